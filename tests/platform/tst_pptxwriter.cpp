@@ -1,0 +1,351 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kpptxwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <zip.h>
+
+namespace {
+
+constexpr qint64 WideWidthEmu = 12192000;
+constexpr qint64 WideHeightEmu = 6858000;
+
+// A picture that differs per slide, so a mix-up of slides shows.
+QString makePicture(const QString &folder, int index, const char *format, const QSize &size = QSize(320, 180))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((index * 67) % 360, 200, 220));
+    QPainter painter(&image);
+    painter.fillRect(QRect(index * 20 % size.width(), 0, size.width() / 8, size.height()), Qt::black);
+    painter.end();
+    const QString path = folder + QStringLiteral("/picture%1.%2").arg(index).arg(QString::fromLatin1(format).toLower());
+    if (!image.save(path, format))
+        return QString();
+    return path;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct KZipEntry
+{
+    quint16 method = 0;
+    QByteArray data;
+};
+
+// What an independent zip reader finds in the package.
+QMap<QString, KZipEntry> readZip(const QString &path)
+{
+    QMap<QString, KZipEntry> entries;
+    int error = 0;
+    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!zip)
+        return entries;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(zip, zip_uint64_t(i), 0, &stat);
+        KZipEntry entry;
+        entry.method = stat.comp_method;
+        entry.data.resize(int(stat.size));
+        zip_file_t *file = zip_fopen_index(zip, zip_uint64_t(i), 0);
+        zip_fread(file, entry.data.data(), stat.size);
+        zip_fclose(file);
+        entries.insert(QString::fromUtf8(stat.name), entry);
+    }
+    zip_discard(zip);
+    return entries;
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString toolPath(const char *tool)
+{
+    return QStringLiteral(VANTILE_TOOLS_DIR "/") + QLatin1String(tool);
+}
+
+bool runTool(const QStringList &arguments, QByteArray *output, int *exitCode)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(arguments.first(), arguments.mid(1));
+    if (!process.waitForFinished(120000))
+        return false;
+    *output = process.readAll();
+    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return true;
+}
+
+} // namespace
+
+class TestPptxWriter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void writesDeck_data();
+    void writesDeck();
+    void writesEmptyDeck();
+    void refusesBadInput_data();
+    void refusesBadInput();
+    void keepsTargetWhenWritingFails();
+    void replacesExistingTarget();
+
+private:
+    QTemporaryDir m_tempDir;
+};
+
+void TestPptxWriter::writesDeck_data()
+{
+    // Each character is one slide: p a PNG picture, j a JPEG picture, b a blank slide.
+    QTest::addColumn<QString>("slides");
+    QTest::addColumn<qint64>("widthEmu");
+    QTest::addColumn<qint64>("heightEmu");
+    QTest::newRow("three PNG slides, 16:9") << "ppp" << WideWidthEmu << WideHeightEmu;
+    QTest::newRow("one PNG slide, 4:3") << "p" << qint64(9144000) << WideHeightEmu;
+    QTest::newRow("JPEG between PNGs, portrait poster") << "pjp" << qint64(30240288) << qint64(42803763);
+    QTest::newRow("blank slides first and in the middle") << "bpbp" << WideWidthEmu << WideHeightEmu;
+    QTest::newRow("smallest and largest sides") << "p" << qint64(914400) << qint64(51206400);
+}
+
+void TestPptxWriter::writesDeck()
+{
+    QFETCH(QString, slides);
+    QFETCH(qint64, widthEmu);
+    QFETCH(qint64, heightEmu);
+    QTemporaryDir folder;
+    QVector<QString> pictures;
+    for (int i = 0; i < slides.size(); ++i) {
+        const QChar kind = slides.at(i);
+        pictures.append(kind == QLatin1Char('b') ? QString()
+                                                 : makePicture(folder.path(), i, kind == QLatin1Char('j') ? "JPEG" : "PNG"));
+    }
+    const QString target = folder.filePath(QStringLiteral("out deck.pptx"));
+    QString error;
+    QVERIFY2(KPptxWriter::write(target, widthEmu, heightEmu, pictures, &error), qPrintable(error));
+    QCOMPARE(error, QString());
+
+    const QMap<QString, KZipEntry> entries = readZip(target);
+    QVERIFY2(!entries.isEmpty(), "the package is not a readable zip");
+    const QStringList fixedParts{
+        "[Content_Types].xml", "_rels/.rels", "docProps/core.xml", "docProps/app.xml",
+        "ppt/presentation.xml", "ppt/_rels/presentation.xml.rels", "ppt/presProps.xml",
+        "ppt/viewProps.xml", "ppt/tableStyles.xml", "ppt/theme/theme1.xml",
+        "ppt/slideMasters/slideMaster1.xml", "ppt/slideMasters/_rels/slideMaster1.xml.rels",
+        "ppt/slideLayouts/slideLayout1.xml", "ppt/slideLayouts/_rels/slideLayout1.xml.rels"};
+    QStringList expectedParts = fixedParts;
+    for (int i = 0; i < slides.size(); ++i) {
+        expectedParts << QStringLiteral("ppt/slides/slide%1.xml").arg(i + 1)
+                      << QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(i + 1);
+        if (!pictures[i].isEmpty()) {
+            const QString media = QStringLiteral("ppt/media/image%1.%2")
+                                      .arg(i + 1).arg(slides.at(i) == QLatin1Char('j') ? "jpeg" : "png");
+            expectedParts << media;
+            QVERIFY2(entries.contains(media), qPrintable(media));
+            QCOMPARE(entries[media].method, quint16(ZIP_CM_STORE));
+            QCOMPARE(entries[media].data, readFile(pictures[i]));
+        }
+        const QByteArray slideXml = entries.value(QStringLiteral("ppt/slides/slide%1.xml").arg(i + 1)).data;
+        QCOMPARE(slideXml.contains("<p:bg>"), !pictures[i].isEmpty());
+    }
+    QStringList actualParts = entries.keys();
+    std::sort(expectedParts.begin(), expectedParts.end());
+    QCOMPARE(actualParts, expectedParts);
+    QCOMPARE(entries.firstKey(), QStringLiteral("[Content_Types].xml"));
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("ppt/media/")))
+            QVERIFY2(it.value().method == ZIP_CM_DEFLATE, qPrintable(it.key()));
+    }
+    QCOMPARE(folderEntries(folder.path()).filter(QStringLiteral("out deck")), QStringList{"out deck.pptx"});
+
+    if (!QFile::exists(toolPath("pptx-check")))
+        QSKIP("the .pptx judges are not available");
+    // The picture-deck shape means PNG backgrounds on every slide; other decks get the
+    // general package and schema checks.
+    const bool pictureDeck = !slides.contains(QLatin1Char('j')) && !slides.contains(QLatin1Char('b'));
+    QByteArray output;
+    int exitCode = 0;
+    QStringList check{toolPath("pptx-check")};
+    if (pictureDeck)
+        check << QStringLiteral("--picture-deck");
+    QVERIFY(runTool(check << target, &output, &exitCode));
+    QVERIFY2(exitCode == 0, output.constData());
+    QVERIFY2(output.contains(QStringLiteral("pptx-check: OK slides=%1 size=%2x%3")
+                                 .arg(slides.size()).arg(widthEmu).arg(heightEmu).toUtf8()),
+             output.constData());
+
+    if (QStandardPaths::findExecutable(QStringLiteral("javac")).isEmpty())
+        QSKIP("no JDK for pptx-inspect");
+    QVERIFY(runTool({toolPath("pptx-inspect"), target}, &output, &exitCode));
+    QVERIFY2(exitCode == 0, output.constData());
+    const QJsonObject inspected = QJsonDocument::fromJson(output.mid(output.indexOf('{'))).object();
+    QCOMPARE(inspected.value("slideCount").toInt(), slides.size());
+    QCOMPARE(qint64(inspected.value("slideSize").toObject().value("widthEmu").toDouble()), widthEmu);
+    QCOMPARE(qint64(inspected.value("slideSize").toObject().value("heightEmu").toDouble()), heightEmu);
+    const QJsonArray inspectedSlides = inspected.value("slides").toArray();
+    QCOMPARE(inspectedSlides.size(), slides.size());
+    for (int i = 0; i < slides.size(); ++i) {
+        const QJsonObject slide = inspectedSlides.at(i).toObject();
+        if (pictures[i].isEmpty()) {
+            QVERIFY2(slide.value("background").toString() != QLatin1String("picture"), qPrintable(QString::number(i)));
+            continue;
+        }
+        QCOMPARE(slide.value("background").toString(), QStringLiteral("picture"));
+        const QJsonObject picture = slide.value("picture").toObject();
+        QCOMPARE(picture.value("contentType").toString(),
+                 slides.at(i) == QLatin1Char('j') ? QStringLiteral("image/jpeg") : QStringLiteral("image/png"));
+        QCOMPARE(picture.value("widthPx").toInt(), 320);
+        QVERIFY(picture.value("stretch").toBool());
+        QCOMPARE(slide.value("shapes").toInt(), 0);
+    }
+}
+
+void TestPptxWriter::writesEmptyDeck()
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("empty.pptx"));
+    QString error;
+    QVERIFY2(KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {}, &error), qPrintable(error));
+    const QMap<QString, KZipEntry> entries = readZip(target);
+    const QByteArray presentation = entries.value(QStringLiteral("ppt/presentation.xml")).data;
+    QVERIFY(presentation.contains("<p:sldSz cx=\"12192000\" cy=\"6858000\"/>"));
+    QVERIFY(!presentation.contains("sldIdLst"));
+    QVERIFY(!entries.contains(QStringLiteral("ppt/slides/slide1.xml")));
+
+    if (!QFile::exists(toolPath("pptx-check")))
+        QSKIP("the .pptx judges are not available");
+    QByteArray output;
+    int exitCode = 0;
+    QVERIFY(runTool({toolPath("pptx-check"), QStringLiteral("--picture-deck"), target}, &output, &exitCode));
+    QVERIFY2(exitCode == 0 && output.contains("pptx-check: OK slides=0 size=12192000x6858000"), output.constData());
+}
+
+void TestPptxWriter::refusesBadInput_data()
+{
+    // Paths are relative to a fresh folder holding "file.txt" (a regular file), "sub"
+    // (a folder) and "good.png".
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("pictures");
+    QTest::addColumn<qint64>("widthEmu");
+    QTest::addColumn<qint64>("heightEmu");
+    QTest::addColumn<QString>("reason");
+    const qint64 w = WideWidthEmu;
+    const qint64 h = WideHeightEmu;
+    QTest::newRow("target inside a regular file") << "file.txt/out.pptx" << QStringList{"good.png"} << w << h << "is not a folder";
+    QTest::newRow("target in a missing folder") << "missing/out.pptx" << QStringList{"good.png"} << w << h << "does not exist";
+    QTest::newRow("target is a folder") << "sub" << QStringList{"good.png"} << w << h << "it is a folder";
+    QTest::newRow("picture missing") << "out.pptx" << QStringList{"good.png", "gone.png"} << w << h << "gone.png cannot be read";
+    QTest::newRow("picture is a folder") << "out.pptx" << QStringList{"sub"} << w << h << "sub cannot be read";
+    QTest::newRow("picture is not a picture") << "out.pptx" << QStringList{"file.txt"} << w << h << "neither a PNG nor a JPEG";
+    QTest::newRow("slide too narrow") << "out.pptx" << QStringList{"good.png"} << qint64(914399) << h << "outside 914400 to 51206400";
+    QTest::newRow("slide too tall") << "out.pptx" << QStringList{"good.png"} << w << qint64(51206401) << "outside";
+    QTest::newRow("slide size zero") << "out.pptx" << QStringList{} << qint64(0) << qint64(0) << "outside";
+    QTest::newRow("no file name") << "" << QStringList{} << w << h << "no file name given";
+}
+
+void TestPptxWriter::refusesBadInput()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, pictures);
+    QFETCH(qint64, widthEmu);
+    QFETCH(qint64, heightEmu);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QDir dir(folder.path());
+    QFile textFile(dir.filePath(QStringLiteral("file.txt")));
+    QVERIFY(textFile.open(QIODevice::WriteOnly) && textFile.write("not a picture") > 0);
+    textFile.close();
+    QVERIFY(dir.mkdir(QStringLiteral("sub")));
+    QVERIFY(QFile::copy(makePicture(m_tempDir.path(), 1, "PNG"), dir.filePath(QStringLiteral("good.png"))));
+    const QStringList before = folderEntries(folder.path());
+
+    QVector<QString> pictureFiles;
+    for (const QString &picture : pictures)
+        pictureFiles.append(dir.filePath(picture));
+    const QString targetPath = target.isEmpty() ? QString() : dir.filePath(target);
+    QString error;
+    QVERIFY(!KPptxWriter::write(targetPath, widthEmu, heightEmu, pictureFiles, &error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    if (!target.isEmpty())
+        QVERIFY2(error.contains(QDir::toNativeSeparators(targetPath)), qPrintable(error));
+    QCOMPARE(folderEntries(folder.path()), before);
+    QCOMPARE(folderEntries(dir.filePath(QStringLiteral("sub"))), QStringList());
+    // A null error pointer is allowed.
+    QVERIFY(!KPptxWriter::write(targetPath, widthEmu, heightEmu, pictureFiles, nullptr));
+}
+
+// A write that fails half-way, as on a full disk: the file size limit makes every write
+// beyond it fail with EFBIG.
+void TestPptxWriter::keepsTargetWhenWritingFails()
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("deck.pptx"));
+    const QByteArray previous = "the previous deck";
+    QFile existing(target);
+    QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write(previous) == previous.size());
+    existing.close();
+    // Noise does not compress: the picture alone is far beyond the limit.
+    QImage noise(600, 600, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise.setPixel(x, y, seed >> 8);
+        }
+    }
+    const QString picture = m_tempDir.filePath(QStringLiteral("noise.png"));
+    QVERIFY(noise.save(picture, "PNG"));
+    const QStringList before = folderEntries(folder.path());
+
+    rlimit saved;
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 64 * 1024;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    QString error;
+    const bool written = KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {picture, picture}, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!written);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
+    QCOMPARE(readFile(target), previous);
+    QCOMPARE(folderEntries(folder.path()), before);
+}
+
+void TestPptxWriter::replacesExistingTarget()
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("deck.pptx"));
+    QFile existing(target);
+    QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("not a zip at all") > 0);
+    existing.close();
+    QString error;
+    const QString picture = makePicture(m_tempDir.path(), 2, "PNG");
+    QVERIFY2(KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {picture}, &error), qPrintable(error));
+    QCOMPARE(readZip(target).value(QStringLiteral("ppt/media/image1.png")).data, readFile(picture));
+    QCOMPARE(folderEntries(folder.path()), QStringList{"deck.pptx"});
+}
+
+QTEST_GUILESS_MAIN(TestPptxWriter)
+
+#include "tst_pptxwriter.moc"
