@@ -1,0 +1,310 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kpptxreader.h"
+
+#include "kziparchive_p.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Far above any real part that is read here; a bound so that a hostile package
+// cannot make us inflate gigabytes.
+constexpr qint64 MaxPartBytes = 64 * 1024 * 1024;
+
+const QString PresentationNamespaces[] = {
+    QStringLiteral("http://schemas.openxmlformats.org/presentationml/2006/main"),
+    QStringLiteral("http://purl.oclc.org/ooxml/presentationml/main")};
+const QString RelationshipNamespaces[] = {
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships"),
+    QStringLiteral("http://purl.oclc.org/ooxml/officeDocument/relationships")};
+
+const QString PresentationContentTypes[] = {
+    QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml"),
+    QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml"),
+    QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.template.main+xml"),
+    QStringLiteral("application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml"),
+    QStringLiteral("application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml"),
+    QStringLiteral("application/vnd.ms-powerpoint.template.macroEnabled.main+xml")};
+
+bool isOneOf(const QStringRef &value, const QString (&candidates)[2])
+{
+    return value == candidates[0] || value == candidates[1];
+}
+
+// Relationship types: Transitional and Strict differ only in the prefix.
+bool isRelationshipType(const QString &type, const QString &name)
+{
+    for (const QString &prefix : RelationshipNamespaces) {
+        if (type.size() == prefix.size() + 1 + name.size() && type.startsWith(prefix)
+            && type.at(prefix.size()) == QLatin1Char('/') && type.endsWith(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct KRelationship
+{
+    QString type;
+    QString partName; // resolved against the source part, without the leading '/'
+};
+
+QString xmlError(const QXmlStreamReader &xml, const QString &partName)
+{
+    return QStringLiteral("the part %1 is damaged (line %2: %3)")
+        .arg(partName).arg(xml.lineNumber()).arg(xml.errorString());
+}
+
+// The name of the part a relationship target names, relative to the package root.
+QString resolveTarget(const QString &sourceFolder, const QString &target)
+{
+    const QString decoded = QUrl::fromPercentEncoding(target.toUtf8());
+    const QString absolute = decoded.startsWith(QLatin1Char('/'))
+        ? decoded
+        : QLatin1Char('/') + sourceFolder + QLatin1Char('/') + decoded;
+    return QDir::cleanPath(absolute).mid(1);
+}
+
+QString folderOf(const QString &partName)
+{
+    const int slash = partName.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : partName.left(slash);
+}
+
+// The relationships of one part (an empty name means the package itself), by id.
+bool readRelationships(const KZipArchive &archive, const QString &sourcePart,
+                       QHash<QString, KRelationship> *relationships, QString *reason)
+{
+    const QString folder = folderOf(sourcePart);
+    const QString relsName = (folder.isEmpty() ? QString() : folder + QLatin1Char('/'))
+        + QStringLiteral("_rels/") + sourcePart.mid(folder.isEmpty() ? 0 : folder.size() + 1)
+        + QStringLiteral(".rels");
+    QByteArray data;
+    if (!archive.readEntry(relsName, MaxPartBytes, &data, reason))
+        return false;
+    QXmlStreamReader xml(data);
+    if (xml.readNextStartElement()) {
+        while (xml.readNextStartElement()) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (xml.name() == QLatin1String("Relationship")
+                && attributes.value(QLatin1String("TargetMode")) != QLatin1String("External")) {
+                relationships->insert(attributes.value(QLatin1String("Id")).toString(),
+                                      {attributes.value(QLatin1String("Type")).toString(),
+                                       resolveTarget(folder, attributes.value(QLatin1String("Target")).toString())});
+            }
+            xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError()) {
+        *reason = xmlError(xml, relsName);
+        return false;
+    }
+    return true;
+}
+
+// The content type of a part: its Override, else the Default for its extension.
+bool readContentType(const KZipArchive &archive, const QString &partName, QString *contentType,
+                     QString *reason)
+{
+    const QString typesName = QStringLiteral("[Content_Types].xml");
+    QByteArray data;
+    if (!archive.readEntry(typesName, MaxPartBytes, &data, reason))
+        return false;
+    const QString slashedName = QLatin1Char('/') + partName;
+    const QString extension = partName.mid(partName.lastIndexOf(QLatin1Char('.')) + 1);
+    QString byDefault;
+    QXmlStreamReader xml(data);
+    if (xml.readNextStartElement()) {
+        while (xml.readNextStartElement()) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (xml.name() == QLatin1String("Override")
+                && attributes.value(QLatin1String("PartName")).compare(slashedName, Qt::CaseInsensitive) == 0) {
+                *contentType = attributes.value(QLatin1String("ContentType")).toString();
+                return true;
+            }
+            if (xml.name() == QLatin1String("Default")
+                && attributes.value(QLatin1String("Extension")).compare(extension, Qt::CaseInsensitive) == 0) {
+                byDefault = attributes.value(QLatin1String("ContentType")).toString();
+            }
+            xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError()) {
+        *reason = xmlError(xml, typesName);
+        return false;
+    }
+    *contentType = byDefault;
+    return true;
+}
+
+bool findPresentationPart(const KZipArchive &archive, QString *partName, QString *reason)
+{
+    QHash<QString, KRelationship> packageRelationships;
+    if (!readRelationships(archive, QString(), &packageRelationships, reason))
+        return false;
+    for (const KRelationship &relationship : qAsConst(packageRelationships)) {
+        if (isRelationshipType(relationship.type, QStringLiteral("officeDocument"))) {
+            *partName = relationship.partName;
+            break;
+        }
+    }
+    if (partName->isEmpty()) {
+        *reason = QStringLiteral("it has no presentation part");
+        return false;
+    }
+    QString contentType;
+    if (!readContentType(archive, *partName, &contentType, reason))
+        return false;
+    if (std::find(std::begin(PresentationContentTypes), std::end(PresentationContentTypes), contentType)
+        == std::end(PresentationContentTypes)) {
+        *reason = QStringLiteral("it is not a presentation (its main part %1 is of type \"%2\")")
+                      .arg(*partName, contentType);
+        return false;
+    }
+    return true;
+}
+
+QStringRef relationshipId(const QXmlStreamAttributes &attributes)
+{
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.name() == QLatin1String("id") && isOneOf(attribute.namespaceUri(), RelationshipNamespaces))
+            return attribute.value();
+    }
+    return QStringRef();
+}
+
+// The slide size and the relationship ids of the slides, in presentation order.
+bool readPresentation(const KZipArchive &archive, const QString &partName, KPptxDeck *deck,
+                      QStringList *slideIds, QString *reason)
+{
+    QByteArray data;
+    if (!archive.readEntry(partName, MaxPartBytes, &data, reason))
+        return false;
+    QXmlStreamReader xml(data);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("presentation")
+        || !isOneOf(xml.namespaceUri(), PresentationNamespaces)) {
+        *reason = xml.hasError() ? xmlError(xml, partName)
+                                 : QStringLiteral("the part %1 is not a presentation").arg(partName);
+        return false;
+    }
+    bool hasSize = false;
+    while (xml.readNextStartElement()) {
+        const bool isPresentationElement = isOneOf(xml.namespaceUri(), PresentationNamespaces);
+        if (isPresentationElement && xml.name() == QLatin1String("sldIdLst")) {
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("sldId"))
+                    slideIds->append(relationshipId(xml.attributes()).toString());
+                xml.skipCurrentElement();
+            }
+            continue;
+        }
+        if (isPresentationElement && xml.name() == QLatin1String("sldSz")) {
+            bool widthOk = false;
+            bool heightOk = false;
+            deck->slideWidthEmu = xml.attributes().value(QLatin1String("cx")).toLongLong(&widthOk);
+            deck->slideHeightEmu = xml.attributes().value(QLatin1String("cy")).toLongLong(&heightOk);
+            hasSize = widthOk && heightOk && deck->slideWidthEmu > 0 && deck->slideHeightEmu > 0;
+            if (!hasSize) {
+                *reason = QStringLiteral("the slide size in %1 is not valid").arg(partName);
+                return false;
+            }
+        }
+        xml.skipCurrentElement();
+    }
+    if (xml.hasError()) {
+        *reason = xmlError(xml, partName);
+        return false;
+    }
+    if (!hasSize) {
+        *reason = QStringLiteral("the presentation has no slide size");
+        return false;
+    }
+    return true;
+}
+
+bool readSlideHidden(const KZipArchive &archive, const QString &partName, bool *hidden, QString *reason)
+{
+    QByteArray data;
+    if (!archive.readEntry(partName, MaxPartBytes, &data, reason))
+        return false;
+    QXmlStreamReader xml(data);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("sld")
+        || !isOneOf(xml.namespaceUri(), PresentationNamespaces)) {
+        *reason = xml.hasError() ? xmlError(xml, partName)
+                                 : QStringLiteral("the part %1 is not a slide").arg(partName);
+        return false;
+    }
+    const QStringRef show = xml.attributes().value(QLatin1String("show"));
+    *hidden = show == QLatin1String("0") || show == QLatin1String("false");
+    return true;
+}
+
+bool readDeck(const QString &filePath, KPptxDeck *deck, QString *reason)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.exists() ? QStringLiteral("it cannot be read (%1)").arg(file.errorString())
+                                : QStringLiteral("the file does not exist");
+        return false;
+    }
+    const QByteArray magic = file.read(8);
+    file.close();
+    // Encrypted packages and the old binary format are both OLE compound files.
+    if (magic == QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8)) {
+        *reason = QStringLiteral("it is encrypted or in the old binary format (an OLE compound file), "
+                                 "not a .pptx package");
+        return false;
+    }
+    if (!magic.startsWith("PK")) {
+        *reason = QStringLiteral("it is not a zip package");
+        return false;
+    }
+    KZipArchive archive;
+    QString zipReason;
+    if (!archive.open(filePath, ZIP_RDONLY, &zipReason)) {
+        *reason = QStringLiteral("the zip package is truncated or damaged (%1)").arg(zipReason);
+        return false;
+    }
+
+    QString presentationPart;
+    QStringList slideIds;
+    KPptxDeck found;
+    if (!findPresentationPart(archive, &presentationPart, reason)
+        || !readPresentation(archive, presentationPart, &found, &slideIds, reason)) {
+        return false;
+    }
+    QHash<QString, KRelationship> relationships;
+    if (!slideIds.isEmpty() && !readRelationships(archive, presentationPart, &relationships, reason))
+        return false;
+    for (int i = 0; i < slideIds.size(); ++i) {
+        const KRelationship relationship = relationships.value(slideIds[i]);
+        if (!isRelationshipType(relationship.type, QStringLiteral("slide"))) {
+            *reason = QStringLiteral("slide %1 names no slide part (relationship \"%2\")").arg(i + 1).arg(slideIds[i]);
+            return false;
+        }
+        bool hidden = false;
+        if (!readSlideHidden(archive, relationship.partName, &hidden, reason))
+            return false;
+        found.hiddenSlides.append(hidden);
+    }
+    *deck = found;
+    return true;
+}
+
+} // namespace
+
+bool KPptxReader::read(const QString &filePath, KPptxDeck *deck, QString *errorMessage)
+{
+    QString reason;
+    if (readDeck(filePath, deck, &reason))
+        return true;
+    if (errorMessage)
+        *errorMessage = QStringLiteral("Cannot open %1: %2.").arg(QDir::toNativeSeparators(filePath), reason);
+    return false;
+}

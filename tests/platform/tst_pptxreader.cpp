@@ -1,0 +1,314 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kpptxreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <zip.h>
+
+namespace {
+
+using KParts = QMap<QString, QByteArray>;
+
+const QByteArray TransitionalNamespaces =
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+    "xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"";
+const QByteArray StrictNamespaces =
+    "xmlns:r=\"http://purl.oclc.org/ooxml/officeDocument/relationships\" "
+    "xmlns:p=\"http://purl.oclc.org/ooxml/presentationml/main\"";
+
+QByteArray contentTypes(const QByteArray &mainType)
+{
+    return "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+           "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+           "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+           "<Override PartName=\"/ppt/presentation.xml\" ContentType=\"" + mainType + "\"/></Types>";
+}
+
+QByteArray packageRelationships(const QByteArray &typePrefix)
+{
+    return "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"rId1\" Type=\"" + typePrefix + "/officeDocument\" Target=\"ppt/presentation.xml\"/>"
+           "</Relationships>";
+}
+
+QByteArray presentation(const QByteArray &namespaces, const QByteArray &slideIds, const QByteArray &size)
+{
+    return "<p:presentation " + namespaces + "><p:sldMasterIdLst/>"
+        + (slideIds.isEmpty() ? QByteArray() : "<p:sldIdLst>" + slideIds + "</p:sldIdLst>") + size
+        + "<p:notesSz cx=\"6858000\" cy=\"9144000\"/></p:presentation>";
+}
+
+// Slides listed in the order 2, 1, 3, so the order must come from sldIdLst.
+const QByteArray ThreeSlideIds =
+    "<p:sldId id=\"256\" r:id=\"rId7\"/><p:sldId id=\"257\" r:id=\"rId5\"/><p:sldId id=\"258\" r:id=\"rId9\"/>";
+
+QByteArray presentationRelationships(const QByteArray &typePrefix)
+{
+    return "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"rId5\" Type=\"" + typePrefix + "/slide\" Target=\"slides/slide1.xml\"/>"
+           "<Relationship Id=\"rId7\" Type=\"" + typePrefix + "/slide\" Target=\"/ppt/slides/slide2.xml\"/>"
+           "<Relationship Id=\"rId9\" Type=\"" + typePrefix + "/slide\" Target=\"./slides/../slides/slide%203.xml\"/>"
+           "<Relationship Id=\"rId8\" Type=\"" + typePrefix + "/hyperlink\" Target=\"http://example.com/\" TargetMode=\"External\"/>"
+           "</Relationships>";
+}
+
+QByteArray slide(const QByteArray &namespaces, const QByteArray &showAttribute)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<p:sld " + namespaces + showAttribute
+        + "><p:cSld><p:spTree/></p:cSld></p:sld>";
+}
+
+// A tiny deck of three slides in the given flavour; slide2.xml (shown first) is hidden.
+KParts tinyDeck(bool strict = false,
+                const QByteArray &mainType = "application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml")
+{
+    const QByteArray namespaces = strict ? StrictNamespaces : TransitionalNamespaces;
+    const QByteArray typePrefix = strict ? "http://purl.oclc.org/ooxml/officeDocument/relationships"
+                                         : "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    return {{"[Content_Types].xml", contentTypes(mainType)},
+            {"_rels/.rels", packageRelationships(typePrefix)},
+            {"ppt/presentation.xml", presentation(namespaces, ThreeSlideIds, "<p:sldSz cx=\"9144000\" cy=\"5143500\"/>")},
+            {"ppt/_rels/presentation.xml.rels", presentationRelationships(typePrefix)},
+            {"ppt/slides/slide1.xml", slide(namespaces, " show=\"1\"")},
+            {"ppt/slides/slide2.xml", slide(namespaces, " show=\"0\"")},
+            {"ppt/slides/slide 3.xml", slide(namespaces, QByteArray())}};
+}
+
+bool writeZip(const QString &path, const KParts &parts)
+{
+    int error = 0;
+    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip)
+        return false;
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+        zip_source_t *source = zip_source_buffer(zip, it.value().constData(), zip_uint64_t(it.value().size()), 0);
+        if (zip_file_add(zip, it.key().toUtf8().constData(), source, 0) < 0) {
+            zip_source_free(source);
+            zip_discard(zip);
+            return false;
+        }
+    }
+    return zip_close(zip) == 0;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+} // namespace
+
+class TestPptxReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsTinyDeck_data();
+    void readsTinyDeck();
+    void refusesDamagedPackage_data();
+    void refusesDamagedPackage();
+    void refusesOtherFiles_data();
+    void refusesOtherFiles();
+    void readsCorpus_data();
+    void readsCorpus();
+
+private:
+    QTemporaryDir m_tempDir;
+};
+
+void TestPptxReader::readsTinyDeck_data()
+{
+    QTest::addColumn<bool>("strict");
+    QTest::addColumn<QByteArray>("mainType");
+    QTest::newRow("transitional presentation") << false << QByteArray("application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml");
+    QTest::newRow("strict presentation") << true << QByteArray("application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml");
+    QTest::newRow("slide show") << false << QByteArray("application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml");
+    QTest::newRow("template") << false << QByteArray("application/vnd.openxmlformats-officedocument.presentationml.template.main+xml");
+    QTest::newRow("macro-enabled presentation") << false << QByteArray("application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml");
+    QTest::newRow("strict slide show") << true << QByteArray("application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml");
+}
+
+void TestPptxReader::readsTinyDeck()
+{
+    QFETCH(bool, strict);
+    QFETCH(QByteArray, mainType);
+    const QString path = m_tempDir.filePath(QStringLiteral("tiny.pptx"));
+    QVERIFY(writeZip(path, tinyDeck(strict, mainType)));
+    KPptxDeck deck;
+    QString error;
+    QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
+    QCOMPARE(deck.slideWidthEmu, qint64(9144000));
+    QCOMPARE(deck.slideHeightEmu, qint64(5143500));
+    QCOMPARE(deck.hiddenSlides, (QVector<bool>{true, false, false}));
+}
+
+void TestPptxReader::refusesDamagedPackage_data()
+{
+    // One part of the tiny deck replaced; a null content removes the part.
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no content types") << "[Content_Types].xml" << QByteArray() << "[Content_Types].xml is missing";
+    QTest::newRow("no package relationships") << "_rels/.rels" << QByteArray() << "_rels/.rels is missing";
+    QTest::newRow("no officeDocument relationship")
+        << "_rels/.rels" << QByteArray("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>")
+        << "has no presentation part";
+    QTest::newRow("main part is a text document")
+        << "[Content_Types].xml" << contentTypes("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml")
+        << "is not a presentation";
+    QTest::newRow("presentation part missing") << "ppt/presentation.xml" << QByteArray() << "ppt/presentation.xml is missing";
+    QTest::newRow("presentation part not XML") << "ppt/presentation.xml" << QByteArray("\x01\x02garbage") << "ppt/presentation.xml is damaged";
+    QTest::newRow("presentation part cut short")
+        << "ppt/presentation.xml" << presentation(TransitionalNamespaces, ThreeSlideIds, QByteArray()).left(300)
+        << "ppt/presentation.xml is damaged";
+    QTest::newRow("no slide size")
+        << "ppt/presentation.xml" << presentation(TransitionalNamespaces, ThreeSlideIds, QByteArray()) << "has no slide size";
+    QTest::newRow("slide size not a number")
+        << "ppt/presentation.xml" << presentation(TransitionalNamespaces, ThreeSlideIds, "<p:sldSz cx=\"wide\" cy=\"5143500\"/>")
+        << "slide size in ppt/presentation.xml is not valid";
+    QTest::newRow("root is not a presentation")
+        << "ppt/presentation.xml" << QByteArray("<document/>") << "ppt/presentation.xml is not a presentation";
+    QTest::newRow("slide id without relationship")
+        << "ppt/presentation.xml"
+        << presentation(TransitionalNamespaces, ThreeSlideIds + "<p:sldId id=\"259\" r:id=\"rId99\"/>", "<p:sldSz cx=\"9144000\" cy=\"5143500\"/>")
+        << "slide 4 names no slide part";
+    QTest::newRow("presentation relationships missing") << "ppt/_rels/presentation.xml.rels" << QByteArray() << "presentation.xml.rels is missing";
+    QTest::newRow("slide part missing") << "ppt/slides/slide1.xml" << QByteArray() << "ppt/slides/slide1.xml is missing";
+    QTest::newRow("slide part not a slide") << "ppt/slides/slide2.xml" << QByteArray("<p:sldLayout " + TransitionalNamespaces + "/>")
+                                            << "ppt/slides/slide2.xml is not a slide";
+}
+
+void TestPptxReader::refusesDamagedPackage()
+{
+    QFETCH(QString, part);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    KParts parts = tinyDeck();
+    QVERIFY(parts.contains(part));
+    if (content.isNull())
+        parts.remove(part);
+    else
+        parts[part] = content;
+    const QString path = m_tempDir.filePath(QStringLiteral("damaged.pptx"));
+    QVERIFY(writeZip(path, parts));
+    KPptxDeck deck;
+    deck.slideWidthEmu = 1;
+    QString error;
+    QVERIFY(!KPptxReader::read(path, &deck, &error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)) && error.contains(reason), qPrintable(error));
+    QCOMPARE(deck.slideWidthEmu, qint64(1));
+    QVERIFY(deck.hiddenSlides.isEmpty());
+}
+
+void TestPptxReader::refusesOtherFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QByteArray good;
+    {
+        const QString path = m_tempDir.filePath(QStringLiteral("good.pptx"));
+        QVERIFY(writeZip(path, tinyDeck()));
+        good = readFile(path);
+    }
+    QByteArray badCrc = good;
+    // Flip a byte of the first entry's data, after its 30-byte local header and its name.
+    badCrc[30 + int(qstrlen("[Content_Types].xml")) + 10] = 'Z';
+    QTest::newRow("empty file") << QByteArray("") << "it is not a zip package";
+    QTest::newRow("text file") << QByteArray("just some text\n") << "it is not a zip package";
+    QTest::newRow("encrypted package")
+        << QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8) + QByteArray(504, '\0') << "encrypted or in the old binary format";
+    QTest::newRow("cut in half") << good.left(good.size() / 2) << "truncated or damaged";
+    QTest::newRow("end of central directory lost") << good.left(good.size() - 10) << "truncated or damaged";
+    QTest::newRow("checksum mismatch") << badCrc << "[Content_Types].xml cannot be read";
+}
+
+void TestPptxReader::refusesOtherFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString path = m_tempDir.filePath(QStringLiteral("other.pptx"));
+    QVERIFY(writeFile(path, content));
+    KPptxDeck deck;
+    QString error;
+    QVERIFY(!KPptxReader::read(path, &deck, &error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)) && error.contains(reason), qPrintable(error));
+
+    QVERIFY(!KPptxReader::read(m_tempDir.filePath(QStringLiteral("missing.pptx")), &deck, &error));
+    QVERIFY2(error.contains(QStringLiteral("missing.pptx: the file does not exist")), qPrintable(error));
+    QVERIFY(!KPptxReader::read(m_tempDir.path(), &deck, nullptr));
+}
+
+void TestPptxReader::readsCorpus_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("widthEmu");
+    QTest::addColumn<qint64>("heightEmu");
+    QTest::addColumn<int>("slideCount");
+    QTest::addColumn<QVector<int>>("hiddenPositions");
+    const QString corpus = QStringLiteral(VANTILE_CORPUS_DIR);
+    QFile manifest(corpus + QStringLiteral("/MANIFEST.tsv"));
+    if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text))
+        QSKIP("the corpus is not available");
+    const QStringList header = QString::fromUtf8(manifest.readLine()).trimmed().split(QLatin1Char('\t'));
+    const int fileColumn = header.indexOf(QStringLiteral("file"));
+    const int slidesColumn = header.indexOf(QStringLiteral("slides"));
+    const int hiddenColumn = header.indexOf(QStringLiteral("hidden_slides"));
+    const int widthColumn = header.indexOf(QStringLiteral("slide_cx_emu"));
+    const int heightColumn = header.indexOf(QStringLiteral("slide_cy_emu"));
+    const int notesColumn = header.indexOf(QStringLiteral("notes"));
+    QVERIFY(fileColumn >= 0 && slidesColumn >= 0 && hiddenColumn >= 0 && widthColumn >= 0 && heightColumn >= 0
+            && notesColumn >= 0);
+    // "hidden slides at positions 13 and 48", "hidden slide at position 9", "4, 21 and 22".
+    const QRegularExpression positionsText(QStringLiteral("hidden slides? at positions? ([0-9, and]+)"));
+    const QRegularExpression number(QStringLiteral("[0-9]+"));
+    while (!manifest.atEnd()) {
+        const QStringList row = QString::fromUtf8(manifest.readLine()).trimmed().split(QLatin1Char('\t'));
+        if (row.size() < header.size())
+            continue;
+        QVector<int> hidden;
+        const QRegularExpressionMatch positions = positionsText.match(row[notesColumn]);
+        for (auto it = number.globalMatch(positions.captured(1)); it.hasNext();)
+            hidden.append(it.next().captured().toInt());
+        QCOMPARE(hidden.size(), row[hiddenColumn].toInt());
+        QTest::newRow(qPrintable(row[fileColumn]))
+            << corpus + QLatin1Char('/') + row[fileColumn] << row[widthColumn].toLongLong()
+            << row[heightColumn].toLongLong() << row[slidesColumn].toInt() << hidden;
+    }
+}
+
+void TestPptxReader::readsCorpus()
+{
+    QFETCH(QString, path);
+    QFETCH(qint64, widthEmu);
+    QFETCH(qint64, heightEmu);
+    QFETCH(int, slideCount);
+    QFETCH(QVector<int>, hiddenPositions);
+    KPptxDeck deck;
+    QString error;
+    QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
+    QCOMPARE(deck.slideWidthEmu, widthEmu);
+    QCOMPARE(deck.slideHeightEmu, heightEmu);
+    QCOMPARE(deck.hiddenSlides.size(), slideCount);
+    QVector<int> hidden;
+    for (int i = 0; i < deck.hiddenSlides.size(); ++i) {
+        if (deck.hiddenSlides[i])
+            hidden.append(i + 1);
+    }
+    QCOMPARE(hidden, hiddenPositions);
+}
+
+QTEST_GUILESS_MAIN(TestPptxReader)
+
+#include "tst_pptxreader.moc"
