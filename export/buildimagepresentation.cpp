@@ -1,2 +1,191 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "buildimagepresentation.h"
+
+#include "ktemporarypicture.h"
+
+#include <hostaccessors.h>
+#include <kdispatchdriver.h>
+#include <kxmiddleware.h>
+
+#include <QEventLoop>
+#include <QImage>
+
+namespace {
+
+// Values of the host's object model.
+constexpr LONG BlankSlideLayout = 12;
+constexpr LONG SaveAsPresentation = 1;
+constexpr LONG EmbedFontsMixed = -2;
+
+// Moves the object out of a result VARIANT into a driver; false if there was none.
+bool takeObject(KScopedVariant &result, KDispatchDriver &driver)
+{
+    IDispatch *object = result.dispatch();
+    if (!object)
+        return false;
+    object->AddRef();
+    *driver.receive() = object;
+    return true;
+}
+
+// Closes the presentation it watches when a run ends early, so that no hidden
+// presentation is left open in the host.
+class KUnsavedPresentationGuard
+{
+public:
+    explicit KUnsavedPresentationGuard(KDispatchDriver &presentation)
+        : m_presentation(presentation)
+    {
+    }
+    ~KUnsavedPresentationGuard()
+    {
+        if (m_bArmed)
+            m_presentation.invokeMethod(QStringLiteral("Close"), nullptr);
+    }
+    void disarm() { m_bArmed = false; }
+
+private:
+    KDispatchDriver &m_presentation;
+    bool m_bArmed = true;
+};
+
+enum class SlideOutcome { Done, Failed };
+
+// One slide of the new presentation, with the picture of source slide `number`.
+SlideOutcome addPictureSlide(KDispatchDriver &newSlides, KDispatchDriver &sourceSlides, int number,
+                             float scale, const QString &directory)
+{
+    KScopedVariant arguments[] = {KScopedVariant::integer(number),
+                                  KScopedVariant::integer(BlankSlideLayout)};
+    // Borrowed views for the call; the scoped variants keep ownership.
+    VARIANT callArguments[] = {*arguments[0].get(), *arguments[1].get()};
+    KScopedVariant added;
+    KDispatchDriver slide;
+    if (FAILED(newSlides.invokeMethodN(QStringLiteral("Add"), callArguments, 2, added.get()))
+        || !takeObject(added, slide))
+        return SlideOutcome::Failed;
+
+    KScopedVariant followMaster = KScopedVariant::boolean(false);
+    slide.putProperty(QStringLiteral("FollowMasterBackground"), followMaster.get());
+
+    // Without a background, a fill or a source slide, the slide stays blank.
+    KDispatchDriver background;
+    KDispatchDriver fill;
+    if (FAILED(slide.getDispatchProperty(QStringLiteral("Background"), background.receive()))
+        || FAILED(background.getDispatchProperty(QStringLiteral("Fill"), fill.receive())))
+        return SlideOutcome::Done;
+    KScopedVariant index = KScopedVariant::integer(number);
+    KScopedVariant source;
+    if (FAILED(sourceSlides.invokeMethod1(QStringLiteral("Item"), index.get(), source.get()))
+        || !source.dispatch())
+        return SlideOutcome::Done;
+
+    // Lets the dialog breathe: a cancel click is delivered here. Only what is pending is
+    // handled, so a run never waits for an event that nobody sends.
+    QEventLoop loop;
+    loop.processEvents(QEventLoop::AllEvents);
+
+    QImage image;
+    abiExportSlide2Image(source.dispatch(), &image, scale, false);
+    if (image.isNull())
+        return SlideOutcome::Done;
+
+    KTemporaryPicture picture;
+    if (!picture.write(directory, number, image))
+        return SlideOutcome::Failed;
+    KScopedVariant path = KScopedVariant::text(picture.path());
+    if (FAILED(fill.invokeMethod1(QStringLiteral("UserPicture"), path.get(), nullptr)))
+        return SlideOutcome::Failed;
+    return SlideOutcome::Done;
+}
+
+// Gives the new presentation the slide size of the active one.
+bool copySlideSize(KDispatchDriver &newPresentation)
+{
+    KDispatchDriver activePresentation;
+    KDispatchDriver sourcePageSetup;
+    KDispatchDriver newPageSetup;
+    getActivePresentation(activePresentation.receive());
+    if (activePresentation.isNull()
+        || FAILED(activePresentation.getDispatchProperty(QStringLiteral("PageSetup"),
+                                                         sourcePageSetup.receive()))
+        || FAILED(newPresentation.getDispatchProperty(QStringLiteral("PageSetup"),
+                                                      newPageSetup.receive())))
+        return false;
+    KScopedVariant height;
+    KScopedVariant width;
+    return SUCCEEDED(sourcePageSetup.getVariantProperty(QStringLiteral("SlideHeight"), height.get()))
+           && SUCCEEDED(sourcePageSetup.getVariantProperty(QStringLiteral("SlideWidth"), width.get()))
+           && SUCCEEDED(newPageSetup.putProperty(QStringLiteral("SlideHeight"), height.get()))
+           && SUCCEEDED(newPageSetup.putProperty(QStringLiteral("SlideWidth"), width.get()));
+}
+
+} // namespace
+
+bool buildImagePresentation(const QString &directory, const QString &outputPath,
+                            const std::function<void()> &showProgress,
+                            const std::function<bool()> &isCancelled)
+{
+    KDispatchDriver sourceSlides;
+    getActiveSlides(sourceSlides.receive());
+    if (sourceSlides.isNull())
+        return false;
+
+    KDispatchDriver application;
+    KDispatchDriver presentations;
+    *application.receive() = getApplicationDispatch();
+    if (application.isNull()
+        || FAILED(application.getDispatchProperty(QStringLiteral("Presentations"),
+                                                  presentations.receive())))
+        return false;
+    KScopedVariant withWindow = KScopedVariant::boolean(false);
+    KScopedVariant created;
+    KDispatchDriver newPresentation;
+    if (FAILED(presentations.invokeMethod1(QStringLiteral("Add"), withWindow.get(), created.get()))
+        || !takeObject(created, newPresentation))
+        return false;
+    KUnsavedPresentationGuard guard(newPresentation);
+
+    KDispatchDriver newSlides;
+    if (FAILED(newPresentation.getDispatchProperty(QStringLiteral("Slides"), newSlides.receive())))
+        return false;
+    {
+        // A new presentation starts with one slide of its own; it must not stay.
+        KScopedVariant first = KScopedVariant::integer(1);
+        KScopedVariant initial;
+        if (SUCCEEDED(newSlides.invokeMethod1(QStringLiteral("Item"), first.get(), initial.get()))
+            && initial.dispatch()) {
+            KDispatchDriver initialSlide;
+            takeObject(initial, initialSlide);
+            initialSlide.invokeMethod(QStringLiteral("Delete"), nullptr);
+        }
+    }
+
+    showProgress();
+    const float scale = slideRenderingScale();
+    int count = 0;
+    if (FAILED(sourceSlides.getIntProperty(QStringLiteral("Count"), &count)))
+        count = 0;
+
+    for (int number = 1; number <= count; ++number) {
+        if (isCancelled())
+            return false;
+        if (addPictureSlide(newSlides, sourceSlides, number, scale, directory) == SlideOutcome::Failed)
+            return false;
+    }
+
+    if (!copySlideSize(newPresentation))
+        return false;
+    KScopedVariant saveArguments[] = {KScopedVariant::text(outputPath),
+                                      KScopedVariant::integer(SaveAsPresentation),
+                                      KScopedVariant::integer(EmbedFontsMixed)};
+    // Borrowed views for the call; the scoped variants keep ownership.
+    VARIANT callArguments[] = {*saveArguments[0].get(), *saveArguments[1].get(),
+                               *saveArguments[2].get()};
+    const HRESULT saved = newPresentation.invokeMethodN(QStringLiteral("SaveAs"), callArguments, 3,
+                                                        nullptr);
+    guard.disarm();
+    const HRESULT closed = newPresentation.invokeMethod(QStringLiteral("Close"), nullptr);
+    return SUCCEEDED(saved) && closed == S_OK;
+}

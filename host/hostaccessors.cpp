@@ -1,2 +1,120 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "hostaccessors.h"
+
+#include "kdispatchdriver.h"
+
+#include <kxmiddleware.h>
+#include <shellfolder.h>
+
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+
+IDispatch *getApplicationDispatch()
+{
+    IKApplication *application = abiGetCoreApplication();
+    if (!application)
+        return nullptr;
+    IUnknown *automation = application->automationObject(0);
+    if (!automation)
+        return nullptr;
+    IDispatch *dispatch = nullptr;
+    if (FAILED(automation->QueryInterface(IID_IDispatch, reinterpret_cast<void **>(&dispatch))))
+        return nullptr;
+    return dispatch;
+}
+
+HRESULT getActivePresentation(IDispatch **out)
+{
+    *out = nullptr;
+    KDispatchDriver application;
+    *application.receive() = getApplicationDispatch();
+    if (application.isNull())
+        return E_NOINTERFACE;
+    return application.getDispatchProperty(QStringLiteral("ActivePresentation"), out);
+}
+
+HRESULT getActiveSlides(IDispatch **out)
+{
+    *out = nullptr;
+    KDispatchDriver presentation;
+    const HRESULT hr = getActivePresentation(presentation.receive());
+    if (presentation.isNull())
+        return FAILED(hr) ? hr : E_NOINTERFACE;
+    return presentation.getDispatchProperty(QStringLiteral("Slides"), out);
+}
+
+int getSlideCount()
+{
+    KDispatchDriver slides;
+    getActiveSlides(slides.receive());
+    int count = 0;
+    if (slides.isNull() || FAILED(slides.getIntProperty(QStringLiteral("Count"), &count)))
+        return 0;
+    return count;
+}
+
+QImage exportSlideImage(int index)
+{
+    KDispatchDriver slides;
+    getActiveSlides(slides.receive());
+    if (slides.isNull())
+        return QImage();
+    KScopedVariant number = KScopedVariant::integer(index);
+    KScopedVariant slide;
+    if (FAILED(slides.invokeMethod1(QStringLiteral("Item"), number.get(), slide.get()))
+        || !slide.dispatch())
+        return QImage();
+    QImage image;
+    abiExportSlide2Image(slide.dispatch(), &image, slideRenderingScale(), false);
+    return image;
+}
+
+QString getPresentationName()
+{
+    KDispatchDriver presentation;
+    getActivePresentation(presentation.receive());
+    QString name;
+    if (presentation.isNull() || FAILED(presentation.getStringProperty(QStringLiteral("Name"), &name)))
+        return QString();
+    return name;
+}
+
+QString getPresentationDir()
+{
+    KDispatchDriver presentation;
+    getActivePresentation(presentation.receive());
+    if (presentation.isNull())
+        return QString();
+    QString path;
+    presentation.getStringProperty(QStringLiteral("Path"), &path);
+    if (path.isEmpty()) {
+        WCHAR desktop[MAX_PATH] = {};
+        if (FAILED(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY | CSIDL_FLAG_CREATE, nullptr,
+                                    SHGFP_TYPE_CURRENT, desktop)))
+            return QString();
+        path = QString::fromUtf16(reinterpret_cast<const char16_t *>(desktop));
+    }
+    return QDir::toNativeSeparators(path);
+}
+
+QString stripExtension(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot <= 0 ? name : name.left(dot);
+}
+
+int getPhysicalDpiX()
+{
+    QPixmap pixmap(1, 1);
+    QPainter painter(&pixmap);
+    return painter.device()->physicalDpiX();
+}
+
+float slideRenderingScale()
+{
+    const int dpi = getPhysicalDpiX();
+    // A device that reports no resolution is drawn at the reference 96 dpi.
+    return dpi > 0 ? 96.0f / float(dpi) : 1.0f;
+}

@@ -1,2 +1,31 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <oleautomation.h>
+
+#include <QImage>
+#include <QString>
+
+// Reads of the host's active presentation. Each call obtains its objects afresh and
+// releases them; whatever cannot be reached yields the empty value.
+
+// A new reference to the application's automation object, or null.
+IDispatch *getApplicationDispatch();
+// The active presentation, with an added reference, into `out`; null and the failing code otherwise.
+HRESULT getActivePresentation(IDispatch **out);
+// The active presentation's slides, with an added reference, into `out`; null otherwise.
+HRESULT getActiveSlides(IDispatch **out);
+
+int getSlideCount();
+// Slide `index` (1-based) of the active presentation at the screen's resolution; null if none.
+QImage exportSlideImage(int index);
+QString getPresentationName();
+// The active presentation's folder, the desktop folder if it was never saved.
+QString getPresentationDir();
+
+// The name without its last extension; a name whose only dot leads it stays as it is.
+QString stripExtension(const QString &name);
+int getPhysicalDpiX();
+// 96 / the physical horizontal resolution: what the host renders slides at.
+float slideRenderingScale();

@@ -1,2 +1,175 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "kdispatchdriver.h"
+
+#include <algorithm>
+#include <vector>
+
+KDispatchDriver::~KDispatchDriver()
+{
+    if (m_pDispatch)
+        m_pDispatch->Release();
+}
+
+IDispatch **KDispatchDriver::receive()
+{
+    if (m_pDispatch) {
+        m_pDispatch->Release();
+        m_pDispatch = nullptr;
+    }
+    return &m_pDispatch;
+}
+
+HRESULT KDispatchDriver::lookUp(const QString &name, DISPID *id) const
+{
+    if (!m_pDispatch)
+        return E_POINTER;
+    // The host only reads the name during the call, so the QString's own buffer serves.
+    LPOLESTR names[] = {const_cast<LPOLESTR>(reinterpret_cast<LPCOLESTR>(name.utf16()))};
+    return m_pDispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, id);
+}
+
+HRESULT KDispatchDriver::invoke(const QString &name, WORD flags, DISPPARAMS *params, VARIANT *result)
+{
+    DISPID id = DISPID_UNKNOWN;
+    const HRESULT hr = lookUp(name, &id);
+    if (FAILED(hr))
+        return hr;
+    return m_pDispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, params, result, nullptr,
+                               nullptr);
+}
+
+HRESULT KDispatchDriver::getProperty(const QString &name, VARIANT *result)
+{
+    DISPPARAMS none = {nullptr, nullptr, 0, 0};
+    return invoke(name, DISPATCH_PROPERTYGET, &none, result);
+}
+
+HRESULT KDispatchDriver::getIntProperty(const QString &name, int *out)
+{
+    KScopedVariant result;
+    const HRESULT hr = getProperty(name, result.get());
+    if (FAILED(hr))
+        return hr;
+    *out = result.value().lVal;
+    return S_OK;
+}
+
+HRESULT KDispatchDriver::getVariantProperty(const QString &name, VARIANT *out)
+{
+    return getProperty(name, out);
+}
+
+HRESULT KDispatchDriver::getDispatchProperty(const QString &name, IDispatch **out)
+{
+    KScopedVariant result;
+    const HRESULT hr = getProperty(name, result.get());
+    if (FAILED(hr))
+        return hr;
+    IDispatch *object = result.dispatch();
+    if (!object)
+        return E_NOINTERFACE;
+    object->AddRef();
+    *out = object;
+    return S_OK;
+}
+
+HRESULT KDispatchDriver::getStringProperty(const QString &name, QString *out)
+{
+    KScopedVariant result;
+    const HRESULT hr = getProperty(name, result.get());
+    if (FAILED(hr))
+        return hr;
+    if (result.value().vt != VT_BSTR || !result.value().bstrVal)
+        return E_NOTIMPL;
+    *out = QString::fromUtf16(result.value().bstrVal);
+    return S_OK;
+}
+
+HRESULT KDispatchDriver::invokeMethod(const QString &name, VARIANT *result)
+{
+    DISPPARAMS none = {nullptr, nullptr, 0, 0};
+    return invoke(name, DISPATCH_METHOD, &none, result);
+}
+
+HRESULT KDispatchDriver::invokeMethod1(const QString &name, VARIANT *argument, VARIANT *result)
+{
+    DISPPARAMS params = {argument, nullptr, 1, 0};
+    return invoke(name, DISPATCH_METHOD, &params, result);
+}
+
+HRESULT KDispatchDriver::invokeMethodN(const QString &name, VARIANT *arguments, int count,
+                                       VARIANT *result)
+{
+    if (count < 0 || (count > 0 && !arguments))
+        return E_INVALIDARG;
+    std::vector<VARIANT> reversed(static_cast<size_t>(count));
+    HRESULT hr = S_OK;
+    for (int i = 0; i < count; ++i) {
+        VariantInit(&reversed[size_t(i)]);
+        if (SUCCEEDED(hr))
+            hr = VariantCopy(&reversed[size_t(i)], &arguments[count - 1 - i]);
+    }
+    if (SUCCEEDED(hr)) {
+        DISPPARAMS params = {reversed.data(), nullptr, UINT(count), 0};
+        hr = invoke(name, DISPATCH_METHOD, &params, result);
+    }
+    for (VARIANT &copy : reversed)
+        VariantClear(&copy);
+    return hr;
+}
+
+HRESULT KDispatchDriver::putProperty(const QString &name, VARIANT *value)
+{
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params = {value, &named, 1, 1};
+    const VARTYPE type = value->vt;
+    const bool byReference = type == VT_UNKNOWN || type == VT_DISPATCH || (type & VT_ARRAY)
+                             || (type & VT_BYREF);
+    if (byReference) {
+        const HRESULT hr = invoke(name, DISPATCH_PROPERTYPUTREF, &params, nullptr);
+        if (SUCCEEDED(hr))
+            return hr;
+    }
+    return invoke(name, DISPATCH_PROPERTYPUT, &params, nullptr);
+}
+
+IDispatch *KScopedVariant::dispatch() const
+{
+    return m_variant.vt == VT_DISPATCH ? m_variant.pdispVal : nullptr;
+}
+
+KScopedVariant KScopedVariant::integer(LONG value)
+{
+    KScopedVariant variant;
+    variant.m_variant.vt = VT_I4;
+    variant.m_variant.lVal = value;
+    return variant;
+}
+
+KScopedVariant KScopedVariant::boolean(bool value)
+{
+    KScopedVariant variant;
+    variant.m_variant.vt = VT_BOOL;
+    variant.m_variant.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    return variant;
+}
+
+KScopedVariant KScopedVariant::text(const QString &value)
+{
+    KScopedVariant variant;
+    variant.m_variant.bstrVal = SysAllocString(reinterpret_cast<const OLECHAR *>(value.utf16()));
+    if (variant.m_variant.bstrVal) {
+        variant.m_variant.vt = VT_BSTR;
+    } else {
+        variant.m_variant.vt = VT_ERROR;
+        variant.m_variant.scode = E_OUTOFMEMORY;
+    }
+    return variant;
+}
+
+KScopedVariant::KScopedVariant(KScopedVariant &&other) noexcept
+    : m_variant(other.m_variant)
+{
+    VariantInit(&other.m_variant);
+}

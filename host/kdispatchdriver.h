@@ -1,2 +1,69 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <oleautomation.h>
+
+#include <QString>
+#include <QtGlobal>
+
+// Late-bound calls on one automation object, by member name. The driver owns one
+// reference on its object and releases it when it goes; drivers live for one operation.
+class KDispatchDriver
+{
+public:
+    KDispatchDriver() = default;
+    ~KDispatchDriver();
+
+    IDispatch *get() const { return m_pDispatch; }
+    bool isNull() const { return !m_pDispatch; }
+    // Where an accessor writes an added reference for this driver to take over; any
+    // reference held before is released first.
+    IDispatch **receive();
+
+    HRESULT getIntProperty(const QString &name, int *out);
+    // The caller clears `out`.
+    HRESULT getVariantProperty(const QString &name, VARIANT *out);
+    HRESULT getDispatchProperty(const QString &name, IDispatch **out);
+    HRESULT getStringProperty(const QString &name, QString *out);
+    HRESULT invokeMethod(const QString &name, VARIANT *result);
+    HRESULT invokeMethod1(const QString &name, VARIANT *argument, VARIANT *result);
+    // `arguments` in call order, first argument first; they are left as they were.
+    HRESULT invokeMethodN(const QString &name, VARIANT *arguments, int count, VARIANT *result);
+    HRESULT putProperty(const QString &name, VARIANT *value);
+
+private:
+    Q_DISABLE_COPY(KDispatchDriver) // owns a reference
+
+    HRESULT lookUp(const QString &name, DISPID *id) const;
+    HRESULT invoke(const QString &name, WORD flags, DISPPARAMS *params, VARIANT *result);
+    HRESULT getProperty(const QString &name, VARIANT *result);
+
+    IDispatch *m_pDispatch = nullptr;
+};
+
+// A VARIANT that is cleared when it goes, releasing the object or text inside.
+class KScopedVariant
+{
+public:
+    KScopedVariant() { VariantInit(&m_variant); }
+    ~KScopedVariant() { VariantClear(&m_variant); }
+
+    VARIANT *get() { return &m_variant; }
+    const VARIANT &value() const { return m_variant; }
+    // The object inside when it is a non-null VT_DISPATCH, else null; still owned here.
+    IDispatch *dispatch() const;
+
+    static KScopedVariant integer(LONG value);
+    static KScopedVariant boolean(bool value);
+    // A BSTR for one call; VT_ERROR with E_OUTOFMEMORY if it cannot be allocated.
+    static KScopedVariant text(const QString &value);
+
+    KScopedVariant(KScopedVariant &&other) noexcept;
+    KScopedVariant &operator=(KScopedVariant &&) = delete;
+
+private:
+    Q_DISABLE_COPY(KScopedVariant) // owns what the VARIANT holds
+
+    VARIANT m_variant;
+};

@@ -1,2 +1,125 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "khostapplication.h"
+
+#include "kautomationobjects_p.h"
+#include "kbackgroundsliderenderer.h"
+#include "kdecksliderenderer.h"
+#include "khostdocument.h"
+#include "khostlog_p.h"
+
+#include <kpptxreader.h>
+
+#include <QFileInfo>
+#include <QtMath>
+
+namespace {
+
+// The size a new presentation starts with: 16:9, 13.333 x 7.5 inches.
+constexpr qint64 DefaultSlideWidthEmu = 12192000;
+constexpr qint64 DefaultSlideHeightEmu = 6858000;
+constexpr qint64 EmuPerInch = 914400;
+constexpr int BlankLayout = 12;
+
+} // namespace
+
+KHostApplication &KHostApplication::instance()
+{
+    static KHostApplication application;
+    return application;
+}
+
+std::shared_ptr<KHostDocument> KHostApplication::openPresentation(const QString &filePath,
+                                                                  QString *errorMessage)
+{
+    KPptxDeck deck;
+    if (!KPptxReader::read(filePath, &deck, errorMessage)) {
+        setLastError(*errorMessage);
+        return nullptr;
+    }
+    const QFileInfo file(filePath);
+    auto document = std::make_shared<KHostDocument>(
+        file.fileName(), deck.slideWidthEmu, deck.slideHeightEmu,
+        std::make_unique<KDeckSlideRenderer>(file.absoluteFilePath(), deck.hiddenSlides.size()));
+    document->setFilePath(file.absoluteFilePath());
+    for (int i = 0; i < deck.hiddenSlides.size(); ++i)
+        document->appendSourceSlide(i + 1, deck.hiddenSlides[i]);
+    addPresentation(document, true);
+    return document;
+}
+
+void KHostApplication::addPresentation(const std::shared_ptr<KHostDocument> &document, bool activate)
+{
+    m_documents.append(document);
+    if (activate)
+        m_pActive = document;
+}
+
+std::shared_ptr<KHostDocument> KHostApplication::newPresentation(bool withWindow)
+{
+    auto document = std::make_shared<KHostDocument>(
+        QStringLiteral("Presentation%1").arg(++m_nUntitled), DefaultSlideWidthEmu,
+        DefaultSlideHeightEmu, std::make_unique<KBackgroundSlideRenderer>());
+    document->insertSlide(0, BlankLayout);
+    // A presentation without a window never becomes the active one.
+    addPresentation(document, withWindow);
+    return document;
+}
+
+void KHostApplication::closePresentation(const std::shared_ptr<KHostDocument> &document)
+{
+    document->close();
+    m_documents.removeAll(document);
+    if (m_pActive == document)
+        m_pActive = m_documents.isEmpty() ? nullptr : m_documents.last();
+}
+
+void KHostApplication::closeAll()
+{
+    while (!m_documents.isEmpty())
+        closePresentation(m_documents.last());
+}
+
+std::shared_ptr<KHostDocument> KHostApplication::activePresentation() const
+{
+    return m_pActive;
+}
+
+IDispatch *KHostApplication::createApplicationObject() const
+{
+    return new KApplicationObject;
+}
+
+HRESULT KHostApplication::renderSlide(IDispatch *slide, float scale, QImage *image)
+{
+    if (!slide || !image || !(scale > 0))
+        return E_INVALIDARG;
+    KSlideObject *object = nullptr;
+    if (FAILED(slide->QueryInterface(IID_KHostSlide, reinterpret_cast<void **>(&object))))
+        return E_INVALIDARG;
+    const KDocumentPointer document = object->document();
+    const int index = document->indexOf(object->slideId());
+    object->Release();
+    if (index < 0) {
+        setLastError(QStringLiteral("the slide to render was deleted"));
+        return E_FAIL;
+    }
+    const auto pixels = [scale](qint64 emu) {
+        return qRound(double(emu) / EmuPerInch * 96.0 / double(scale));
+    };
+    const QSize size(pixels(document->slideWidthEmu()), pixels(document->slideHeightEmu()));
+    *image = document->renderSlide(index, size);
+    if (image->isNull()) {
+        setLastError(QStringLiteral("slide %1 of %2 was not rendered: %3")
+                         .arg(index + 1)
+                         .arg(document->name(), document->renderError()));
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+void KHostApplication::setLastError(const QString &message)
+{
+    m_strLastError = message;
+    qCWarning(lcHost).noquote() << message;
+}

@@ -1,2 +1,66 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "kxmiddleware.h"
+
+#include "kxmiddlewarehost.h"
+
+#include <khostapplication.h>
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+QPointer<QWidget> g_activeMainWindow;
+
+// The host's application interface: one per process, living as long as the process.
+class KCoreApplicationInterface : public IKApplication
+{
+public:
+    HRESULT QueryInterface(REFIID riid, void **object) override
+    {
+        if (!object)
+            return E_POINTER;
+        *object = riid == IID_IUnknown ? static_cast<IUnknown *>(this) : nullptr;
+        return *object ? S_OK : E_NOINTERFACE;
+    }
+    // Never deleted, so counting would mean nothing.
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
+
+    IUnknown *automationObject(int kind) override
+    {
+        if (kind != 0)
+            return nullptr;
+        if (!m_pApplication)
+            m_pApplication = KHostApplication::instance().createApplicationObject();
+        return m_pApplication;
+    }
+
+private:
+    IDispatch *m_pApplication = nullptr;
+};
+
+} // namespace
+
+void KxMiddlewareHost::setActiveMainWindow(QWidget *window)
+{
+    g_activeMainWindow = window;
+}
+
+QWidget *abiGetActiveKxMainWindow()
+{
+    return g_activeMainWindow.data();
+}
+
+IKApplication *abiGetCoreApplication()
+{
+    static KCoreApplicationInterface application;
+    return &application;
+}
+
+long abiExportSlide2Image(IDispatch *slide, QImage *image, float scale, bool)
+{
+    return KHostApplication::instance().renderSlide(slide, scale, image);
+}

@@ -1,2 +1,43 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "kfakedeck.h"
+
+#include <khostapplication.h>
+#include <khostdocument.h>
+#include <knumberedsliderenderer.h>
+
+namespace {
+
+class KFakeSlideRenderer : public KNumberedSlideRenderer
+{
+public:
+    explicit KFakeSlideRenderer(const KFakeDeck &deck)
+        : m_deck(deck)
+    {
+    }
+
+    QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
+                       const QSize &pixelSize) override
+    {
+        if (m_deck.onRender)
+            m_deck.onRender(slide.nSourceNumber);
+        if (m_deck.nullSlides.contains(slide.nSourceNumber))
+            return QImage();
+        return KNumberedSlideRenderer::renderSlide(document, slide, pixelSize);
+    }
+
+private:
+    KFakeDeck m_deck;
+};
+
+} // namespace
+
+std::shared_ptr<KHostDocument> KFakeDeck::open() const
+{
+    auto document = std::make_shared<KHostDocument>(strName, nWidthEmu, nHeightEmu,
+                                                    std::make_unique<KFakeSlideRenderer>(*this));
+    for (int number = 1; number <= nSlides; ++number)
+        document->appendSourceSlide(number, false);
+    KHostApplication::instance().addPresentation(document, true);
+    return document;
+}

@@ -1,2 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class KHostDocument;
+
+// Made-up decks for tests: slide n is drawn in KNumberedSlideRenderer's colour for n.
+struct KFakeDeck
+{
+    int nSlides = 3;
+    qint64 nWidthEmu = 12192000;
+    qint64 nHeightEmu = 6858000;
+    QString strName = QStringLiteral("Deck.pptx");
+    QSet<int> nullSlides;                       // slide numbers the host fails to render
+    std::function<void(int number)> onRender;   // called as slide n is rendered
+
+    // Opens the deck in the host as its active presentation.
+    std::shared_ptr<KHostDocument> open() const;
+};

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kdecksliderenderer.h"
+
+#include "khostdocument.h"
+
+KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckPath, int slideCount)
+    : m_pages(deckPath, slideCount)
+    , m_nSlideCount(slideCount)
+{
+}
+
+KDeckSlideRenderer::~KDeckSlideRenderer()
+{
+    if (m_next.valid())
+        m_next.wait();
+}
+
+QImage KDeckSlideRenderer::renderSlide(const KHostDocument &, const KHostSlide &slide,
+                                       const QSize &pixelSize)
+{
+    const int number = slide.nSourceNumber;
+    QImage image;
+    if (m_next.valid()) {
+        QImage prefetched = m_next.get();
+        if (m_nNextNumber == number && m_nextSize == pixelSize)
+            image = prefetched;
+    }
+    if (image.isNull())
+        image = m_pages.renderSlide(number, pixelSize);
+    if (!image.isNull() && number < m_nSlideCount) {
+        m_nNextNumber = number + 1;
+        m_nextSize = pixelSize;
+        m_next = std::async(std::launch::async, [this, pixelSize, next = m_nNextNumber] {
+            return m_pages.renderSlide(next, pixelSize);
+        });
+    }
+    return image;
+}
+
+QString KDeckSlideRenderer::errorString() const
+{
+    return m_pages.errorString();
+}

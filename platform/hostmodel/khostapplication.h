@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <oleautomation.h>
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class KHostDocument;
+
+// The presentations open in the host, and the root of its automation object model.
+class KHostApplication
+{
+public:
+    static KHostApplication &instance();
+
+    // Opens a deck file; null, with a reason naming the file, if it is not a readable presentation.
+    std::shared_ptr<KHostDocument> openPresentation(const QString &filePath, QString *errorMessage);
+    // Takes a document made in memory (a made-up deck) into the host.
+    void addPresentation(const std::shared_ptr<KHostDocument> &document, bool activate);
+    // A new, unsaved presentation with one blank slide, as the host creates them.
+    std::shared_ptr<KHostDocument> newPresentation(bool withWindow);
+    void closePresentation(const std::shared_ptr<KHostDocument> &document);
+    void closeAll();
+
+    std::shared_ptr<KHostDocument> activePresentation() const;
+    const QVector<std::shared_ptr<KHostDocument>> &presentations() const { return m_documents; }
+
+    // A new reference to the automation object of the application.
+    IDispatch *createApplicationObject() const;
+
+    // Renders a slide object handed out by this host: its size in pixels is the slide
+    // size in inches times 96 / scale.
+    HRESULT renderSlide(IDispatch *slide, float scale, QImage *image);
+
+    // Why the last host operation that failed did so, for the host's own messages.
+    QString lastError() const { return m_strLastError; }
+    void setLastError(const QString &message);
+    void clearLastError() { m_strLastError.clear(); }
+
+private:
+    KHostApplication() = default;
+
+    QVector<std::shared_ptr<KHostDocument>> m_documents;
+    std::shared_ptr<KHostDocument> m_pActive;
+    int m_nUntitled = 0;
+    QString m_strLastError;
+};

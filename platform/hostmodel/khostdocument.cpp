@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "khostdocument.h"
+
+#include "ksliderenderer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+KHostDocument::KHostDocument(const QString &name, qint64 slideWidthEmu, qint64 slideHeightEmu,
+                             std::unique_ptr<KSlideRenderer> renderer)
+    : m_strName(name)
+    , m_nSlideWidthEmu(slideWidthEmu)
+    , m_nSlideHeightEmu(slideHeightEmu)
+    , m_pRenderer(std::move(renderer))
+{
+}
+
+KHostDocument::~KHostDocument() = default;
+
+void KHostDocument::setFilePath(const QString &filePath)
+{
+    const QFileInfo info(filePath);
+    m_strName = info.fileName();
+    m_strFolder = QDir::toNativeSeparators(info.absolutePath());
+}
+
+int KHostDocument::indexOf(int slideId) const
+{
+    for (int i = 0; i < m_slides.size(); ++i) {
+        if (m_slides[i].nId == slideId)
+            return i;
+    }
+    return -1;
+}
+
+int KHostDocument::insertSlide(int position, int layout)
+{
+    KHostSlide slide;
+    slide.nId = m_nNextSlideId++;
+    slide.nLayout = layout;
+    m_slides.insert(qBound(0, position, m_slides.size()), slide);
+    return slide.nId;
+}
+
+void KHostDocument::appendSourceSlide(int sourceNumber, bool hidden)
+{
+    KHostSlide slide;
+    slide.nId = m_nNextSlideId++;
+    slide.nSourceNumber = sourceNumber;
+    slide.bHidden = hidden;
+    m_slides.append(slide);
+}
+
+bool KHostDocument::removeSlide(int slideId)
+{
+    const int index = indexOf(slideId);
+    if (index < 0)
+        return false;
+    if (!m_slides[index].strPicturePath.isEmpty())
+        QFile::remove(m_slides[index].strPicturePath);
+    m_slides.remove(index);
+    return true;
+}
+
+bool KHostDocument::setFollowMasterBackground(int slideId, bool follow)
+{
+    const int index = indexOf(slideId);
+    if (index < 0)
+        return false;
+    m_slides[index].bFollowMasterBackground = follow;
+    return true;
+}
+
+bool KHostDocument::setBackgroundPicture(int slideId, const QString &pictureFile,
+                                         QString *errorMessage)
+{
+    const int index = indexOf(slideId);
+    if (index < 0) {
+        *errorMessage = QStringLiteral("the slide was deleted");
+        return false;
+    }
+    QImageReader reader(pictureFile);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg") {
+        *errorMessage = QStringLiteral("%1 is not a PNG or JPEG picture").arg(pictureFile);
+        return false;
+    }
+    if (!m_pSpool) {
+        m_pSpool = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantile-spool-XXXXXX"));
+        if (!m_pSpool->isValid()) {
+            *errorMessage = QStringLiteral("cannot create a spool folder: %1").arg(m_pSpool->errorString());
+            m_pSpool.reset();
+            return false;
+        }
+    }
+    const QString spooled = m_pSpool->filePath(
+        QStringLiteral("slide%1.%2").arg(slideId).arg(format == "png" ? "png" : "jpg"));
+    const QString previous = m_slides[index].strPicturePath;
+    if (!previous.isEmpty())
+        QFile::remove(previous);
+    m_slides[index].strPicturePath.clear();
+    QFile::remove(spooled);
+    QFile source(pictureFile);
+    if (!source.copy(spooled)) {
+        *errorMessage = QStringLiteral("cannot keep %1: %2").arg(pictureFile, source.errorString());
+        return false;
+    }
+    m_slides[index].strPicturePath = spooled;
+    return true;
+}
+
+QImage KHostDocument::renderSlide(int index, const QSize &pixelSize)
+{
+    if (index < 0 || index >= m_slides.size() || !m_pRenderer || pixelSize.isEmpty())
+        return QImage();
+    return m_pRenderer->renderSlide(*this, m_slides[index], pixelSize);
+}
+
+QString KHostDocument::renderError() const
+{
+    return m_pRenderer ? m_pRenderer->errorString() : QString();
+}
+
+void KHostDocument::close()
+{
+    m_bClosed = true;
+    m_slides.clear();
+    m_pSpool.reset();
+}

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class KSlideRenderer;
+class QTemporaryDir;
+
+struct KHostSlide
+{
+    int nId = 0;           // stable for the life of the document
+    int nSourceNumber = 0; // 1-based position in the file it came from; 0 if added here
+    int nLayout = 0;
+    bool bHidden = false;
+    bool bFollowMasterBackground = true;
+    QString strPicturePath; // background picture, a copy in the document's spool folder
+};
+
+// One presentation open in the host: its slides, size and file identity. Background
+// pictures live in a private spool folder, not in memory, so large decks stay small.
+class KHostDocument
+{
+public:
+    KHostDocument(const QString &name, qint64 slideWidthEmu, qint64 slideHeightEmu,
+                  std::unique_ptr<KSlideRenderer> renderer);
+    ~KHostDocument();
+    KHostDocument(const KHostDocument &) = delete; // owns the spool folder
+    KHostDocument &operator=(const KHostDocument &) = delete;
+
+    static constexpr qint64 EmuPerPoint = 12700;
+
+    QString name() const { return m_strName; }
+    // Folder of the file, without a trailing separator; empty while never saved.
+    QString folder() const { return m_strFolder; }
+    void setFilePath(const QString &filePath);
+
+    qint64 slideWidthEmu() const { return m_nSlideWidthEmu; }
+    qint64 slideHeightEmu() const { return m_nSlideHeightEmu; }
+    void setSlideWidthEmu(qint64 emu) { m_nSlideWidthEmu = emu; }
+    void setSlideHeightEmu(qint64 emu) { m_nSlideHeightEmu = emu; }
+
+    int slideCount() const { return m_slides.size(); }
+    const KHostSlide &slideAt(int index) const { return m_slides[index]; }
+    int indexOf(int slideId) const; // -1 once the slide is deleted
+    // Inserts before the 0-based position (clamped to the end); returns the new slide's id.
+    int insertSlide(int position, int layout);
+    void appendSourceSlide(int sourceNumber, bool hidden);
+    bool removeSlide(int slideId);
+    bool setFollowMasterBackground(int slideId, bool follow);
+    // Copies the picture into the spool folder now; false with a reason if it cannot.
+    bool setBackgroundPicture(int slideId, const QString &pictureFile, QString *errorMessage);
+
+    QImage renderSlide(int index, const QSize &pixelSize);
+    QString renderError() const;
+
+    bool isClosed() const { return m_bClosed; }
+    // Ends the document: its spool folder goes, and automation objects on it fail.
+    void close();
+
+private:
+    QString m_strName;
+    QString m_strFolder;
+    qint64 m_nSlideWidthEmu;
+    qint64 m_nSlideHeightEmu;
+    QVector<KHostSlide> m_slides;
+    int m_nNextSlideId = 256;
+    bool m_bClosed = false;
+    std::unique_ptr<KSlideRenderer> m_pRenderer;
+    std::unique_ptr<QTemporaryDir> m_pSpool;
+};

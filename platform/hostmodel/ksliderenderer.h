@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class KHostDocument;
+struct KHostSlide;
+
+// Draws the slides of one document. Documents opened from a file, documents built in
+// the host and decks made up for tests each bring their own.
+class KSlideRenderer
+{
+public:
+    virtual ~KSlideRenderer() = default;
+    // A null image when the slide cannot be drawn; errorString() then says why.
+    virtual QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
+                               const QSize &pixelSize) = 0;
+    virtual QString errorString() const { return QString(); }
+};

@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+// What the host process itself tells its middleware.
+namespace KxMiddlewareHost {
+void setActiveMainWindow(QWidget *window);
+}

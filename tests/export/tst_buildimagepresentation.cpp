@@ -1,0 +1,256 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <buildimagepresentation.h>
+#include <hostaccessors.h>
+
+#include <kfakedeck.h>
+#include <kpicturedeck.h>
+
+#include <kcomobject.h>
+#include <khostapplication.h>
+#include <khostdocument.h>
+#include <kinvocationlog.h>
+#include <knumberedsliderenderer.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The colour at the centre of a picture tells which slide it was drawn from.
+static int slideNumberOf(const QImage &picture, int slides)
+{
+    if (picture.isNull())
+        return 0;
+    const QColor centre = picture.pixelColor(picture.width() / 8, picture.height() / 8);
+    for (int number = 1; number <= slides; ++number) {
+        if (centre.rgb() == KNumberedSlideRenderer::colourOf(number).rgb())
+            return number;
+    }
+    return -1;
+}
+
+class TestBuildImagePresentation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void buildsOnePictureSlidePerSlide_data();
+    void buildsOnePictureSlidePerSlide();
+    void drivesTheHostInOrder();
+    void keepsTheUsersTemporaryFile();
+    void failsWithoutActivePresentation();
+    void failsWhenPicturesCannotBeWritten();
+    void failsWhenTheFileCannotBeSaved();
+
+private:
+    QStringList temporaryPictures();
+
+    std::unique_ptr<QTemporaryDir> m_pFolder; // a fresh folder per test
+    QTemporaryDir &folder() { return *m_pFolder; }
+    int m_nAliveBefore = 0;
+};
+
+void TestBuildImagePresentation::initTestCase()
+{
+    getSlideCount(); // the host's application object lives from its first use on
+}
+
+void TestBuildImagePresentation::init()
+{
+    m_pFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder().isValid());
+    m_nAliveBefore = KComObject::aliveCount();
+}
+
+void TestBuildImagePresentation::cleanup()
+{
+    // Every reference the builder obtained is released, and it left nothing open but the source.
+    const int alive = KComObject::aliveCount();
+    const int open = KHostApplication::instance().presentations().size();
+    KHostApplication::instance().closeAll();
+    KInvocationLog::setEnabled(false);
+    KInvocationLog::clear();
+    QCOMPARE(alive, m_nAliveBefore);
+    QCOMPARE(open, 1);
+    QVERIFY(temporaryPictures().isEmpty());
+}
+
+QStringList TestBuildImagePresentation::temporaryPictures()
+{
+    return QDir(folder().path()).entryList({QStringLiteral("temp*")}, QDir::Files);
+}
+
+void TestBuildImagePresentation::buildsOnePictureSlidePerSlide_data()
+{
+    QTest::addColumn<int>("slides");
+    QTest::addColumn<QSize>("sizeEmu");
+    QTest::addColumn<QList<int>>("nullSlides");
+    QTest::addColumn<int>("cancelDuring");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QList<int>>("pictures"); // source slide per output slide, 0 for blank
+
+    const QSize wide(12192000, 6858000);
+    QTest::newRow("three slides") << 3 << wide << QList<int>() << 0 << true << QList<int>{1, 2, 3};
+    QTest::newRow("4:3 size kept") << 2 << QSize(9144000, 6858000) << QList<int>() << 0 << true
+                                   << QList<int>{1, 2};
+    QTest::newRow("empty deck") << 0 << QSize(9144000, 5143500) << QList<int>() << 0 << true
+                                << QList<int>();
+    QTest::newRow("null image stays blank") << 4 << wide << QList<int>{2} << 0 << true
+                                            << QList<int>{1, 0, 3, 4};
+    QTest::newRow("cancel during slide 2 of 5") << 5 << wide << QList<int>() << 2 << false
+                                                << QList<int>();
+    QTest::newRow("cancel during the last slide") << 5 << wide << QList<int>() << 5 << true
+                                                  << QList<int>{1, 2, 3, 4, 5};
+}
+
+void TestBuildImagePresentation::buildsOnePictureSlidePerSlide()
+{
+    QFETCH(int, slides);
+    QFETCH(QSize, sizeEmu);
+    QFETCH(QList<int>, nullSlides);
+    QFETCH(int, cancelDuring);
+    QFETCH(bool, saved);
+    QFETCH(QList<int>, pictures);
+
+    bool cancelled = false;
+    KFakeDeck deck;
+    deck.nSlides = slides;
+    deck.nWidthEmu = sizeEmu.width();
+    deck.nHeightEmu = sizeEmu.height();
+    deck.nullSlides = QSet<int>(nullSlides.begin(), nullSlides.end());
+    deck.onRender = [&](int number) {
+        if (number == cancelDuring)
+            cancelled = true;
+    };
+    deck.open();
+
+    int progressCalls = 0;
+    int cancelPolls = 0;
+    const QString output = folder().filePath(QStringLiteral("Deck_1.pptx"));
+    const bool result = buildImagePresentation(
+        folder().path(), output, [&] { ++progressCalls; },
+        [&] {
+            ++cancelPolls;
+            return cancelled;
+        });
+
+    QCOMPARE(result, saved);
+    QCOMPARE(progressCalls, 1);
+    QCOMPARE(cancelPolls, cancelDuring > 0 && cancelDuring < slides ? cancelDuring + 1 : slides);
+    QCOMPARE(QFile::exists(output), saved);
+    if (!saved)
+        return;
+    KPictureDeck written;
+    QString error;
+    QVERIFY2(KPictureDeck::read(output, &written, &error), qPrintable(error));
+    QCOMPARE(written.slideSizeEmu, sizeEmu);
+    QList<int> found;
+    for (const QImage &picture : written.pictures)
+        found.append(slideNumberOf(picture, slides));
+    QCOMPARE(found, pictures);
+    // Pictures come at the slide's size in inches times 96 / the rendering scale.
+    const auto pixels = [](int emu) { return qRound(emu / 914400.0 * 96.0 / slideRenderingScale()); };
+    for (const QImage &picture : written.pictures) {
+        if (!picture.isNull())
+            QCOMPARE(picture.size(), QSize(pixels(sizeEmu.width()), pixels(sizeEmu.height())));
+    }
+}
+
+void TestBuildImagePresentation::drivesTheHostInOrder()
+{
+    KFakeDeck deck;
+    deck.nSlides = 2;
+    deck.open();
+    KInvocationLog::setEnabled(true);
+    const QString output = folder().filePath(QStringLiteral("Deck_2.pptx"));
+    QVERIFY(buildImagePresentation(folder().path(), output, [] {}, [] { return false; }));
+
+    const QStringList calls = KInvocationLog::calls();
+    const QString directory = folder().path() + QDir::separator();
+    const QStringList expectedTail = {
+        QStringLiteral("UserPicture(\"%1temp2.PNG\")").arg(directory),
+        QStringLiteral("get ActivePresentation"),
+        QStringLiteral("get PageSetup"),
+        QStringLiteral("get PageSetup"),
+        QStringLiteral("get SlideHeight"),
+        QStringLiteral("get SlideWidth"),
+        QStringLiteral("put SlideHeight(540)"),
+        QStringLiteral("put SlideWidth(960)"),
+        QStringLiteral("SaveAs(\"%1\", 1, -2)").arg(output),
+        QStringLiteral("Close()"),
+    };
+    QCOMPARE(calls.mid(calls.size() - expectedTail.size()), expectedTail);
+    QVERIFY(calls.contains(QStringLiteral("Add(false)")));
+    QCOMPARE(calls.filter(QStringLiteral("put FollowMasterBackground(false)")).size(), 2);
+    QCOMPARE(calls.filter(QRegularExpression(QStringLiteral("^Add\\(\\d, 12\\)$"))),
+             (QStringList{QStringLiteral("Add(1, 12)"), QStringLiteral("Add(2, 12)")}));
+}
+
+void TestBuildImagePresentation::keepsTheUsersTemporaryFile()
+{
+    QFile mine(folder().filePath(QStringLiteral("temp1.PNG")));
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("not a picture of ours");
+    mine.close();
+
+    KFakeDeck deck;
+    deck.nSlides = 2;
+    deck.open();
+    const QString output = folder().filePath(QStringLiteral("Deck_3.pptx"));
+    QVERIFY(buildImagePresentation(folder().path(), output, [] {}, [] { return false; }));
+
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("not a picture of ours"));
+    mine.close();
+    KPictureDeck written;
+    QString error;
+    QVERIFY2(KPictureDeck::read(output, &written, &error), qPrintable(error));
+    QCOMPARE(slideNumberOf(written.pictures.value(0), 2), 1);
+    mine.remove();
+}
+
+void TestBuildImagePresentation::failsWithoutActivePresentation()
+{
+    KHostApplication::instance().closeAll();
+    bool progressShown = false;
+    QVERIFY(!buildImagePresentation(folder().path(), folder().filePath("x.pptx"),
+                                    [&] { progressShown = true; }, [] { return false; }));
+    QVERIFY(!progressShown);
+    KFakeDeck().open(); // what cleanup() expects to find open
+}
+
+void TestBuildImagePresentation::failsWhenPicturesCannotBeWritten()
+{
+    // Root may write anywhere, so make the folder unusable by running it through a file.
+    QFile blocker(folder().filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unusable = blocker.fileName() + QStringLiteral("/sub");
+
+    KFakeDeck deck;
+    deck.nSlides = 3;
+    deck.open();
+    QVERIFY(!buildImagePresentation(unusable, folder().filePath("Deck_4.pptx"), [] {},
+                                    [] { return false; }));
+    QVERIFY(!QFile::exists(folder().filePath("Deck_4.pptx")));
+}
+
+void TestBuildImagePresentation::failsWhenTheFileCannotBeSaved()
+{
+    KFakeDeck deck;
+    deck.nSlides = 2;
+    deck.open();
+    QFile blocker(folder().filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!buildImagePresentation(folder().path(), blocker.fileName() + "/Deck.pptx", [] {},
+                                    [] { return false; }));
+    blocker.remove();
+}
+
+QTEST_MAIN(TestBuildImagePresentation)
+#include "tst_buildimagepresentation.moc"

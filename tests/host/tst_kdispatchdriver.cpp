@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <kdispatchdriver.h>
+
+#include <QtTest>
+
+#include <vector>
+
+// An automation object that records how it is called and answers as told.
+class KRecordingDispatch : public IDispatch
+{
+public:
+    struct Call
+    {
+        WORD flags;
+        std::vector<VARTYPE> argumentTypes; // as laid out: last argument first
+        std::vector<LONG> integers;
+        UINT namedArguments;
+    };
+
+    HRESULT QueryInterface(REFIID, void **object) override
+    {
+        *object = this;
+        AddRef();
+        return S_OK;
+    }
+    ULONG AddRef() override { return ++m_nReferences; }
+    ULONG Release() override { return --m_nReferences; }
+    HRESULT GetTypeInfoCount(UINT *count) override
+    {
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT GetTypeInfo(UINT, LCID, ITypeInfo **) override { return E_NOTIMPL; }
+    HRESULT GetIDsOfNames(REFIID, LPOLESTR *names, UINT, LCID, DISPID *id) override
+    {
+        m_lookups.append(QString::fromUtf16(names[0]));
+        if (m_lookups.last() == QLatin1String("Missing"))
+            return DISP_E_UNKNOWNNAME;
+        *id = 7;
+        return S_OK;
+    }
+    HRESULT Invoke(DISPID, REFIID, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
+                   EXCEPINFO *, UINT *) override
+    {
+        Call call{flags, {}, {}, params->cNamedArgs};
+        for (UINT i = 0; i < params->cArgs; ++i) {
+            call.argumentTypes.push_back(params->rgvarg[i].vt);
+            call.integers.push_back(params->rgvarg[i].vt == VT_I4 ? params->rgvarg[i].lVal : 0);
+        }
+        m_calls.push_back(call);
+        if (flags == DISPATCH_PROPERTYPUTREF && m_bRefusePutByReference)
+            return DISP_E_MEMBERNOTFOUND;
+        if (result)
+            VariantCopy(result, &m_answer);
+        return S_OK;
+    }
+
+    ULONG m_nReferences = 1;
+    bool m_bRefusePutByReference = false;
+    VARIANT m_answer{};
+    QStringList m_lookups;
+    std::vector<Call> m_calls;
+};
+
+class TestKDispatchDriver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void putMakesOnePlainPutForValues_data();
+    void putMakesOnePlainPutForValues();
+    void putTriesByReferenceFirstForObjects_data();
+    void putTriesByReferenceFirstForObjects();
+    void invokeMethodNLaysArgumentsOutLastFirst();
+    void propertiesOfTheWrongTypeYieldTheirCodes();
+    void unknownNameIsNotInvoked();
+    void driverReleasesItsReference();
+};
+
+void TestKDispatchDriver::putMakesOnePlainPutForValues_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::newRow("integer") << false;
+    QTest::newRow("text") << true;
+}
+
+void TestKDispatchDriver::putMakesOnePlainPutForValues()
+{
+    QFETCH(bool, text);
+    KRecordingDispatch object;
+    KDispatchDriver driver;
+    object.AddRef();
+    *driver.receive() = &object;
+    KScopedVariant value = text ? KScopedVariant::text(QStringLiteral("x")) : KScopedVariant::integer(4);
+    QCOMPARE(driver.putProperty(QStringLiteral("Value"), value.get()), S_OK);
+    QCOMPARE(object.m_calls.size(), size_t(1));
+    QCOMPARE(object.m_calls[0].flags, DISPATCH_PROPERTYPUT);
+    QCOMPARE(object.m_calls[0].namedArguments, 1u);
+}
+
+void TestKDispatchDriver::putTriesByReferenceFirstForObjects_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QList<int>>("flags");
+    QTest::newRow("accepted by reference") << false << QList<int>{DISPATCH_PROPERTYPUTREF};
+    QTest::newRow("falls back to a plain put")
+        << true << QList<int>{DISPATCH_PROPERTYPUTREF, DISPATCH_PROPERTYPUT};
+}
+
+void TestKDispatchDriver::putTriesByReferenceFirstForObjects()
+{
+    QFETCH(bool, refused);
+    QFETCH(QList<int>, flags);
+    KRecordingDispatch target;
+    KRecordingDispatch valueObject;
+    target.m_bRefusePutByReference = refused;
+    KDispatchDriver driver;
+    target.AddRef();
+    *driver.receive() = &target;
+    KScopedVariant value;
+    valueObject.AddRef();
+    value.get()->vt = VT_DISPATCH;
+    value.get()->pdispVal = &valueObject;
+
+    QCOMPARE(driver.putProperty(QStringLiteral("Picture"), value.get()), S_OK);
+    QList<int> made;
+    for (const auto &call : target.m_calls)
+        made.append(call.flags);
+    QCOMPARE(made, flags);
+}
+
+void TestKDispatchDriver::invokeMethodNLaysArgumentsOutLastFirst()
+{
+    KRecordingDispatch object;
+    KDispatchDriver driver;
+    object.AddRef();
+    *driver.receive() = &object;
+    KScopedVariant path = KScopedVariant::text(QStringLiteral("/out/deck.pptx"));
+    VARIANT arguments[3];
+    arguments[0] = *path.get();
+    arguments[1] = *KScopedVariant::integer(1).get();
+    arguments[2] = *KScopedVariant::integer(-2).get();
+    const BSTR before = path.value().bstrVal;
+
+    QCOMPARE(driver.invokeMethodN(QStringLiteral("SaveAs"), arguments, 3, nullptr), S_OK);
+    const auto &call = object.m_calls.at(0);
+    QCOMPARE(call.flags, DISPATCH_METHOD);
+    QCOMPARE(call.argumentTypes, (std::vector<VARTYPE>{VT_I4, VT_I4, VT_BSTR}));
+    QCOMPARE(call.integers[0], -2);
+    QCOMPARE(call.integers[1], 1);
+    // The caller's own values are untouched: copies went to the host.
+    QCOMPARE(path.value().bstrVal, before);
+    QCOMPARE(QString::fromUtf16(path.value().bstrVal), QStringLiteral("/out/deck.pptx"));
+}
+
+void TestKDispatchDriver::propertiesOfTheWrongTypeYieldTheirCodes()
+{
+    KRecordingDispatch object;
+    KDispatchDriver driver;
+    object.AddRef();
+    *driver.receive() = &object;
+    object.m_answer.vt = VT_I4;
+    object.m_answer.lVal = 42;
+
+    QString text = QStringLiteral("unchanged");
+    QCOMPARE(driver.getStringProperty(QStringLiteral("Name"), &text), E_NOTIMPL);
+    QCOMPARE(text, QStringLiteral("unchanged"));
+    IDispatch *child = nullptr;
+    QCOMPARE(driver.getDispatchProperty(QStringLiteral("Slides"), &child), E_NOINTERFACE);
+    QVERIFY(!child);
+    int count = 0;
+    QCOMPARE(driver.getIntProperty(QStringLiteral("Count"), &count), S_OK);
+    QCOMPARE(count, 42);
+}
+
+void TestKDispatchDriver::unknownNameIsNotInvoked()
+{
+    KRecordingDispatch object;
+    KDispatchDriver driver;
+    object.AddRef();
+    *driver.receive() = &object;
+    QCOMPARE(driver.invokeMethod(QStringLiteral("Missing"), nullptr), DISP_E_UNKNOWNNAME);
+    QVERIFY(object.m_calls.empty());
+    KDispatchDriver empty;
+    QVERIFY(FAILED(empty.invokeMethod(QStringLiteral("Close"), nullptr)));
+}
+
+void TestKDispatchDriver::driverReleasesItsReference()
+{
+    KRecordingDispatch object;
+    {
+        KDispatchDriver driver;
+        object.AddRef();
+        *driver.receive() = &object;
+        QCOMPARE(object.m_nReferences, 2u);
+        object.AddRef();
+        *driver.receive() = &object; // taking a new reference drops the old one
+        QCOMPARE(object.m_nReferences, 2u);
+    }
+    QCOMPARE(object.m_nReferences, 1u);
+}
+
+QTEST_GUILESS_MAIN(TestKDispatchDriver)
+#include "tst_kdispatchdriver.moc"

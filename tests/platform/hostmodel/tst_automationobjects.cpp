@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <kfakedeck.h>
+
+#include <kcomobject.h>
+#include <khostapplication.h>
+#include <khostdocument.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <vector>
+
+// Calls on the host's object model exactly as an automation client makes them.
+static HRESULT call(IDispatch *object, const char *name, WORD flags, std::vector<VARIANT> arguments,
+                    VARIANT *result = nullptr)
+{
+    const QString member = QString::fromLatin1(name);
+    LPOLESTR names[] = {const_cast<LPOLESTR>(reinterpret_cast<LPCOLESTR>(member.utf16()))};
+    DISPID id = 0;
+    HRESULT hr = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+    if (SUCCEEDED(hr)) {
+        std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
+        DISPID named = DISPID_PROPERTYPUT;
+        const bool put = flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
+        DISPPARAMS params = {reversed.data(), put ? &named : nullptr, UINT(reversed.size()),
+                             put ? 1u : 0u};
+        hr = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result, nullptr,
+                            nullptr);
+    }
+    for (VARIANT &argument : arguments)
+        VariantClear(&argument);
+    return hr;
+}
+
+static VARIANT integer(LONG value)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = value;
+    return v;
+}
+
+static VARIANT text(const QString &value)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BSTR;
+    v.bstrVal = SysAllocString(reinterpret_cast<const OLECHAR *>(value.utf16()));
+    return v;
+}
+
+static VARIANT real(double value)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_R8;
+    v.dblVal = value;
+    return v;
+}
+
+class TestAutomationObjects : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void invokeAnswersBadCallsWithTheirCodes_data();
+    void invokeAnswersBadCallsWithTheirCodes();
+    void coercesNumbersLikeAnAutomationServer();
+    void newPresentationStartsWithOneSlide();
+    void userPictureReadsTheFileWhenCalled();
+
+private:
+    IDispatch *slidesOfActive();
+
+    int m_nAliveBefore = 0;
+    IDispatch *m_pApplication = nullptr;
+};
+
+void TestAutomationObjects::init()
+{
+    m_nAliveBefore = KComObject::aliveCount();
+    m_pApplication = KHostApplication::instance().createApplicationObject();
+    KFakeDeck deck;
+    deck.nSlides = 3;
+    deck.open();
+}
+
+void TestAutomationObjects::cleanup()
+{
+    m_pApplication->Release();
+    KHostApplication::instance().closeAll();
+    QCOMPARE(KComObject::aliveCount(), m_nAliveBefore);
+}
+
+IDispatch *TestAutomationObjects::slidesOfActive()
+{
+    VARIANT presentation, slides;
+    VariantInit(&presentation);
+    VariantInit(&slides);
+    call(m_pApplication, "ActivePresentation", DISPATCH_PROPERTYGET, {}, &presentation);
+    call(presentation.pdispVal, "Slides", DISPATCH_PROPERTYGET, {}, &slides);
+    VariantClear(&presentation);
+    return slides.pdispVal;
+}
+
+void TestAutomationObjects::invokeAnswersBadCallsWithTheirCodes_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("arguments"); // 0: none, 1: one integer, 2: one text, 3: integers 1 and 2
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("unknown name") << "Paste" << int(DISPATCH_METHOD) << 0 << int(DISP_E_UNKNOWNNAME);
+    QTest::newRow("put on a read-only property") << "Count" << int(DISPATCH_PROPERTYPUT) << 1
+                                                 << int(DISP_E_MEMBERNOTFOUND);
+    QTest::newRow("method called as a property") << "Item" << int(DISPATCH_PROPERTYGET) << 0
+                                                 << int(DISP_E_MEMBERNOTFOUND);
+    QTest::newRow("missing argument") << "Item" << int(DISPATCH_METHOD) << 0 << int(DISP_E_BADPARAMCOUNT);
+    QTest::newRow("too many arguments") << "Item" << int(DISPATCH_METHOD) << 3 << int(DISP_E_BADPARAMCOUNT);
+    QTest::newRow("text for an index") << "Item" << int(DISPATCH_METHOD) << 2 << int(DISP_E_TYPEMISMATCH);
+    QTest::newRow("index past the end") << "Item" << int(DISPATCH_METHOD) << 1 << int(DISP_E_BADINDEX);
+    QTest::newRow("property with arguments") << "Count" << int(DISPATCH_PROPERTYGET) << 1
+                                             << int(DISP_E_BADPARAMCOUNT);
+}
+
+void TestAutomationObjects::invokeAnswersBadCallsWithTheirCodes()
+{
+    QFETCH(QString, member);
+    QFETCH(int, flags);
+    QFETCH(int, arguments);
+    QFETCH(int, expected);
+
+    IDispatch *slides = slidesOfActive();
+    std::vector<VARIANT> values;
+    if (arguments == 1)
+        values = {integer(9)};
+    else if (arguments == 2)
+        values = {text(QStringLiteral("second"))};
+    else if (arguments == 3)
+        values = {integer(1), integer(2)};
+    VARIANT result;
+    VariantInit(&result);
+    QCOMPARE(call(slides, member.toLatin1().constData(), WORD(flags), values, &result), HRESULT(expected));
+    QCOMPARE(result.vt, VARTYPE(VT_EMPTY));
+    slides->Release();
+}
+
+void TestAutomationObjects::coercesNumbersLikeAnAutomationServer()
+{
+    IDispatch *slides = slidesOfActive();
+    VARIANT first, second;
+    VariantInit(&first);
+    VariantInit(&second);
+    QCOMPARE(call(slides, "item", DISPATCH_METHOD, {real(2.0)}, &first), S_OK); // names ignore case
+    QCOMPARE(call(slides, "Item", DISPATCH_METHOD, {text(QStringLiteral("2"))}, &second), S_OK);
+    QCOMPARE(first.vt, VARTYPE(VT_DISPATCH));
+    QCOMPARE(second.vt, VARTYPE(VT_DISPATCH));
+    VariantClear(&first);
+    VariantClear(&second);
+
+    VARIANT presentation, pageSetup, width;
+    VariantInit(&presentation);
+    VariantInit(&pageSetup);
+    VariantInit(&width);
+    call(m_pApplication, "ActivePresentation", DISPATCH_PROPERTYGET, {}, &presentation);
+    call(presentation.pdispVal, "PageSetup", DISPATCH_PROPERTYGET, {}, &pageSetup);
+    QCOMPARE(call(pageSetup.pdispVal, "SlideWidth", DISPATCH_PROPERTYPUT, {integer(720)}), S_OK);
+    QCOMPARE(call(pageSetup.pdispVal, "SlideWidth", DISPATCH_PROPERTYGET, {}, &width), S_OK);
+    QCOMPARE(width.vt, VARTYPE(VT_R4));
+    QCOMPARE(width.fltVal, 720.0f);
+    QCOMPARE(KHostApplication::instance().activePresentation()->slideWidthEmu(), qint64(9144000));
+    VariantClear(&pageSetup);
+    VariantClear(&presentation);
+    slides->Release();
+}
+
+void TestAutomationObjects::newPresentationStartsWithOneSlide()
+{
+    VARIANT presentations, created, slides, count;
+    for (VARIANT *v : {&presentations, &created, &slides, &count})
+        VariantInit(v);
+    call(m_pApplication, "Presentations", DISPATCH_PROPERTYGET, {}, &presentations);
+    VARIANT hidden;
+    VariantInit(&hidden);
+    hidden.vt = VT_BOOL;
+    hidden.boolVal = VARIANT_FALSE;
+    QCOMPARE(call(presentations.pdispVal, "Add", DISPATCH_METHOD, {hidden}, &created), S_OK);
+    call(created.pdispVal, "Slides", DISPATCH_PROPERTYGET, {}, &slides);
+    call(slides.pdispVal, "Count", DISPATCH_PROPERTYGET, {}, &count);
+    QCOMPARE(count.lVal, 1);
+    // A presentation made without a window does not take over from the active one.
+    QCOMPARE(KHostApplication::instance().activePresentation()->name(), QStringLiteral("Deck.pptx"));
+    QCOMPARE(call(created.pdispVal, "Close", DISPATCH_METHOD, {}), S_OK);
+    QCOMPARE(call(slides.pdispVal, "Add", DISPATCH_METHOD, {integer(1), integer(12)}), E_FAIL);
+    for (VARIANT *v : {&presentations, &created, &slides, &count})
+        VariantClear(v);
+}
+
+void TestAutomationObjects::userPictureReadsTheFileWhenCalled()
+{
+    QTemporaryDir directory;
+    const QString picturePath = directory.filePath(QStringLiteral("p.png"));
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(picturePath));
+
+    IDispatch *slides = slidesOfActive();
+    VARIANT slide, background, fill;
+    for (VARIANT *v : {&slide, &background, &fill})
+        VariantInit(v);
+    call(slides, "Item", DISPATCH_METHOD, {integer(1)}, &slide);
+    call(slide.pdispVal, "Background", DISPATCH_PROPERTYGET, {}, &background);
+    call(background.pdispVal, "Fill", DISPATCH_PROPERTYGET, {}, &fill);
+    QCOMPARE(call(fill.pdispVal, "UserPicture", DISPATCH_METHOD, {text(picturePath)}), S_OK);
+    QVERIFY(QFile::remove(picturePath));
+    const QString kept = KHostApplication::instance().activePresentation()->slideAt(0).strPicturePath;
+    QCOMPARE(QImage(kept).pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(call(fill.pdispVal, "UserPicture", DISPATCH_METHOD, {text(picturePath)}), E_FAIL);
+    for (VARIANT *v : {&slide, &background, &fill})
+        VariantClear(v);
+    slides->Release();
+}
+
+QTEST_MAIN(TestAutomationObjects)
+#include "tst_automationobjects.moc"

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Exports real decks with vantile-export and lets independent readers judge the result:
+// the package checker, Apache POI and LibreOffice, slide by slide against the source.
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString ToolsDir = QStringLiteral(VANTILE_TOOLS_DIR);
+const QString CorpusDir = QStringLiteral(VANTILE_CORPUS_DIR);
+constexpr int RenderDpi = 96;
+constexpr double MinimumPsnr = 30.0;
+
+struct KRun
+{
+    int nExitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+KRun run(const QString &program, const QStringList &arguments, int timeoutSeconds = 600)
+{
+    QProcess process;
+    process.start(program, arguments);
+    KRun result;
+    if (!process.waitForFinished(timeoutSeconds * 1000)) {
+        process.kill();
+        process.waitForFinished();
+        result.errors = "timed out";
+        return result;
+    }
+    result.nExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = process.readAllStandardOutput();
+    result.errors = process.readAllStandardError();
+    return result;
+}
+
+QJsonObject inspect(const QString &deck)
+{
+    const KRun inspected = run(ToolsDir + QStringLiteral("/pptx-inspect"), {deck});
+    return inspected.nExitCode == 0 ? QJsonDocument::fromJson(inspected.output).object() : QJsonObject();
+}
+
+QStringList render(const QString &deck, const QString &folder)
+{
+    const KRun rendered = run(ToolsDir + QStringLiteral("/pptx-render"),
+                              {QStringLiteral("-r"), QString::number(RenderDpi), deck, folder});
+    return rendered.nExitCode == 0 ? QString::fromUtf8(rendered.output).split('\n', Qt::SkipEmptyParts)
+                                   : QStringList();
+}
+
+} // namespace
+
+class TestCorpusJudges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void judgesAgree_data();
+    void judgesAgree();
+};
+
+void TestCorpusJudges::judgesAgree_data()
+{
+    QTest::addColumn<QString>("deck");
+    QTest::newRow("vantile-sample.pptx") << QStringLiteral(VANTILE_SAMPLE_DECK);
+    const QFileInfoList decks = QDir(CorpusDir).entryInfoList({QStringLiteral("*.pptx")}, QDir::Files,
+                                                               QDir::Name);
+    for (const QFileInfo &deck : decks)
+        QTest::newRow(qPrintable(deck.fileName())) << deck.absoluteFilePath();
+}
+
+void TestCorpusJudges::judgesAgree()
+{
+    QFETCH(QString, deck);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+
+    const KRun exported = run(QStringLiteral(VANTILE_EXPORT_PROGRAM), {deck, QStringLiteral("--dir"), work.path()});
+    QVERIFY2(exported.nExitCode == 0, exported.errors.constData());
+    const QStringList report = QString::fromUtf8(exported.output).trimmed().split('\t');
+    const QString output = report.value(0);
+    QVERIFY2(QFileInfo(output).isFile(), exported.output.constData());
+    QVERIFY(QFileInfo(output).fileName().startsWith(QFileInfo(deck).completeBaseName() + '_'));
+    QVERIFY(QDir(work.path()).entryList({QStringLiteral("temp*")}).isEmpty());
+
+    const KRun checked = run(ToolsDir + QStringLiteral("/pptx-check"), {QStringLiteral("--picture-deck"), output});
+    QVERIFY2(checked.nExitCode == 0, (checked.output + checked.errors).constData());
+
+    const QJsonObject source = inspect(deck);
+    const QJsonObject result = inspect(output);
+    QVERIFY2(!result.isEmpty(), "POI cannot read the export");
+    const QJsonArray resultSlides = result.value(QStringLiteral("slides")).toArray();
+    // POI reads Transitional packages only; for the others the reader's own count stands.
+    const int slides = source.isEmpty() ? resultSlides.size() : source.value(QStringLiteral("slideCount")).toInt();
+    QCOMPARE(result.value(QStringLiteral("slideCount")).toInt(), slides);
+    QCOMPARE(report.value(1), QStringLiteral("%1 slide%2").arg(slides).arg(slides == 1 ? "" : "s"));
+    if (!source.isEmpty())
+        QCOMPARE(result.value(QStringLiteral("slideSize")), source.value(QStringLiteral("slideSize")));
+    for (const QJsonValue &slide : resultSlides)
+        QVERIFY2(slide.toObject().value(QStringLiteral("backgroundPictureFill")).toBool(),
+                 qPrintable(QStringLiteral("slide %1 has no picture background").arg(slide.toObject().value("index").toInt())));
+    if (slides == 0)
+        return; // LibreOffice shows an empty deck as one blank page of its own size
+
+    const QStringList sourcePages = render(deck, work.filePath(QStringLiteral("source")));
+    const QStringList resultPages = render(output, work.filePath(QStringLiteral("result")));
+    QCOMPARE(resultPages.size(), slides);
+    QCOMPARE(sourcePages.size(), slides);
+    QCOMPARE(QImage(resultPages.first()).size(), QImage(sourcePages.first()).size());
+    for (int i = 0; i < slides; ++i) {
+        const KRun compared = run(ToolsDir + QStringLiteral("/image-diff"),
+                                  {QStringLiteral("--min-psnr"), QString::number(MinimumPsnr),
+                                   sourcePages[i], resultPages[i]});
+        QVERIFY2(compared.nExitCode == 0,
+                 qPrintable(QStringLiteral("slide %1: %2").arg(i + 1).arg(QString::fromUtf8(compared.output + compared.errors).trimmed())));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCorpusJudges)
+#include "tst_corpusjudges.moc"

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kbatchexporter.h"
+
+#include "kprogressbar.h"
+
+#include <buildimagepresentation.h>
+#include <hostaccessors.h>
+#include <outputfilename.h>
+
+#include <khostapplication.h>
+#include <khostdocument.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+extern "C" void onInterrupt(int)
+{
+    g_interrupted = 1;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+const char Usage[] = "usage: vantile-export [DECK.pptx ...] [--dir DIR]\n"
+                     "Exports each deck (the bundled sample deck when none is given) to a new\n"
+                     "presentation whose slides are pictures, named <deck>_<seconds>.pptx, in DIR\n"
+                     "or beside the deck.\n";
+
+} // namespace
+
+KBatchExporter::KBatchExporter() = default;
+KBatchExporter::~KBatchExporter() = default;
+
+int KBatchExporter::run(const QStringList &arguments)
+{
+    QStringList decks;
+    QString directory;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--dir")) {
+            if (++i >= arguments.size()) {
+                err() << "vantile-export: --dir needs a folder\n" << Usage;
+                return BadUsage;
+            }
+            directory = arguments[i];
+        } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            out() << Usage;
+            return AllExported;
+        } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
+            err() << "vantile-export: unknown option " << argument << '\n' << Usage;
+            return BadUsage;
+        } else {
+            decks.append(argument);
+        }
+    }
+    if (!directory.isEmpty() && !QFileInfo(directory).isDir()) {
+        err() << "vantile-export: " << directory << " is not a folder\n";
+        return BadUsage;
+    }
+    if (decks.isEmpty()) {
+        const QString sample = bundledSampleDeck();
+        if (sample.isEmpty())
+            return SomeFailed;
+        decks.append(sample);
+        if (directory.isEmpty())
+            directory = QDir::currentPath();
+    }
+
+    std::signal(SIGINT, onInterrupt);
+    int failures = 0;
+    for (const QString &deck : decks) {
+        if (g_interrupted || !exportDeck(deck, directory))
+            ++failures;
+    }
+    err().flush();
+    out().flush();
+    return failures == 0 ? AllExported : SomeFailed;
+}
+
+bool KBatchExporter::exportDeck(const QString &deckPath, const QString &directory)
+{
+    KHostApplication &host = KHostApplication::instance();
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    const std::shared_ptr<KHostDocument> deck = host.openPresentation(deckPath, &error);
+    if (!deck) {
+        err() << "vantile-export: " << error << '\n';
+        return false;
+    }
+    const QString folder = directory.isEmpty() ? QFileInfo(deckPath).absolutePath() : directory;
+    const QString outputPath = imagePresentationPath(
+        QDir::toNativeSeparators(folder),
+        imagePresentationFileName(getPresentationName(), QDateTime::currentDateTime()));
+    const int slides = getSlideCount();
+    host.clearLastError();
+
+    KProgressBar progress(err(), QFileInfo(deckPath).fileName(), slides);
+    const bool exported = buildImagePresentation(
+        QDir::toNativeSeparators(folder), outputPath, [] {},
+        [&progress] {
+            progress.advance();
+            return g_interrupted != 0;
+        });
+    progress.finish();
+    host.closePresentation(deck);
+
+    if (!exported) {
+        QString reason = host.lastError();
+        if (g_interrupted)
+            reason = QStringLiteral("cancelled");
+        else if (reason.isEmpty())
+            reason = QStringLiteral("the slide pictures could not be written in %1").arg(folder);
+        err() << "vantile-export: " << deckPath << ": " << reason << '\n';
+        return false;
+    }
+    out() << outputPath << '\t' << slides << (slides == 1 ? " slide\t" : " slides\t")
+          << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s\n";
+    out().flush();
+    return true;
+}
+
+QString KBatchExporter::bundledSampleDeck()
+{
+    // The sample lives inside the program; the host opens files, so it goes to disk first.
+    m_pSampleFolder = std::make_unique<QTemporaryDir>();
+    const QString path = m_pSampleFolder->filePath(QStringLiteral("vantile-sample.pptx"));
+    if (!m_pSampleFolder->isValid() || !QFile::copy(QStringLiteral(":/sample/vantile-sample.pptx"), path)) {
+        err() << "vantile-export: cannot write the sample deck to " << path << '\n';
+        return QString();
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+}

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTemporaryDir;
+
+// Opens each deck in the host, exports it next to itself (or into one folder) and
+// reports progress, the result and the time taken.
+class KBatchExporter
+{
+public:
+    enum ExitStatus { AllExported = 0, SomeFailed = 1, BadUsage = 2 };
+
+    // `arguments`: DECK... [--dir DIR]; no deck means the bundled sample deck.
+    KBatchExporter();
+    ~KBatchExporter();
+    int run(const QStringList &arguments);
+
+private:
+    bool exportDeck(const QString &deckPath, const QString &directory);
+    QString bundledSampleDeck();
+
+    std::unique_ptr<QTemporaryDir> m_pSampleFolder;
+};

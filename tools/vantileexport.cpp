@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vantile-export: exports decks to picture-only presentations in the reference host,
+// with the plug-in's own builder.
+#include "kbatchexporter.h"
+
+#include <kcoreapplication.h>
+
+#include <QtGlobal>
+
+int main(int argc, char **argv)
+{
+    // Batch runs happen on machines without a display as well.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    KCoreApplication application(argc, argv);
+    return KBatchExporter().run(application.arguments().mid(1));
+}
