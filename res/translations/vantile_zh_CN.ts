@@ -1,0 +1,149 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- SPDX-FileCopyrightText: 2026 The vantile developers -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>KVantileDlg</name>
+    <message>
+        <source>Export Vantile</source>
+        <translation>输出图片PPT</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>选择目录</translation>
+    </message>
+    <message>
+        <source>cloud/app/vantile</source>
+        <translation>cloud/app/vantile</translation>
+    </message>
+    <message>
+        <source>Transfer content to picture</source>
+        <translation>内容转为图片</translation>
+    </message>
+    <message>
+        <source>Avoid typeset error</source>
+        <translation>避免排版错乱</translation>
+    </message>
+    <message>
+        <source>Avoid font lost</source>
+        <translation>避免字体丢失</translation>
+    </message>
+    <message>
+        <source>Avoid content being modified</source>
+        <translation>避免内容被修改</translation>
+    </message>
+    <message>
+        <source>Export directory</source>
+        <translation>导出目录</translation>
+    </message>
+    <message>
+        <source>Start exporting</source>
+        <translation>开始导出</translation>
+    </message>
+    <message>
+        <source>Backup to cloud disk</source>
+        <translation>备份到云盘</translation>
+    </message>
+    <message>
+        <source>Export successfully</source>
+        <translation>导出成功</translation>
+    </message>
+    <message>
+        <source>Local location:</source>
+        <translation>本地位置：</translation>
+    </message>
+    <message>
+        <source>Cloud location:</source>
+        <translation>云端位置：</translation>
+    </message>
+    <message>
+        <source>Orra Disk\App\Export graph ppt\</source>
+        <translation>Orra云盘\应用\输出图片PPT\</translation>
+    </message>
+    <message>
+        <source>View document</source>
+        <translation>查看文档</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>KVantileTitleWidget</name>
+    <message>
+        <source>Export to graph ppt</source>
+        <translation>输出图片PPT</translation>
+    </message>
+    <message>
+        <source>Have problem in use</source>
+        <translation>使用遇到问题</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>export graph ppt</source>
+        <translation>输出图片PPT</translation>
+    </message>
+</context>
+<context>
+    <name>KExportLoadingTips</name>
+    <message>
+        <source>Exporting picture ppt, please wait</source>
+        <translation>正在输出图片PPT，请稍候</translation>
+    </message>
+    <message>
+        <source>%1cancel%2</source>
+        <translation>%1取消%2</translation>
+    </message>
+</context>
+<context>
+    <name>KCustomerServiceWidget</name>
+    <message>
+        <source>Contact Service</source>
+        <translation>联系客服</translation>
+    </message>
+    <message>
+        <source>Have you encountered the following problem, we will help you solve it quickly.</source>
+        <translation>您是否遇到了以下问题？我们会帮您快速解决。</translation>
+    </message>
+    <message>
+        <source>unsatisfied</source>
+        <translation>转换效果不满意</translation>
+    </message>
+    <message>
+        <source>get_invoice</source>
+        <translation>获取发票</translation>
+    </message>
+    <message>
+        <source>see more</source>
+        <translation>查看更多</translation>
+    </message>
+    <message>
+        <source>contact customer service</source>
+        <translation>联系人工客服</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <translation>已解决</translation>
+    </message>
+    <message>
+        <source>not solved</source>
+        <translation>未解决</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>scan it with wechat &amp; get customer service</source>
+        <translation>微信扫一扫，联系客服</translation>
+    </message>
+</context>
+</TS>
