@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QMutex>
+#include <QString>
+
+#include <memory>
+
+class QSize;
+class QTemporaryDir;
+namespace Poppler {
+class Document;
+}
+
+// Draws the slides of one deck opened from a file. The first render converts the
+// whole deck, hidden slides included, to PDF with LibreOffice (KHostSettings::
+// SofficeProgram, bounded by SofficeTimeoutSeconds) in a private temporary folder,
+// so page i is slide i; every render then draws one page with Poppler. A failed
+// conversion is remembered and not retried.
+//
+// Every call may be made from any thread and calls may overlap: they are serialized
+// inside, so a worker may draw slide n + 1 while the caller uses slide n. A call made
+// while another runs waits for it (the first one may take as long as the conversion).
+// Only the destructor must not overlap with anything.
+class KPdfSlideRenderer
+{
+public:
+    explicit KPdfSlideRenderer(const QString &deckPath, int slideCount);
+    ~KPdfSlideRenderer();
+
+    // Slide slideNumber (1-based) as an opaque RGB32 image of exactly pixelSize,
+    // antialiased; a null image on any failure (see errorString()).
+    QImage renderSlide(int slideNumber, const QSize &pixelSize);
+    // Why the most recent failed render failed; a later success does not clear it,
+    // so judge a render by its image.
+    QString errorString() const;
+
+private:
+    Q_DISABLE_COPY(KPdfSlideRenderer) // owns the converted PDF and its temporary folder
+    bool openDocument();
+    bool convertDeck(QString *pdfPath);
+
+    const QString m_strDeckPath;
+    const int m_nSlideCount;
+    mutable QMutex m_mutex;
+    QString m_strError;
+    QString m_strConversionError;
+    // Declared before the document, so the PDF is closed before its folder goes.
+    std::unique_ptr<QTemporaryDir> m_pWorkDir;
+    std::unique_ptr<Poppler::Document> m_pDocument;
+};

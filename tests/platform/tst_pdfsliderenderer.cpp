@@ -1,0 +1,334 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kpdfsliderenderer.h"
+
+#include "kpptxreader.h"
+
+#include <khostsettings.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <future>
+
+#include <csignal>
+
+namespace {
+
+// Share of pixels close to the given colour.
+double shareNear(const QImage &image, QColor colour)
+{
+    qint64 near = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            near += qAbs(qRed(line[x]) - colour.red()) + qAbs(qGreen(line[x]) - colour.green())
+                    + qAbs(qBlue(line[x]) - colour.blue()) < 60;
+        }
+    }
+    return double(near) / (qint64(image.width()) * image.height());
+}
+
+bool isOpaque(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB32 && !image.hasAlphaChannel();
+}
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool writeScript(const QString &path, const QByteArray &body)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("#!/bin/sh\n" + body) < 0)
+        return false;
+    file.close();
+    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+// Most cases use a stand-in converter that logs its arguments and copies a known PDF
+// (a red page, then a blue one, 960 x 540 pt) into the output folder; the last ones
+// convert real decks with LibreOffice.
+class TestPdfSlideRenderer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rendersPages();
+    void convertsOnceForAllSlides();
+    void rendersFromWorkerThread();
+    void refusesBadRequests_data();
+    void refusesBadRequests();
+    void rejectsWrongPageCount();
+    void reportsMissingPdf();
+    void reportsMissingConverter();
+    void killsConverterOnTimeout();
+
+    void rendersCorpusDeck_data();
+    void rendersCorpusDeck();
+    void reportsDamagedDeck();
+
+private:
+    QStringList converterRuns() const;
+
+    QTemporaryDir m_tempDir;
+    QString m_strDeck;
+    QString m_strLog;
+    QString m_strFakeConverter;
+};
+
+void TestPdfSlideRenderer::initTestCase()
+{
+    QVERIFY(m_tempDir.isValid());
+    const QString pdf = m_tempDir.filePath(QStringLiteral("pages.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QSizeF(960, 540), QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        painter.fillRect(painter.viewport(), Qt::red);
+        writer.newPage();
+        painter.fillRect(painter.viewport(), Qt::blue);
+    }
+    m_strDeck = m_tempDir.filePath(QStringLiteral("deck.pptx"));
+    QFile deck(m_strDeck);
+    QVERIFY(deck.open(QIODevice::WriteOnly));
+    deck.close();
+    m_strLog = m_tempDir.filePath(QStringLiteral("converter.log"));
+    m_strFakeConverter = m_tempDir.filePath(QStringLiteral("fake-soffice"));
+    QVERIFY(writeScript(m_strFakeConverter,
+                        "echo RUN >> '" + m_strLog.toUtf8() + "'\n"
+                        "printf '%s\\n' \"$@\" >> '" + m_strLog.toUtf8() + "'\n"
+                        "while [ $# -gt 1 ]; do\n"
+                        "  if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cp '" + pdf.toUtf8() + "' \"$2/deck.pdf\"; fi\n"
+                        "  shift\n"
+                        "done\n"));
+}
+
+void TestPdfSlideRenderer::init()
+{
+    QFile::remove(m_strLog);
+    KHostSettings::setValue(KHostSettings::SofficeProgram, m_strFakeConverter);
+}
+
+void TestPdfSlideRenderer::cleanup()
+{
+    KHostSettings::reset(KHostSettings::SofficeProgram);
+    KHostSettings::reset(KHostSettings::SofficeTimeoutSeconds);
+}
+
+QStringList TestPdfSlideRenderer::converterRuns() const
+{
+    return readLines(m_strLog).filter(QRegularExpression(QStringLiteral("^RUN$")));
+}
+
+void TestPdfSlideRenderer::rendersPages()
+{
+    KPdfSlideRenderer renderer(m_strDeck, 2);
+    const QImage first = renderer.renderSlide(1, QSize(1280, 720));
+    QVERIFY2(!first.isNull(), qPrintable(renderer.errorString()));
+    QCOMPARE(first.size(), QSize(1280, 720));
+    QVERIFY(isOpaque(first));
+    QVERIFY(shareNear(first, Qt::red) > 0.99);
+    // An odd size that is not the page's shape: still exactly what was asked for.
+    const QImage second = renderer.renderSlide(2, QSize(641, 333));
+    QVERIFY2(!second.isNull(), qPrintable(renderer.errorString()));
+    QCOMPARE(second.size(), QSize(641, 333));
+    QVERIFY(isOpaque(second));
+    QVERIFY(shareNear(second, Qt::blue) > 0.99);
+}
+
+void TestPdfSlideRenderer::convertsOnceForAllSlides()
+{
+    QString outputDir;
+    {
+        KPdfSlideRenderer renderer(m_strDeck, 2);
+        for (int slide : {1, 2, 1})
+            QVERIFY2(!renderer.renderSlide(slide, QSize(320, 180)).isNull(), qPrintable(renderer.errorString()));
+        const QStringList log = readLines(m_strLog);
+        QCOMPARE(converterRuns().size(), 1);
+        QVERIFY(log.contains(QStringLiteral("--headless")));
+        QVERIFY(log.contains(QStringLiteral(
+            "pdf:impress_pdf_Export:{\"ExportHiddenSlides\":{\"type\":\"boolean\",\"value\":\"true\"}}")));
+        QVERIFY(log.contains(QFileInfo(m_strDeck).absoluteFilePath()));
+        const QStringList profile = log.filter(QRegularExpression(QStringLiteral("^-env:UserInstallation=file:///")));
+        QCOMPARE(profile.size(), 1);
+        QVERIFY(!profile.first().contains(QDir::homePath() + QLatin1Char('/')));
+        outputDir = log.at(log.indexOf(QStringLiteral("--outdir")) + 1);
+        QVERIFY(QFileInfo::exists(outputDir));
+    }
+    QVERIFY2(!QFileInfo::exists(QFileInfo(outputDir).path()), "the temporary folder outlived the renderer");
+}
+
+// The host draws slide n + 1 on a worker while the plug-in encodes slide n.
+void TestPdfSlideRenderer::rendersFromWorkerThread()
+{
+    KPdfSlideRenderer renderer(m_strDeck, 2);
+    std::future<QImage> next = std::async(std::launch::async, [&renderer] {
+        return renderer.renderSlide(2, QSize(640, 360));
+    });
+    const QImage first = renderer.renderSlide(1, QSize(640, 360));
+    const QImage second = next.get();
+    QVERIFY(shareNear(first, Qt::red) > 0.99);
+    QVERIFY(shareNear(second, Qt::blue) > 0.99);
+    QCOMPARE(converterRuns().size(), 1);
+}
+
+void TestPdfSlideRenderer::refusesBadRequests_data()
+{
+    QTest::addColumn<int>("slideCount");
+    QTest::addColumn<int>("slideNumber");
+    QTest::addColumn<QSize>("pixelSize");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("deck without slides") << 0 << 1 << QSize(1280, 720) << "slide 1 does not exist";
+    QTest::newRow("slide zero") << 2 << 0 << QSize(1280, 720) << "slide 0 does not exist";
+    QTest::newRow("slide past the end") << 2 << 3 << QSize(1280, 720) << "slide 3 does not exist";
+    QTest::newRow("empty size") << 2 << 1 << QSize(0, 720) << "0 x 720 pixels";
+    QTest::newRow("invalid size") << 2 << 1 << QSize() << "pixels";
+}
+
+// Requests that need no conversion fail without starting one.
+void TestPdfSlideRenderer::refusesBadRequests()
+{
+    QFETCH(int, slideCount);
+    QFETCH(int, slideNumber);
+    QFETCH(QSize, pixelSize);
+    QFETCH(QString, reason);
+    KPdfSlideRenderer renderer(m_strDeck, slideCount);
+    QVERIFY(renderer.renderSlide(slideNumber, pixelSize).isNull());
+    QVERIFY2(renderer.errorString().contains(reason), qPrintable(renderer.errorString()));
+    QCOMPARE(converterRuns().size(), 0);
+}
+
+void TestPdfSlideRenderer::rejectsWrongPageCount()
+{
+    KPdfSlideRenderer renderer(m_strDeck, 3);
+    for (int slide : {1, 2}) {
+        QVERIFY(renderer.renderSlide(slide, QSize(320, 180)).isNull());
+        QVERIFY2(renderer.errorString().contains(QStringLiteral("LibreOffice gave 2 pages for the 3 slides of ")
+                                                 + QDir::toNativeSeparators(m_strDeck)),
+                 qPrintable(renderer.errorString()));
+    }
+    QCOMPARE(converterRuns().size(), 1);
+}
+
+void TestPdfSlideRenderer::reportsMissingPdf()
+{
+    const QString silent = m_tempDir.filePath(QStringLiteral("silent-soffice"));
+    QVERIFY(writeScript(silent, "echo RUN >> '" + m_strLog.toUtf8() + "'\necho 'Error: source file could not be loaded'\nexit 0\n"));
+    KHostSettings::setValue(KHostSettings::SofficeProgram, silent);
+    KPdfSlideRenderer renderer(m_strDeck, 2);
+    for (int slide : {1, 2, 1}) {
+        QVERIFY(renderer.renderSlide(slide, QSize(320, 180)).isNull());
+        QCOMPARE(renderer.errorString(),
+                 QStringLiteral("LibreOffice gave no PDF for %1 (Error: source file could not be loaded)")
+                     .arg(QDir::toNativeSeparators(m_strDeck)));
+    }
+    QCOMPARE(converterRuns().size(), 1);
+}
+
+void TestPdfSlideRenderer::reportsMissingConverter()
+{
+    KHostSettings::setValue(KHostSettings::SofficeProgram, m_tempDir.filePath(QStringLiteral("no/such/soffice")));
+    KPdfSlideRenderer renderer(m_strDeck, 2);
+    QVERIFY(renderer.renderSlide(1, QSize(320, 180)).isNull());
+    QVERIFY2(renderer.errorString().startsWith(QStringLiteral("LibreOffice is not installed")),
+             qPrintable(renderer.errorString()));
+    QVERIFY(renderer.renderSlide(2, QSize(320, 180)).isNull());
+    QVERIFY(renderer.errorString().startsWith(QStringLiteral("LibreOffice is not installed")));
+}
+
+void TestPdfSlideRenderer::killsConverterOnTimeout()
+{
+    // Like the real launcher, the script waits for a child that does the work.
+    const QString childPidFile = m_tempDir.filePath(QStringLiteral("child.pid"));
+    const QString hanging = m_tempDir.filePath(QStringLiteral("hanging-soffice"));
+    QVERIFY(writeScript(hanging, "sleep 60 &\necho $! > '" + childPidFile.toUtf8() + "'\nwait\n"));
+    KHostSettings::setValue(KHostSettings::SofficeProgram, hanging);
+    KHostSettings::setValue(KHostSettings::SofficeTimeoutSeconds, 1);
+    KPdfSlideRenderer renderer(m_strDeck, 2);
+    QVERIFY(renderer.renderSlide(1, QSize(320, 180)).isNull());
+    QVERIFY2(renderer.errorString() == QStringLiteral("LibreOffice timed out after 1 s converting %1")
+                                           .arg(QDir::toNativeSeparators(m_strDeck)),
+             qPrintable(renderer.errorString()));
+    const QStringList childPid = readLines(childPidFile);
+    QCOMPARE(childPid.size(), 1);
+    QTRY_VERIFY2(::kill(pid_t(childPid.first().toInt()), 0) != 0, "the converter's child outlived the timeout");
+}
+
+void TestPdfSlideRenderer::rendersCorpusDeck_data()
+{
+    QTest::addColumn<QString>("deck");
+    QTest::addColumn<QVector<int>>("slides");
+    QTest::addColumn<QSize>("pixelSize");
+    QTest::newRow("one 16:9 slide") << "SmartArt.pptx" << QVector<int>{1} << QSize(1280, 720);
+    // Hidden slides must be converted too, or every later page would be the wrong slide.
+    QTest::newRow("30 slides, 9 and 10 hidden") << "HandoutExample.pptx" << QVector<int>{8, 9, 10, 30} << QSize(1280, 720);
+    QTest::newRow("28 slides, 4, 21 and 22 hidden") << "60810.pptx" << QVector<int>{4, 21, 22, 28} << QSize(960, 540);
+}
+
+void TestPdfSlideRenderer::rendersCorpusDeck()
+{
+    QFETCH(QString, deck);
+    QFETCH(QVector<int>, slides);
+    QFETCH(QSize, pixelSize);
+    const QString path = QStringLiteral(VANTILE_CORPUS_DIR "/") + deck;
+    if (!QFileInfo::exists(path))
+        QSKIP("the corpus is not available");
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice is not installed");
+    KHostSettings::reset(KHostSettings::SofficeProgram);
+    KPptxDeck opened;
+    QString error;
+    QVERIFY2(KPptxReader::read(path, &opened, &error), qPrintable(error));
+
+    KPdfSlideRenderer renderer(path, opened.hiddenSlides.size());
+    QImage previous;
+    for (int slide : slides) {
+        const QImage image = renderer.renderSlide(slide, pixelSize);
+        QVERIFY2(!image.isNull(), qPrintable(renderer.errorString()));
+        QCOMPARE(image.size(), pixelSize);
+        QVERIFY(isOpaque(image));
+        // A title alone on white covers about 1 % of the slide.
+        QVERIFY2(shareNear(image, Qt::white) < 0.998, qPrintable(QStringLiteral("slide %1 is blank").arg(slide)));
+        QVERIFY2(image != previous, qPrintable(QStringLiteral("slide %1 repeats the one before").arg(slide)));
+        previous = image;
+    }
+}
+
+void TestPdfSlideRenderer::reportsDamagedDeck()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice is not installed");
+    KHostSettings::reset(KHostSettings::SofficeProgram);
+    const QString damaged = m_tempDir.filePath(QStringLiteral("damaged.pptx"));
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("PK\x03\x04 not really a package") > 0);
+    file.close();
+    KPdfSlideRenderer renderer(damaged, 3);
+    QVERIFY(renderer.renderSlide(1, QSize(320, 180)).isNull());
+    QVERIFY2(renderer.errorString().startsWith(QStringLiteral("LibreOffice gave no PDF for ")
+                                               + QDir::toNativeSeparators(damaged)),
+             qPrintable(renderer.errorString()));
+}
+
+QTEST_MAIN(TestPdfSlideRenderer)
+
+#include "tst_pdfsliderenderer.moc"
