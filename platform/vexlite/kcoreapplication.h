@@ -4,7 +4,12 @@
 
 #include <QApplication>
 
-// The host process's application object.
+#include <memory>
+
+class KAccount;
+
+// The host process's application object. It owns the suite's account and the usage-event
+// collector (KDcInfoC::instance()).
 class KCoreApplication : public QApplication
 {
     Q_OBJECT
@@ -13,4 +18,12 @@ public:
     ~KCoreApplication() override;
 
     QString productVersion() const;
+    virtual KAccount *account();
+
+    // True when the host runs without a display (or without a GUI application object) and
+    // so opens no window of its own.
+    static bool isHeadless();
+
+private:
+    std::unique_ptr<KAccount> m_pAccount;
 };

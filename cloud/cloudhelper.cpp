@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cloudhelper.h"
+
+#include <avelipc.h>
+#include <kaccount.h>
+#include <kcoreapplication.h>
+#include <kuserinfo.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string toUtf8(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+} // namespace
+
+CloudHelper::CloudHelper(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CloudHelper *CloudHelper::instance()
+{
+    // A QPointer, so that a new application object gets a new helper.
+    static QPointer<CloudHelper> helper;
+    if (!helper)
+        helper = new CloudHelper(QCoreApplication::instance());
+    return helper;
+}
+
+KAccount *CloudHelper::account()
+{
+    auto *application = qobject_cast<KCoreApplication *>(QCoreApplication::instance());
+    return application ? application->account() : nullptr;
+}
+
+std::string CloudHelper::userId()
+{
+    KUserInfo info;
+    if (KAccount *hostAccount = account())
+        hostAccount->getUserInfo(info);
+    return toUtf8(info.userId);
+}
+
+bool CloudHelper::isLogin() const
+{
+    KAccount *hostAccount = account();
+    return hostAccount && hostAccount->isLogin();
+}
+
+void CloudHelper::login()
+{
+    if (KAccount *hostAccount = account())
+        hostAccount->login(0, QString(), QString());
+}
+
+void CloudHelper::uploadFilesToCloud(const QString &filePath, const QString &cloudDir)
+{
+    if (!isLogin())
+        return;
+    const std::vector<std::string> srcFiles{toUtf8(QDir::toNativeSeparators(filePath))};
+    orra::avel::UploadFilesToCloudArg arg;
+    arg.__set_userId(userId());
+    arg.__set_srcFiles(srcFiles);
+    arg.__set_cloudPath(toUtf8(cloudDir));
+    arg.__set_userData(toUtf8(filePath));
+    arg.__set_createWhenNoExists(true);
+    AvelIpcAsynCallEx(QStringLiteral("uploadFilesToCloud"), QGenericArgument("UploadFilesToCloudArg", &arg), this,
+                      "onUploadFileFinished");
+}
+
+void CloudHelper::openVirtualCloudDisk(const QString &cloudDir)
+{
+    if (!isLogin())
+        return;
+    orra::avel::OpenVirtualCloudDiskArg arg;
+    arg.__set_userId(userId());
+    arg.__set_cloudPath(toUtf8(cloudDir));
+    arg.__set_createWhenNoExists(true);
+    AvelIpcAsynCallEx(QStringLiteral("openVirtualCloudDisk"), QGenericArgument("OpenVirtualCloudDiskArg", &arg), this,
+                      "onOpenDirFinished");
+}
+
+// Answers are matched to no request and only the result code counts, so bOk and the
+// request id go unread.
+
+void CloudHelper::onOpenDirFinished(bool, const QString &, const orra::avel::OpenVirtualCloudDiskResult &)
+{
+    // The cloud service opens the folder itself; there is nothing left to do here.
+}
+
+void CloudHelper::onUploadFileFinished(bool, const QString &, const orra::avel::UploadFilesToCloudResult &result)
+{
+    emit uploadFileFinished(fromUtf8(result.filePath), result.resultCode == orra::avel::ResultCode::Succeeded);
+}
+
+void CloudHelper::onGetCachePathFinished(bool, const QString &, const orra::avel::GetCloudFileCachePathResult &result)
+{
+    if (result.resultCode != orra::avel::ResultCode::Succeeded) {
+        m_strCacheFileId.clear();
+        return;
+    }
+    m_strCacheDir = fromUtf8(result.cacheDir);
+    if (m_bOpenCachedFile && !m_strCacheDir.isEmpty() && !m_strCacheFileName.isEmpty())
+        emit openCachedFile(QDir::toNativeSeparators(QStringLiteral("%1/%2").arg(m_strCacheDir, m_strCacheFileName)));
+}

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <avelservice_types.h>
+
+#include <QObject>
+#include <QString>
+
+class KAccount;
+
+// The one object through which the plug-in reaches the suite's account and cloud service.
+// The cloud IPC library answers by calling the private slots by name, so their
+// parameter types are spelled out in full for it to match.
+class CloudHelper : public QObject
+{
+    Q_OBJECT
+public:
+    // Created on the first call, as a child of the application object.
+    static CloudHelper *instance();
+
+    bool isLogin() const;
+    void login();
+
+    // Both send a request only when a user is signed in; the answer comes later.
+    void uploadFilesToCloud(const QString &filePath, const QString &cloudDir);
+    void openVirtualCloudDisk(const QString &cloudDir);
+
+signals:
+    void uploadFileFinished(const QString &filePath, bool success);
+    void openCachedFile(const QString &filePath);
+
+private slots:
+    void onOpenDirFinished(bool bOk, const QString &requestId, const orra::avel::OpenVirtualCloudDiskResult &result);
+    void onUploadFileFinished(bool bOk, const QString &requestId, const orra::avel::UploadFilesToCloudResult &result);
+    void onGetCachePathFinished(bool bOk, const QString &requestId,
+                                const orra::avel::GetCloudFileCachePathResult &result);
+
+private:
+    explicit CloudHelper(QObject *parent);
+
+    static KAccount *account();
+    static std::string userId();
+
+    QString m_strCacheFileId;
+    QString m_strCacheDir;
+    QString m_strCacheFileName;
+    bool m_bOpenCachedFile = false;
+};

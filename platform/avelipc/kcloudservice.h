@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <avelservice_types.h>
+
+#include <QString>
+
+#include <string>
+
+// The suite's cloud service, run in-process: decodes a request's record from Thrift's
+// binary protocol and does the work on the local cloud disk.
+class KCloudService
+{
+public:
+    struct Answer
+    {
+        orra::avel::ResultCode::type code = orra::avel::ResultCode::Succeeded;
+        // The text field of the result record: the uploaded file's path as the request
+        // named it in userData; empty for other requests.
+        std::string text;
+    };
+
+    static Answer handle(const QString &method, const std::string &bytes);
+
+private:
+    static Answer uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg);
+    static Answer openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg);
+};

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kdcinfoc.h"
+
+#include <khostsettings.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtDebug>
+
+namespace {
+
+KDcInfoC *s_pInstance = nullptr;
+
+QJsonObject toJson(const KDcEvent &event)
+{
+    QJsonObject params;
+    for (auto it = event.params.cbegin(); it != event.params.cend(); ++it)
+        params.insert(it.key(), it.value());
+    return {
+        {QStringLiteral("name"), event.name},
+        {QStringLiteral("params"), params},
+        {QStringLiteral("appId"), qint64(event.nAppId)},
+        {QStringLiteral("eventType"), qint64(event.nEventType)},
+        {QStringLiteral("probability"), event.nProbability},
+        {QStringLiteral("realTime"), event.bRealTime},
+        {QStringLiteral("time"), event.time.toString(Qt::ISODateWithMs)},
+    };
+}
+
+} // namespace
+
+KDcInfoC::KDcInfoC(QObject *parent)
+    : QObject(parent)
+{
+    s_pInstance = this;
+}
+
+KDcInfoC::~KDcInfoC()
+{
+    if (s_pInstance == this)
+        s_pInstance = nullptr;
+}
+
+KDcInfoC *KDcInfoC::instance()
+{
+    return s_pInstance;
+}
+
+void KDcInfoC::postGeneralEvent(const QString &name, const QHash<QString, QString> &params, unsigned nAppId,
+                                unsigned nEventType, KDcProbability probability, bool bRealTime)
+{
+    KDcEvent event;
+    event.name = name;
+    event.params = params;
+    event.nAppId = nAppId;
+    event.nEventType = nEventType;
+    event.nProbability = probability;
+    event.bRealTime = bRealTime;
+    event.time = QDateTime::currentDateTimeUtc();
+    m_events.append(event);
+    appendToEventsFile(event);
+}
+
+void KDcInfoC::appendToEventsFile(const KDcEvent &event) const
+{
+    const QString path = KHostSettings::value(KHostSettings::EventsFile).toString();
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    const QByteArray line = QJsonDocument(toJson(event)).toJson(QJsonDocument::Compact) + '\n';
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(line) != line.size())
+        qWarning("Usage event %s not written to %s: %s", qPrintable(event.name), qPrintable(path),
+                 qPrintable(file.errorString()));
+}

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "kdcevent.h"
+
+#include <QObject>
+#include <QVector>
+
+// Share of the users whose events are kept.
+enum KDcProbability {
+    KDcProbabilityNone = 0,
+    KDcProbabilityAll = 1,
+};
+
+// The host's usage-event collector. The application object creates one; the collector
+// created last is the instance until it is destroyed. Every event is kept in memory and,
+// when the host setting "events_file" names a file, appended to it as one JSON line.
+class KDcInfoC : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KDcInfoC(QObject *parent = nullptr);
+    ~KDcInfoC() override;
+
+    // The collector, or null when none is alive.
+    static KDcInfoC *instance();
+
+    void postGeneralEvent(const QString &name, const QHash<QString, QString> &params, unsigned nAppId,
+                          unsigned nEventType, KDcProbability probability, bool bRealTime);
+
+    // Every event taken over since this collector was created, oldest first.
+    QVector<KDcEvent> events() const { return m_events; }
+
+private:
+    void appendToEventsFile(const KDcEvent &event) const;
+
+    QVector<KDcEvent> m_events;
+};

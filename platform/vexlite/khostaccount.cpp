@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "khostaccount.h"
+
+#include "kcoreapplication.h"
+#include "kuserinfo.h"
+
+#include <khostsettings.h>
+
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QWidget>
+
+KHostAccount::KHostAccount() = default;
+
+KHostAccount::~KHostAccount()
+{
+    delete m_pSignInDialog;
+}
+
+bool KHostAccount::isLogin() const
+{
+    return !signedInUser().isEmpty();
+}
+
+void KHostAccount::getUserInfo(KUserInfo &info) const
+{
+    info.userId = signedInUser();
+    info.userName = info.userId;
+}
+
+void KHostAccount::login(quintptr nParentWindow, const QString &strUserHint, const QString &strReason)
+{
+    if (KCoreApplication::isHeadless())
+        return;
+    if (m_pSignInDialog) {
+        m_pSignInDialog->raise();
+        m_pSignInDialog->activateWindow();
+        return;
+    }
+    QWidget *parent = nParentWindow ? QWidget::find(WId(nParentWindow)) : nullptr;
+    m_pSignInDialog = new QInputDialog(parent);
+    m_pSignInDialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_pSignInDialog->setWindowTitle(QCoreApplication::translate("KHostAccount", "Sign in"));
+    m_pSignInDialog->setLabelText(strReason.isEmpty() ? QCoreApplication::translate("KHostAccount", "User name:") : strReason);
+    m_pSignInDialog->setTextValue(strUserHint);
+    QObject::connect(m_pSignInDialog, &QInputDialog::textValueSelected, [](const QString &user) {
+        if (!user.trimmed().isEmpty())
+            KHostSettings::setValue(KHostSettings::SignedInUser, user.trimmed());
+    });
+    m_pSignInDialog->show();
+}
+
+QString KHostAccount::signedInUser()
+{
+    return KHostSettings::value(KHostSettings::SignedInUser).toString().trimmed();
+}

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "postusageevent.h"
+
+#include "usageevents.h"
+
+#include <cloudhelper.h>
+#include <kdcinfoc.h>
+#include <kpluginname.h>
+#include <kpluginmanager.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+QString pluginVersion()
+{
+    KPluginManager *registry = KPluginManager::getInstance();
+    KPlugin *plugin = registry ? registry->getPlugin(pluginName()) : nullptr;
+    return plugin ? plugin->getProp(QStringLiteral("version")).toString() : QString();
+}
+
+} // namespace
+
+void postUsageEvent(const QString &eventName, QHash<QString, QString> &params, bool withRole)
+{
+    if (!QCoreApplication::instance())
+        return;
+    KDcInfoC *collector = KDcInfoC::instance();
+    if (!collector)
+        return;
+    if (withRole)
+        params.insert(UsageKey::Role,
+                      CloudHelper::instance()->isLogin() ? UsageValue::RoleLogin : UsageValue::RoleNoLogin);
+    params.insert(UsageKey::PluginVersion, pluginVersion());
+    collector->postGeneralEvent(eventName, params, 0, 0, KDcProbabilityAll, true);
+}

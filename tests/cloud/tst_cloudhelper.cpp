@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <cloudhelper.h>
+#include <kavelipcrequests.h>
+#include <khostsettings.h>
+#include <khosttestmain.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
+
+using orra::avel::ResultCode;
+
+namespace {
+
+orra::avel::UploadFilesToCloudArg decodedUpload(const QByteArray &bytes)
+{
+    using apache::thrift::transport::TMemoryBuffer;
+    auto buffer = std::make_shared<TMemoryBuffer>(reinterpret_cast<uint8_t *>(const_cast<char *>(bytes.data())),
+                                                  uint32_t(bytes.size()), TMemoryBuffer::COPY);
+    apache::thrift::protocol::TBinaryProtocol protocol(buffer);
+    orra::avel::UploadFilesToCloudArg arg;
+    arg.read(&protocol);
+    return arg;
+}
+
+// Files and folders below a folder, relative to it, to see what a request left behind.
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(QDir(folder).relativeFilePath(it.next()));
+    entries.sort();
+    return entries;
+}
+
+QStringList added(const QStringList &before, const QStringList &after)
+{
+    QStringList entries;
+    for (const QString &entry : after) {
+        if (!before.contains(entry))
+            entries.append(entry);
+    }
+    return entries;
+}
+
+} // namespace
+
+class TestCloudHelper : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void instanceIsOneObject();
+    void signedOutSendsNothing();
+    void uploadSendsNativeSourceAndUnchangedUserData();
+    void uploadAnswerSuccess_data();
+    void uploadAnswerSuccess();
+    void uploadLandsInCloudDisk_data();
+    void uploadLandsInCloudDisk();
+
+private:
+    QString writeDeck(const QString &name);
+
+    QTemporaryDir m_tempDir;
+    QString m_strDiskDir;
+};
+
+void TestCloudHelper::initTestCase()
+{
+    QVERIFY(m_tempDir.isValid());
+    // The disk sits one level down, so that a path leaving it would land in the temporary folder.
+    m_strDiskDir = m_tempDir.filePath(QStringLiteral("disk"));
+    KHostSettings::setValue(KHostSettings::CloudDiskDir, m_strDiskDir);
+}
+
+void TestCloudHelper::init()
+{
+    KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("alice"));
+}
+
+QString TestCloudHelper::writeDeck(const QString &name)
+{
+    const QString path = m_tempDir.filePath(QStringLiteral("decks/") + name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("deck " + name.toUtf8()) < 0)
+        return QString();
+    return path;
+}
+
+void TestCloudHelper::instanceIsOneObject()
+{
+    CloudHelper *helper = CloudHelper::instance();
+    QVERIFY(helper);
+    QCOMPARE(CloudHelper::instance(), helper);
+    QCOMPARE(helper->parent(), QCoreApplication::instance());
+}
+
+void TestCloudHelper::signedOutSendsNothing()
+{
+    KHostSettings::setValue(KHostSettings::SignedInUser, QString());
+    const QString deck = writeDeck(QStringLiteral("signedout.pptx"));
+    QVERIFY(!deck.isEmpty());
+    CloudHelper *helper = CloudHelper::instance();
+    QSignalSpy answers(helper, &CloudHelper::uploadFileFinished);
+    const int sentBefore = avelIpcRequests().size();
+    const QStringList entriesBefore = entriesBelow(m_tempDir.path());
+
+    QVERIFY(!helper->isLogin());
+    helper->uploadFilesToCloud(deck, QStringLiteral("cloud/app/vantile"));
+    helper->openVirtualCloudDisk(QStringLiteral("cloud/app/vantile"));
+    helper->login(); // headless: stays signed out
+    QCoreApplication::processEvents();
+
+    QCOMPARE(avelIpcRequests().size(), sentBefore);
+    QCOMPARE(answers.count(), 0);
+    QVERIFY(!helper->isLogin());
+    QCOMPARE(added(entriesBefore, entriesBelow(m_tempDir.path())), QStringList());
+}
+
+void TestCloudHelper::uploadSendsNativeSourceAndUnchangedUserData()
+{
+    const QString deck = writeDeck(QStringLiteral("separators.pptx"));
+    QVERIFY(!deck.isEmpty());
+    const int sentBefore = avelIpcRequests().size();
+    QSignalSpy answers(CloudHelper::instance(), &CloudHelper::uploadFileFinished);
+
+    QVERIFY(CloudHelper::instance()->isLogin());
+    CloudHelper::instance()->uploadFilesToCloud(deck, QStringLiteral("cloud/app/vantile"));
+    QTRY_COMPARE(answers.count(), 1);
+
+    const QVector<KAvelIpcRequest> requests = avelIpcRequests();
+    QCOMPARE(requests.size(), sentBefore + 1);
+    const KAvelIpcRequest &request = requests.last();
+    QCOMPARE(request.method, QStringLiteral("uploadFilesToCloud"));
+    QCOMPARE(request.typeName, QStringLiteral("UploadFilesToCloudArg"));
+    const orra::avel::UploadFilesToCloudArg sent = decodedUpload(request.bytes);
+    QCOMPARE(sent.userId, std::string("alice"));
+    QCOMPARE(sent.srcFiles, std::vector<std::string>{QDir::toNativeSeparators(deck).toStdString()});
+    QCOMPARE(sent.userData, deck.toStdString());
+    QCOMPARE(sent.cloudPath, std::string("cloud/app/vantile"));
+    QVERIFY(sent.createWhenNoExists);
+    QVERIFY(sent.uploadFrom.empty());
+    QVERIFY(sent.extraParam.empty());
+}
+
+void TestCloudHelper::uploadAnswerSuccess_data()
+{
+    QTest::addColumn<bool>("bOk");
+    QTest::addColumn<int>("resultCode");
+    QTest::addColumn<bool>("success");
+
+    QTest::newRow("Succeeded") << true << int(ResultCode::Succeeded) << true;
+    QTest::newRow("Succeeded, bOk false") << false << int(ResultCode::Succeeded) << true;
+    QTest::newRow("FailedOnRpc, bOk true") << true << int(ResultCode::FailedOnRpc) << false;
+    QTest::newRow("FailedOnIpc, bOk false") << false << int(ResultCode::FailedOnIpc) << false;
+}
+
+void TestCloudHelper::uploadAnswerSuccess()
+{
+    QFETCH(bool, bOk);
+    QFETCH(int, resultCode);
+    QFETCH(bool, success);
+
+    const QString path = QStringLiteral("/home/zo\u00eb/deck.pptx");
+    orra::avel::UploadFilesToCloudResult result;
+    result.__set_resultCode(ResultCode::type(resultCode));
+    result.__set_filePath(path.toStdString());
+    QSignalSpy answers(CloudHelper::instance(), &CloudHelper::uploadFileFinished);
+
+    QVERIFY(QMetaObject::invokeMethod(CloudHelper::instance(), "onUploadFileFinished", Q_ARG(bool, bOk),
+                                      Q_ARG(QString, QStringLiteral("request")),
+                                      Q_ARG(orra::avel::UploadFilesToCloudResult, result)));
+
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.at(0).at(0).toString(), path);
+    QCOMPARE(answers.at(0).at(1).toBool(), success);
+}
+
+void TestCloudHelper::uploadLandsInCloudDisk_data()
+{
+    QTest::addColumn<QString>("cloudDir");
+    QTest::addColumn<QString>("landsAt");
+
+    QTest::newRow("cloud folder") << "cloud/app/vantile" << "disk/cloud/app/vantile/landing.pptx";
+    QTest::newRow("backslashes") << "cloud\\backslashed" << "disk/cloud/backslashed/landing.pptx";
+    QTest::newRow("leaves through ..") << "cloud/../../outside" << QString();
+    QTest::newRow("leaves through ..\\") << "cloud\\..\\..\\outside" << QString();
+    QTest::newRow("absolute") << m_tempDir.filePath(QStringLiteral("outside")) << QString();
+}
+
+void TestCloudHelper::uploadLandsInCloudDisk()
+{
+    QFETCH(QString, cloudDir);
+    QFETCH(QString, landsAt);
+
+    const QString deck = writeDeck(QStringLiteral("landing.pptx"));
+    QVERIFY(!deck.isEmpty());
+    const QStringList entriesBefore = entriesBelow(m_tempDir.path());
+    QSignalSpy answers(CloudHelper::instance(), &CloudHelper::uploadFileFinished);
+
+    CloudHelper::instance()->uploadFilesToCloud(deck, cloudDir);
+
+    QTRY_COMPARE(answers.count(), 1);
+    QCOMPARE(answers.at(0).at(0).toString(), deck);
+    QCOMPARE(answers.at(0).at(1).toBool(), !landsAt.isEmpty());
+    const QStringList entriesAdded = added(entriesBefore, entriesBelow(m_tempDir.path()));
+    if (landsAt.isEmpty()) {
+        QCOMPARE(entriesAdded, QStringList());
+        return;
+    }
+    QVERIFY2(entriesAdded.contains(landsAt), qPrintable(entriesAdded.join(QLatin1Char(' '))));
+    for (const QString &entry : entriesAdded)
+        QVERIFY2(entry.startsWith(QLatin1String("disk/")), qPrintable(entry));
+    QFile landed(m_tempDir.filePath(landsAt));
+    QVERIFY(landed.open(QIODevice::ReadOnly));
+    QCOMPARE(landed.readAll(), QByteArray("deck landing.pptx"));
+}
+
+VANTILE_HOST_TEST_MAIN(TestCloudHelper)
+#include "tst_cloudhelper.moc"
