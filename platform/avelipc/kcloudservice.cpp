@@ -30,8 +30,9 @@ template<typename Record>
 bool decode(const std::string &bytes, Record *record)
 {
     using apache::thrift::transport::TMemoryBuffer;
+    // Observed, not copied: the buffer only reads and dies before bytes does.
     auto buffer = std::make_shared<TMemoryBuffer>(
-        reinterpret_cast<uint8_t *>(const_cast<char *>(bytes.data())), uint32_t(bytes.size()), TMemoryBuffer::COPY);
+        reinterpret_cast<uint8_t *>(const_cast<char *>(bytes.data())), uint32_t(bytes.size()), TMemoryBuffer::OBSERVE);
     apache::thrift::protocol::TBinaryProtocol protocol(buffer);
     try {
         record->read(&protocol);

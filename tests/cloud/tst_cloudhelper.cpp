@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "kbinarystream.h"
+
 #include <cloudhelper.h>
 #include <kavelipcrequests.h>
 #include <khostsettings.h>
@@ -11,23 +13,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <thrift/protocol/TBinaryProtocol.h>
-#include <thrift/transport/TBufferTransports.h>
-
 using orra::avel::ResultCode;
 
 namespace {
-
-orra::avel::UploadFilesToCloudArg decodedUpload(const QByteArray &bytes)
-{
-    using apache::thrift::transport::TMemoryBuffer;
-    auto buffer = std::make_shared<TMemoryBuffer>(reinterpret_cast<uint8_t *>(const_cast<char *>(bytes.data())),
-                                                  uint32_t(bytes.size()), TMemoryBuffer::COPY);
-    apache::thrift::protocol::TBinaryProtocol protocol(buffer);
-    orra::avel::UploadFilesToCloudArg arg;
-    arg.read(&protocol);
-    return arg;
-}
 
 // Files and folders below a folder, relative to it, to see what a request left behind.
 QStringList entriesBelow(const QString &folder)
@@ -143,7 +131,7 @@ void TestCloudHelper::uploadSendsNativeSourceAndUnchangedUserData()
     const KAvelIpcRequest &request = requests.last();
     QCOMPARE(request.method, QStringLiteral("uploadFilesToCloud"));
     QCOMPARE(request.typeName, QStringLiteral("UploadFilesToCloudArg"));
-    const orra::avel::UploadFilesToCloudArg sent = decodedUpload(request.bytes);
+    const auto sent = KBinaryStream(request.bytes).read<orra::avel::UploadFilesToCloudArg>();
     QCOMPARE(sent.userId, std::string("alice"));
     QCOMPARE(sent.srcFiles, std::vector<std::string>{QDir::toNativeSeparators(deck).toStdString()});
     QCOMPARE(sent.userData, deck.toStdString());

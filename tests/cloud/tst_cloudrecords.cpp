@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "kbinarystream.h"
+
 #include <avelservice_types.h>
 
 #include <QJsonArray>
@@ -9,43 +11,24 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
-#include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/protocol/TProtocolException.h>
-#include <thrift/transport/TBufferTransports.h>
 
 #include <sstream>
 
 using apache::thrift::protocol::TBinaryProtocol;
 using apache::thrift::protocol::TProtocolException;
 using apache::thrift::protocol::TType;
-using apache::thrift::transport::TMemoryBuffer;
 using orra::avel::OpenVirtualCloudDiskArg;
 using orra::avel::UploadFilesToCloudArg;
 
 namespace {
-
-// A binary protocol over memory, as the cloud channel uses it.
-struct KBinaryStream
-{
-    explicit KBinaryStream(const QByteArray &bytes = QByteArray())
-        : buffer(std::make_shared<TMemoryBuffer>(reinterpret_cast<uint8_t *>(const_cast<char *>(bytes.data())),
-                                                 uint32_t(bytes.size()), TMemoryBuffer::COPY))
-        , protocol(buffer)
-    {
-    }
-
-    QByteArray bytes() const { return QByteArray::fromStdString(buffer->getBufferAsString()); }
-
-    std::shared_ptr<TMemoryBuffer> buffer;
-    TBinaryProtocol protocol;
-};
 
 template<typename Record>
 QByteArray written(const Record &record, uint32_t *byteCount)
 {
     KBinaryStream stream;
     *byteCount = record.write(&stream.protocol);
-    return stream.bytes();
+    return stream.written();
 }
 
 // The fields of a record as Debian's Python Thrift library decodes them, knowing nothing
@@ -155,14 +138,7 @@ QByteArray crafted(const KWireLayout &layout)
     }
     out.writeFieldStop();
     out.writeStructEnd();
-    return stream.bytes();
-}
-
-template<typename Record>
-void readFrom(const QByteArray &bytes, Record *record)
-{
-    KBinaryStream stream(bytes);
-    record->read(&stream.protocol);
+    return stream.written();
 }
 
 UploadFilesToCloudArg filledUpload()
@@ -264,14 +240,16 @@ void TestCloudRecords::writtenFieldsDecodeIndependently()
 void TestCloudRecords::freshRecordsReadBack()
 {
     uint32_t count = 0;
+    KBinaryStream uploadStream(written(UploadFilesToCloudArg(), &count));
     UploadFilesToCloudArg upload = filledUpload();
-    readFrom(written(UploadFilesToCloudArg(), &count), &upload);
+    upload.read(&uploadStream.protocol);
     QVERIFY(upload == UploadFilesToCloudArg());
     QVERIFY(upload.createWhenNoExists);
     QVERIFY(upload.__isset.extraParam);
 
+    KBinaryStream openStream(written(OpenVirtualCloudDiskArg(), &count));
     OpenVirtualCloudDiskArg open = filledOpen();
-    readFrom(written(OpenVirtualCloudDiskArg(), &count), &open);
+    open.read(&openStream.protocol);
     QVERIFY(open == OpenVirtualCloudDiskArg());
     QVERIFY(open.createWhenNoExists);
     QVERIFY(open.__isset.entryIdentifier);
@@ -309,14 +287,12 @@ void TestCloudRecords::readRequiresRequiredFields()
 
     try {
         if (openRecord) {
-            OpenVirtualCloudDiskArg open;
-            readFrom(bytes, &open);
+            const auto open = KBinaryStream(bytes).read<OpenVirtualCloudDiskArg>();
             QCOMPARE(open.__isset.entryIdentifier, entryIdentifierRead);
             QCOMPARE(open.cloudPath, std::string("v"));
             QCOMPARE(open.createWhenNoExists, false);
         } else {
-            UploadFilesToCloudArg upload;
-            readFrom(bytes, &upload);
+            const auto upload = KBinaryStream(bytes).read<UploadFilesToCloudArg>();
             QCOMPARE(upload.srcFiles, std::vector<std::string>{"v"});
             QCOMPARE(upload.extraParam, (std::map<std::string, std::string>{{"k", "v"}}));
         }
