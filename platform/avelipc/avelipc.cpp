@@ -63,7 +63,7 @@ bool serialise(const QGenericArgument &argument, std::string *bytes)
     return false;
 }
 
-// The result records, by the type names the receivers' slots spell them with.
+// The text field of each result record, where it has one.
 void setText(orra::avel::UploadFilesToCloudResult &result, const std::string &text)
 {
     result.__set_filePath(text);
@@ -96,6 +96,7 @@ struct ResultType
     bool (*deliver)(const char *, QObject *, const char *, bool, const QString &, const KCloudService::Answer &);
 };
 
+// The result records, by the type names the receivers' slots spell them with.
 const ResultType resultTypes[] = {
     {"orra::avel::UploadFilesToCloudResult", &deliver<orra::avel::UploadFilesToCloudResult>},
     {"orra::avel::OpenVirtualCloudDiskResult", &deliver<orra::avel::OpenVirtualCloudDiskResult>},
