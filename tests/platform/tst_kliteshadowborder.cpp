@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "khostsettings.h"
 #include "kliteshadowborder.h"
+#include "kscalefactorguard.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -11,23 +11,14 @@ class TestKLiteShadowBorder : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void framesTheWholeWindowAsItResizes();
     void staysAboveChildrenCreatedLater();
     void leavesClicksToTheWidgetsBelow();
     void darkensOnlyTheEdges();
+
+private:
+    const KScaleFactorGuard m_scaleFactor{1.0};
 };
-
-void TestKLiteShadowBorder::initTestCase()
-{
-    KHostSettings::setValue(KHostSettings::ScaleFactor, 1.0);
-}
-
-void TestKLiteShadowBorder::cleanupTestCase()
-{
-    KHostSettings::reset(KHostSettings::ScaleFactor);
-}
 
 void TestKLiteShadowBorder::framesTheWholeWindowAsItResizes()
 {
