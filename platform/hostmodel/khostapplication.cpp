@@ -33,10 +33,8 @@ std::shared_ptr<KHostDocument> KHostApplication::openPresentation(const QString 
                                                                   QString *errorMessage)
 {
     KPptxDeck deck;
-    if (!KPptxReader::read(filePath, &deck, errorMessage)) {
-        setLastError(*errorMessage);
+    if (!KPptxReader::read(filePath, &deck, errorMessage))
         return nullptr;
-    }
     const QFileInfo file(filePath);
     auto document = std::make_shared<KHostDocument>(
         file.fileName(), deck.slideWidthEmu, deck.slideHeightEmu,

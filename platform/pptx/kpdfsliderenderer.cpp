@@ -18,9 +18,12 @@
 namespace {
 
 constexpr int DefaultTimeoutSeconds = 180;
-// Without this option LibreOffice leaves hidden slides out of the PDF.
+// Without ExportHiddenSlides LibreOffice leaves hidden slides out of the PDF; the other
+// two keep pictures as they are instead of recompressing them as JPEG at a lower resolution.
 const QString PdfFilter = QStringLiteral(
-    "pdf:impress_pdf_Export:{\"ExportHiddenSlides\":{\"type\":\"boolean\",\"value\":\"true\"}}");
+    "pdf:impress_pdf_Export:{\"ExportHiddenSlides\":{\"type\":\"boolean\",\"value\":\"true\"},"
+    "\"UseLosslessCompression\":{\"type\":\"boolean\",\"value\":\"true\"},"
+    "\"ReduceImageResolution\":{\"type\":\"boolean\",\"value\":\"false\"}}");
 
 // LibreOffice's own explanation, such as "Error: source file could not be loaded".
 QString converterMessage(const QByteArray &output)

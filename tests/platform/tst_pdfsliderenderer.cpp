@@ -165,8 +165,10 @@ void TestPdfSlideRenderer::convertsOnceForAllSlides()
         const QStringList log = readLines(m_strLog);
         QCOMPARE(converterRuns().size(), 1);
         QVERIFY(log.contains(QStringLiteral("--headless")));
-        QVERIFY(log.contains(QStringLiteral(
-            "pdf:impress_pdf_Export:{\"ExportHiddenSlides\":{\"type\":\"boolean\",\"value\":\"true\"}}")));
+        const QStringList filters = log.filter(QStringLiteral("pdf:impress_pdf_Export:"));
+        QCOMPARE(filters.size(), 1);
+        QVERIFY(filters.first().contains(QStringLiteral("\"ExportHiddenSlides\":{\"type\":\"boolean\",\"value\":\"true\"}")));
+        QVERIFY(filters.first().contains(QStringLiteral("\"UseLosslessCompression\":{\"type\":\"boolean\",\"value\":\"true\"}")));
         QVERIFY(log.contains(QFileInfo(m_strDeck).absoluteFilePath()));
         const QStringList profile = log.filter(QRegularExpression(QStringLiteral("^-env:UserInstallation=file:///")));
         QCOMPARE(profile.size(), 1);

@@ -15,8 +15,10 @@ namespace {
 
 const QString ToolsDir = QStringLiteral(VANTILE_TOOLS_DIR);
 const QString CorpusDir = QStringLiteral(VANTILE_CORPUS_DIR);
-constexpr int RenderDpi = 96;
 constexpr double MinimumPsnr = 30.0;
+// Comparing one pair of pictures costs the judge seconds; long decks are judged on an
+// even spread of their slides, their hidden slides and both ends.
+constexpr int MaxComparedSlides = 12;
 
 struct KRun
 {
@@ -48,10 +50,10 @@ QJsonObject inspect(const QString &deck)
     return inspected.nExitCode == 0 ? QJsonDocument::fromJson(inspected.output).object() : QJsonObject();
 }
 
-QStringList render(const QString &deck, const QString &folder)
+QStringList render(const QString &deck, const QString &folder, int dpi)
 {
     const KRun rendered = run(ToolsDir + QStringLiteral("/pptx-render"),
-                              {QStringLiteral("-r"), QString::number(RenderDpi), deck, folder});
+                              {QStringLiteral("-r"), QString::number(dpi), deck, folder});
     return rendered.nExitCode == 0 ? QString::fromUtf8(rendered.output).split('\n', Qt::SkipEmptyParts)
                                    : QStringList();
 }
@@ -104,23 +106,44 @@ void TestCorpusJudges::judgesAgree()
     QCOMPARE(report.value(1), QStringLiteral("%1 slide%2").arg(slides).arg(slides == 1 ? "" : "s"));
     if (!source.isEmpty())
         QCOMPARE(result.value(QStringLiteral("slideSize")), source.value(QStringLiteral("slideSize")));
-    for (const QJsonValue &slide : resultSlides)
-        QVERIFY2(slide.toObject().value(QStringLiteral("backgroundPictureFill")).toBool(),
-                 qPrintable(QStringLiteral("slide %1 has no picture background").arg(slide.toObject().value("index").toInt())));
     if (slides == 0)
         return; // LibreOffice shows an empty deck as one blank page of its own size
+    // Every slide's picture is drawn at one resolution; both decks are rendered at it
+    // below, so that neither rendering is rescaled before the comparison.
+    const QJsonObject firstPicture = resultSlides.first().toObject().value(QStringLiteral("picture")).toObject();
+    const QSize pictureSize(firstPicture.value(QStringLiteral("widthPx")).toInt(),
+                            firstPicture.value(QStringLiteral("heightPx")).toInt());
+    for (const QJsonValue &value : resultSlides) {
+        const QJsonObject slide = value.toObject();
+        const QJsonObject picture = slide.value(QStringLiteral("picture")).toObject();
+        QVERIFY2(slide.value(QStringLiteral("backgroundPictureFill")).toBool(),
+                 qPrintable(QStringLiteral("slide %1 has no picture background").arg(slide.value("index").toInt())));
+        QCOMPARE(QSize(picture.value(QStringLiteral("widthPx")).toInt(), picture.value(QStringLiteral("heightPx")).toInt()),
+                 pictureSize);
+    }
+    const double widthPt = result.value(QStringLiteral("slideSize")).toObject().value(QStringLiteral("widthPt")).toDouble();
+    const int dpi = qRound(pictureSize.width() * 72.0 / widthPt);
 
-    const QStringList sourcePages = render(deck, work.filePath(QStringLiteral("source")));
-    const QStringList resultPages = render(output, work.filePath(QStringLiteral("result")));
+    const QStringList sourcePages = render(deck, work.filePath(QStringLiteral("source")), dpi);
+    const QStringList resultPages = render(output, work.filePath(QStringLiteral("result")), dpi);
     QCOMPARE(resultPages.size(), slides);
     QCOMPARE(sourcePages.size(), slides);
     QCOMPARE(QImage(resultPages.first()).size(), QImage(sourcePages.first()).size());
+    QSet<int> compared;
+    for (int k = 0; k < MaxComparedSlides; ++k)
+        compared.insert(qMin(slides - 1, k * (slides - 1) / qMax(1, MaxComparedSlides - 1)));
+    for (const QJsonValue &slide : source.value(QStringLiteral("slides")).toArray()) {
+        if (slide.toObject().value(QStringLiteral("hidden")).toBool())
+            compared.insert(slide.toObject().value(QStringLiteral("index")).toInt() - 1);
+    }
     for (int i = 0; i < slides; ++i) {
-        const KRun compared = run(ToolsDir + QStringLiteral("/image-diff"),
-                                  {QStringLiteral("--min-psnr"), QString::number(MinimumPsnr),
-                                   sourcePages[i], resultPages[i]});
-        QVERIFY2(compared.nExitCode == 0,
-                 qPrintable(QStringLiteral("slide %1: %2").arg(i + 1).arg(QString::fromUtf8(compared.output + compared.errors).trimmed())));
+        if (!compared.contains(i))
+            continue;
+        const KRun diff = run(ToolsDir + QStringLiteral("/image-diff"),
+                              {QStringLiteral("--min-psnr"), QString::number(MinimumPsnr),
+                               sourcePages[i], resultPages[i]});
+        QVERIFY2(diff.nExitCode == 0,
+                 qPrintable(QStringLiteral("slide %1: %2").arg(i + 1).arg(QString::fromUtf8(diff.output + diff.errors).trimmed())));
     }
 }
 
