@@ -11,7 +11,7 @@ packages=(
   libzip-dev libpoppler-qt5-dev
   libreoffice-impress-nogui poppler-utils fonts-dejavu-core
   libxml2-utils python3 default-jdk-headless libapache-poi-java
-  qrencode imagemagick xvfb xauth
+  qrencode imagemagick xvfb xauth unzip
 )
 
 missing=()

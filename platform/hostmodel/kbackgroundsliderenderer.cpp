@@ -7,7 +7,7 @@
 #include <QImageReader>
 
 QImage KBackgroundSlideRenderer::renderSlide(const KHostDocument &, const KHostSlide &slide,
-                                             const QSize &pixelSize)
+                                             const QSize &pixelSize, double)
 {
     m_strError.clear();
     if (slide.strPicturePath.isEmpty() || slide.bFollowMasterBackground) {

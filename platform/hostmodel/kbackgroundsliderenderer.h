@@ -10,7 +10,7 @@ class KBackgroundSlideRenderer : public KSlideRenderer
 {
 public:
     QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
-                       const QSize &pixelSize) override;
+                       const QSize &pixelSize, double dotsPerInch) override;
     QString errorString() const override { return m_strError; }
 
 private:

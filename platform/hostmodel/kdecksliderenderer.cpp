@@ -17,22 +17,23 @@ KDeckSlideRenderer::~KDeckSlideRenderer()
 }
 
 QImage KDeckSlideRenderer::renderSlide(const KHostDocument &, const KHostSlide &slide,
-                                       const QSize &pixelSize)
+                                       const QSize &pixelSize, double dotsPerInch)
 {
     const int number = slide.nSourceNumber;
     QImage image;
     if (m_next.valid()) {
         QImage prefetched = m_next.get();
-        if (m_nNextNumber == number && m_nextSize == pixelSize)
+        if (m_nNextNumber == number && m_nextSize == pixelSize && m_dNextDotsPerInch == dotsPerInch)
             image = prefetched;
     }
     if (image.isNull())
-        image = m_pages.renderSlide(number, pixelSize);
+        image = m_pages.renderSlide(number, pixelSize, dotsPerInch);
     if (!image.isNull() && number < m_nSlideCount) {
         m_nNextNumber = number + 1;
         m_nextSize = pixelSize;
-        m_next = std::async(std::launch::async, [this, pixelSize, next = m_nNextNumber] {
-            return m_pages.renderSlide(next, pixelSize);
+        m_dNextDotsPerInch = dotsPerInch;
+        m_next = std::async(std::launch::async, [this, pixelSize, dotsPerInch, next = m_nNextNumber] {
+            return m_pages.renderSlide(next, pixelSize, dotsPerInch);
         });
     }
     return image;

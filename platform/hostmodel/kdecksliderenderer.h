@@ -18,7 +18,7 @@ public:
     ~KDeckSlideRenderer() override;
 
     QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
-                       const QSize &pixelSize) override;
+                       const QSize &pixelSize, double dotsPerInch) override;
     QString errorString() const override;
 
 private:
@@ -27,4 +27,5 @@ private:
     std::future<QImage> m_next;
     int m_nNextNumber = 0;
     QSize m_nextSize;
+    double m_dNextDotsPerInch = 0;
 };

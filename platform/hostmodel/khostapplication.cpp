@@ -102,11 +102,10 @@ HRESULT KHostApplication::renderSlide(IDispatch *slide, float scale, QImage *ima
         setLastError(QStringLiteral("the slide to render was deleted"));
         return E_FAIL;
     }
-    const auto pixels = [scale](qint64 emu) {
-        return qRound(double(emu) / EmuPerInch * 96.0 / double(scale));
-    };
+    const double dotsPerInch = 96.0 / double(scale);
+    const auto pixels = [dotsPerInch](qint64 emu) { return qRound(double(emu) / EmuPerInch * dotsPerInch); };
     const QSize size(pixels(document->slideWidthEmu()), pixels(document->slideHeightEmu()));
-    *image = document->renderSlide(index, size);
+    *image = document->renderSlide(index, size, dotsPerInch);
     if (image->isNull()) {
         setLastError(QStringLiteral("slide %1 of %2 was not rendered: %3")
                          .arg(index + 1)

@@ -113,11 +113,11 @@ bool KHostDocument::setBackgroundPicture(int slideId, const QString &pictureFile
     return true;
 }
 
-QImage KHostDocument::renderSlide(int index, const QSize &pixelSize)
+QImage KHostDocument::renderSlide(int index, const QSize &pixelSize, double dotsPerInch)
 {
     if (index < 0 || index >= m_slides.size() || !m_pRenderer || pixelSize.isEmpty())
         return QImage();
-    return m_pRenderer->renderSlide(*this, m_slides[index], pixelSize);
+    return m_pRenderer->renderSlide(*this, m_slides[index], pixelSize, dotsPerInch);
 }
 
 QString KHostDocument::renderError() const

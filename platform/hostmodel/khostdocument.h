@@ -55,7 +55,7 @@ public:
     // Copies the picture into the spool folder now; false with a reason if it cannot.
     bool setBackgroundPicture(int slideId, const QString &pictureFile, QString *errorMessage);
 
-    QImage renderSlide(int index, const QSize &pixelSize);
+    QImage renderSlide(int index, const QSize &pixelSize, double dotsPerInch);
     QString renderError() const;
 
     bool isClosed() const { return m_bClosed; }

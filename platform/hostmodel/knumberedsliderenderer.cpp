@@ -14,7 +14,7 @@ QColor KNumberedSlideRenderer::colourOf(int slideNumber)
 }
 
 QImage KNumberedSlideRenderer::renderSlide(const KHostDocument &, const KHostSlide &slide,
-                                           const QSize &pixelSize)
+                                           const QSize &pixelSize, double)
 {
     QImage image(pixelSize, QImage::Format_RGB32);
     image.fill(colourOf(slide.nSourceNumber));

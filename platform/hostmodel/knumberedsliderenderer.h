@@ -14,5 +14,5 @@ public:
     static QColor colourOf(int slideNumber);
 
     QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
-                       const QSize &pixelSize) override;
+                       const QSize &pixelSize, double dotsPerInch) override;
 };

@@ -14,8 +14,9 @@ class KSlideRenderer
 {
 public:
     virtual ~KSlideRenderer() = default;
-    // A null image when the slide cannot be drawn; errorString() then says why.
+    // The slide drawn at `dotsPerInch` into an image of `pixelSize` (the slide's size at
+    // that resolution, rounded); a null image when it cannot be drawn, and errorString() says why.
     virtual QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
-                               const QSize &pixelSize) = 0;
+                               const QSize &pixelSize, double dotsPerInch) = 0;
     virtual QString errorString() const { return QString(); }
 };

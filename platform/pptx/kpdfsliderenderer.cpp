@@ -51,7 +51,7 @@ QString KPdfSlideRenderer::errorString() const
     return m_strError;
 }
 
-QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize)
+QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, double dotsPerInch)
 {
     QMutexLocker locker(&m_mutex);
     if (slideNumber < 1 || slideNumber > m_nSlideCount) {
@@ -71,10 +71,11 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize)
     const std::unique_ptr<Poppler::Page> page(m_pDocument->page(slideNumber - 1));
     const QSizeF points = page ? page->pageSizeF() : QSizeF();
     QImage rendered;
+    const bool stretched = !(dotsPerInch > 0);
     if (!points.isEmpty()) {
-        rendered = page->renderToImage(pixelSize.width() * 72.0 / points.width(),
-                                       pixelSize.height() * 72.0 / points.height(), 0, 0,
-                                       pixelSize.width(), pixelSize.height());
+        rendered = page->renderToImage(stretched ? pixelSize.width() * 72.0 / points.width() : dotsPerInch,
+                                       stretched ? pixelSize.height() * 72.0 / points.height() : dotsPerInch,
+                                       0, 0, pixelSize.width(), pixelSize.height());
     }
     if (rendered.isNull()) {
         m_strError = QStringLiteral("Poppler could not draw slide %1 of %2")
@@ -84,12 +85,16 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize)
     if (rendered.size() == pixelSize && rendered.format() == QImage::Format_RGB32)
         return rendered;
     // Rounding may leave the page a pixel off, and the image may carry alpha: draw it
-    // onto white at exactly the size asked for.
+    // onto white at exactly the size asked for. At a given resolution the page is not
+    // scaled again, since resampling text by a fraction of a pixel blurs every edge.
     QImage slide(pixelSize, QImage::Format_RGB32);
     slide.fill(Qt::white);
     QPainter painter(&slide);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(slide.rect(), rendered);
+    if (stretched)
+        painter.drawImage(slide.rect(), rendered);
+    else
+        painter.drawImage(0, 0, rendered);
     painter.end();
     return slide;
 }

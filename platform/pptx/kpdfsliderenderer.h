@@ -31,8 +31,10 @@ public:
     ~KPdfSlideRenderer();
 
     // Slide slideNumber (1-based) as an opaque RGB32 image of exactly pixelSize,
-    // antialiased; a null image on any failure (see errorString()).
-    QImage renderSlide(int slideNumber, const QSize &pixelSize);
+    // antialiased; a null image on any failure (see errorString()). With a resolution
+    // the page is drawn at it from its top left corner, as pdftoppm draws it, and cut or
+    // padded with white to pixelSize; without one it is stretched over pixelSize.
+    QImage renderSlide(int slideNumber, const QSize &pixelSize, double dotsPerInch = 0);
     // Why the most recent failed render failed; a later success does not clear it,
     // so judge a render by its image.
     QString errorString() const;

@@ -56,7 +56,7 @@ public:
         : m_slide(slide)
     {
     }
-    QImage renderSlide(const KHostDocument &, const KHostSlide &, const QSize &) override
+    QImage renderSlide(const KHostDocument &, const KHostSlide &, const QSize &, double) override
     {
         return m_slide;
     }

@@ -17,13 +17,13 @@ public:
     }
 
     QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
-                       const QSize &pixelSize) override
+                       const QSize &pixelSize, double dotsPerInch) override
     {
         if (m_deck.onRender)
             m_deck.onRender(slide.nSourceNumber);
         if (m_deck.nullSlides.contains(slide.nSourceNumber))
             return QImage();
-        return KNumberedSlideRenderer::renderSlide(document, slide, pixelSize);
+        return KNumberedSlideRenderer::renderSlide(document, slide, pixelSize, dotsPerInch);
     }
 
 private:
