@@ -222,13 +222,13 @@ float pointsOf(qint64 emu)
     return float(double(emu) / KHostDocument::EmuPerPoint);
 }
 
-// Slide sides the file format allows: 1 to 56 inches.
-HRESULT emuOf(const VARIANT &points, qint64 *emu)
+// Sets one side of the slide; sides the file format allows lie between 1 and 56 inches.
+HRESULT setSide(KHostDocument &document, void (KHostDocument::*set)(qint64), const VARIANT &points)
 {
-    const qint64 value = qRound64(double(points.fltVal) * KHostDocument::EmuPerPoint);
-    if (value < 914400 || value > 51206400)
+    const qint64 emu = qRound64(double(points.fltVal) * KHostDocument::EmuPerPoint);
+    if (emu < 914400 || emu > 51206400)
         return E_INVALIDARG;
-    *emu = value;
+    (document.*set)(emu);
     return S_OK;
 }
 
@@ -241,11 +241,7 @@ HRESULT KPageSetupObject::slideWidth(VARIANT *result)
 
 HRESULT KPageSetupObject::setSlideWidth(const VARIANT &value)
 {
-    qint64 emu = 0;
-    const HRESULT hr = emuOf(value, &emu);
-    if (SUCCEEDED(hr))
-        m_pDocument->setSlideWidthEmu(emu);
-    return hr;
+    return setSide(*m_pDocument, &KHostDocument::setSlideWidthEmu, value);
 }
 
 HRESULT KPageSetupObject::slideHeight(VARIANT *result)
@@ -255,11 +251,7 @@ HRESULT KPageSetupObject::slideHeight(VARIANT *result)
 
 HRESULT KPageSetupObject::setSlideHeight(const VARIANT &value)
 {
-    qint64 emu = 0;
-    const HRESULT hr = emuOf(value, &emu);
-    if (SUCCEEDED(hr))
-        m_pDocument->setSlideHeightEmu(emu);
-    return hr;
+    return setSide(*m_pDocument, &KHostDocument::setSlideHeightEmu, value);
 }
 
 // Slide, background, fill
