@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The builder's cost per slide next to the PNG encode it cannot avoid, and its peak memory.
-//   bench_buildimagepresentation [SLIDES]   (default 100)
+//   QT_QPA_PLATFORM=offscreen bench_buildimagepresentation [SLIDES]   (default 100)
 #include <buildimagepresentation.h>
 
 #include <khostapplication.h>
@@ -86,11 +86,16 @@ int main(int argc, char **argv)
     QTemporaryDir directory;
     const QImage slide = typicalSlide();
 
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < qMin(slides, 20); ++i)
-        slide.save(directory.filePath(QStringLiteral("bare.png")));
-    const double encodeMs = double(timer.elapsed()) / qMin(slides, 20);
+    // The bare encode, timed before and after the run, so that both see the same machine.
+    constexpr int EncodeSamples = 20;
+    const auto timeEncodes = [&] {
+        QElapsedTimer encodeTimer;
+        encodeTimer.start();
+        for (int i = 0; i < EncodeSamples; ++i)
+            slide.save(directory.filePath(QStringLiteral("bare.png")));
+        return double(encodeTimer.elapsed());
+    };
+    double encodeTotalMs = timeEncodes();
 
     auto deck = std::make_shared<KHostDocument>(QStringLiteral("Bench.pptx"), 12192000, 6858000,
                                                 std::make_unique<KPreparedSlideRenderer>(slide));
@@ -98,10 +103,13 @@ int main(int argc, char **argv)
         deck->appendSourceSlide(number, false);
     KHostApplication::instance().addPresentation(deck, true);
 
-    timer.restart();
+    QElapsedTimer timer;
+    timer.start();
     const bool saved = buildImagePresentation(directory.path(), directory.filePath("out.pptx"),
                                               [] {}, [] { return false; });
     const double buildMs = double(timer.elapsed()) / qMax(1, slides);
+    encodeTotalMs += timeEncodes();
+    const double encodeMs = encodeTotalMs / (2 * EncodeSamples);
 
     QTextStream out(stdout);
     out << "slides " << slides << (saved ? "" : " (FAILED)") << '\n'

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Real decks through the whole export, next to LibreOffice plus pdftoppm on the same deck.
-//   bench_export DECK.pptx [DECK.pptx ...]
+//   QT_QPA_PLATFORM=offscreen bench_export DECK.pptx [DECK.pptx ...]
 // For each deck: seconds per slide for conversion, page rendering, PNG encoding,
 // spooling and saving (measured piece by piece in this process), the whole export by
 // vantile-export against `soffice --convert-to pdf` + `pdftoppm -png` at the same
@@ -24,7 +24,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,11 +38,24 @@ QTextStream out(stdout);
 struct KProcessCost
 {
     double dSeconds = -1;
-    double dPeakMiB = -1;
+    double dPeakMiB = -1; // of the process itself, not of the programs it starts
 };
 
-// Runs a program to its end; its wall time and the peak resident size of the process.
-KProcessCost measure(const QStringList &command)
+double peakResidentMiB(pid_t process)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// Runs a program to its end: its wall time and its own peak resident size, read while it
+// runs (the kernel's figure at exit would include the LibreOffice it starts).
+KProcessCost measureOnce(const QStringList &command)
 {
     std::vector<QByteArray> storage;
     for (const QString &part : command)
@@ -62,14 +74,26 @@ KProcessCost measure(const QStringList &command)
     KProcessCost cost;
     if (posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ) == 0) {
         int status = 0;
-        rusage usage{};
-        if (wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        double peak = -1;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            peak = qMax(peak, peakResidentMiB(child));
+            usleep(5000);
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
             cost.dSeconds = timer.elapsed() / 1000.0;
-            cost.dPeakMiB = usage.ru_maxrss / 1024.0;
+            cost.dPeakMiB = peak;
         }
     }
     posix_spawn_file_actions_destroy(&actions);
     return cost;
+}
+
+// The better of two runs, so that a cold disk cache does not decide the comparison.
+KProcessCost measure(const QStringList &command)
+{
+    const KProcessCost first = measureOnce(command);
+    const KProcessCost second = measureOnce(command);
+    return first.dSeconds >= 0 && first.dSeconds < second.dSeconds ? first : second;
 }
 
 QString format(double seconds, int slides)
