@@ -56,6 +56,7 @@ KBatchExporter::~KBatchExporter() = default;
 
 int KBatchExporter::run(const QStringList &arguments)
 {
+    std::signal(SIGINT, onInterrupt);
     QStringList decks;
     QString directory;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -89,7 +90,6 @@ int KBatchExporter::run(const QStringList &arguments)
             directory = QDir::currentPath();
     }
 
-    std::signal(SIGINT, onInterrupt);
     int failures = 0;
     for (const QString &deck : decks) {
         if (g_interrupted || !exportDeck(deck, directory))

@@ -45,6 +45,7 @@ private slots:
     void failsWithoutActivePresentation();
     void failsWhenPicturesCannotBeWritten();
     void failsWhenTheFileCannotBeSaved();
+    void failsWhenTheHostRefusesThePicture();
 
 private:
     QStringList temporaryPictures();
@@ -249,6 +250,25 @@ void TestBuildImagePresentation::failsWhenTheFileCannotBeSaved()
     blocker.close();
     QVERIFY(!buildImagePresentation(folder().path(), blocker.fileName() + "/Deck.pptx", [] {},
                                     [] { return false; }));
+    blocker.remove();
+}
+
+void TestBuildImagePresentation::failsWhenTheHostRefusesThePicture()
+{
+    KFakeDeck deck;
+    deck.nSlides = 2;
+    deck.open();
+    // The host keeps pictures in a spool folder below the temporary folder; make that impossible.
+    QFile blocker(folder().filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(blocker.fileName()));
+    const bool built = buildImagePresentation(folder().path(), folder().filePath("Deck_5.pptx"), [] {},
+                                              [] { return false; });
+    qputenv("TMPDIR", temporary);
+    QVERIFY(!built);
+    QVERIFY(!QFile::exists(folder().filePath("Deck_5.pptx")));
     blocker.remove();
 }
 
