@@ -128,6 +128,13 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &director
     progress.finish();
     host.closePresentation(deck);
 
+    if (exported && host.failedRenders() > 0) {
+        // The builder leaves such slides blank and goes on; the deck is not what was asked for.
+        err() << "vantile-export: " << deckPath << ": " << host.failedRenders() << " of " << slides
+              << " slides could not be drawn and are blank in " << outputPath << ": " << host.lastError()
+              << '\n';
+        return false;
+    }
     if (!exported) {
         QString reason = host.lastError();
         if (g_interrupted)

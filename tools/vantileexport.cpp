@@ -6,6 +6,7 @@
 
 #include <kcoreapplication.h>
 
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 int main(int argc, char **argv)
@@ -15,5 +16,7 @@ int main(int argc, char **argv)
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     KCoreApplication application(argc, argv);
+    // Failures reach the user once, in the exporter's own report, not once per slide.
+    QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false"));
     return KBatchExporter().run(application.arguments().mid(1));
 }

@@ -40,7 +40,9 @@ public:
     // Why the last host operation that failed did so, for the host's own messages.
     QString lastError() const { return m_strLastError; }
     void setLastError(const QString &message);
-    void clearLastError() { m_strLastError.clear(); }
+    // Slides that could not be drawn since the last clearLastError().
+    int failedRenders() const { return m_nFailedRenders; }
+    void clearLastError();
 
 private:
     KHostApplication() = default;
@@ -49,4 +51,5 @@ private:
     std::shared_ptr<KHostDocument> m_pActive;
     int m_nUntitled = 0;
     QString m_strLastError;
+    int m_nFailedRenders = 0;
 };

@@ -25,6 +25,7 @@ private slots:
     void exitStatusTellsTheOutcome();
     void writesBesideTheDeckByDefault();
     void interruptLeavesNothingBehind();
+    void slidesLeftBlankAreAFailure();
 };
 
 void TestVantileExport::exitStatusTellsTheOutcome_data()
@@ -95,6 +96,22 @@ void TestVantileExport::interruptLeavesNothingBehind()
     QCOMPARE(exporter.exitCode(), 1);
     QVERIFY(QString::fromUtf8(exporter.readAllStandardError()).contains(QStringLiteral("cancelled")));
     QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestVantileExport::slidesLeftBlankAreAFailure()
+{
+    QTemporaryDir folder;
+    QProcess exporter;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTILE_SOFFICE"), folder.filePath(QStringLiteral("no-such-soffice")));
+    exporter.setProcessEnvironment(environment);
+    exporter.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
+    QVERIFY(exporter.waitForFinished(120000));
+    QCOMPARE(exporter.exitCode(), 1);
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(errors.contains(QStringLiteral("4 of 4 slides could not be drawn")), qPrintable(errors));
+    QVERIFY2(errors.contains(QStringLiteral("LibreOffice is not installed")), qPrintable(errors));
+    QCOMPARE(errors.count(QStringLiteral("LibreOffice is not installed")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestVantileExport)
