@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "khostapplication.h"
 
-#include "kautomationobjects_p.h"
+#include "kapplicationobject_p.h"
 #include "kbackgroundsliderenderer.h"
 #include "kdecksliderenderer.h"
 #include "khostdocument.h"
 #include "khostlog_p.h"
+#include "kslideobject_p.h"
 
 #include <kpptxreader.h>
 

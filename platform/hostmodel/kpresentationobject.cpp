@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kpresentationobject_p.h"
+
+#include "kautomation_p.h"
+#include "khostapplication.h"
+#include "khostdocument.h"
+#include "kpagesetupobject_p.h"
+#include "kslidesobject_p.h"
+
+#include <kpptxwriter.h>
+#include <QDir>
+
+using namespace KAutomation;
+
+namespace {
+
+// The one file format this host writes presentations in.
+constexpr LONG SaveAsPresentation = 1;
+
+} // namespace
+
+const KDispatchTable<KPresentationObject> &KPresentationObject::dispatchTable()
+{
+    static const auto table = KDispatchTable<KPresentationObject>()
+                                  .property("Slides", &KPresentationObject::slides)
+                                  .property("PageSetup", &KPresentationObject::pageSetup)
+                                  .property("Name", &KPresentationObject::name)
+                                  .property("Path", &KPresentationObject::path)
+                                  .method("SaveAs", &KPresentationObject::saveAs, {VT_BSTR, VT_I4, VT_I4}, 1)
+                                  .method("Close", &KPresentationObject::close);
+    return table;
+}
+
+HRESULT KPresentationObject::slides(VARIANT *result)
+{
+    if (m_pDocument->isClosed())
+        return E_FAIL;
+    return returnObject(new KSlidesObject(m_pDocument), result);
+}
+
+HRESULT KPresentationObject::pageSetup(VARIANT *result)
+{
+    if (m_pDocument->isClosed())
+        return E_FAIL;
+    return returnObject(new KPageSetupObject(m_pDocument), result);
+}
+
+HRESULT KPresentationObject::name(VARIANT *result)
+{
+    return returnText(m_pDocument->name(), result);
+}
+
+HRESULT KPresentationObject::path(VARIANT *result)
+{
+    return returnText(m_pDocument->folder(), result);
+}
+
+HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)
+{
+    if (m_pDocument->isClosed())
+        return fail(E_FAIL, QStringLiteral("%1 is already closed").arg(m_pDocument->name()));
+    const QString target = QDir::fromNativeSeparators(arguments.text(0));
+    if (target.isEmpty())
+        return E_INVALIDARG;
+    if (arguments.integer(1, SaveAsPresentation) != SaveAsPresentation)
+        return fail(E_INVALIDARG, QStringLiteral("unsupported file format %1").arg(arguments.integer(1)));
+    QVector<QString> pictures;
+    pictures.reserve(m_pDocument->slideCount());
+    for (int i = 0; i < m_pDocument->slideCount(); ++i) {
+        const KHostSlide &slide = m_pDocument->slideAt(i);
+        if (slide.nSourceNumber > 0)
+            return fail(E_NOTIMPL, QStringLiteral("%1 holds slides of another file; this host saves "
+                                                  "only presentations it built")
+                                       .arg(m_pDocument->name()));
+        pictures.append(slide.bFollowMasterBackground ? QString() : slide.strPicturePath);
+    }
+    QString error;
+    if (!KPptxWriter::write(target, m_pDocument->slideWidthEmu(), m_pDocument->slideHeightEmu(),
+                            pictures, &error))
+        return fail(E_FAIL, error);
+    m_pDocument->setFilePath(target);
+    return S_OK;
+}
+
+HRESULT KPresentationObject::close(const KArguments &, VARIANT *)
+{
+    if (m_pDocument->isClosed())
+        return E_FAIL;
+    host().closePresentation(m_pDocument);
+    return S_OK;
+}

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kslideobject_p.h"
+
+#include "kautomation_p.h"
+#include "kbackgroundobject_p.h"
+
+using namespace KAutomation;
+
+const IID IID_KHostSlide = {0x6b1d52a0, 0x3c1e, 0x4f7a, {0x9d, 0x35, 0x51, 0x0e, 0x7a, 0x2c, 0x44, 0x18}};
+
+const KDispatchTable<KSlideObject> &KSlideObject::dispatchTable()
+{
+    static const auto table = KDispatchTable<KSlideObject>()
+                                  .method("Delete", &KSlideObject::deleteSlide)
+                                  .property("FollowMasterBackground", &KSlideObject::followMasterBackground,
+                                            &KSlideObject::setFollowMasterBackground, VT_BOOL)
+                                  .property("Background", &KSlideObject::background);
+    return table;
+}
+
+HRESULT KSlideObject::deleteSlide(const KArguments &, VARIANT *)
+{
+    return m_pDocument->removeSlide(m_nSlideId) ? S_OK : E_FAIL;
+}
+
+HRESULT KSlideObject::followMasterBackground(VARIANT *result)
+{
+    const int index = m_pDocument->indexOf(m_nSlideId);
+    if (index < 0)
+        return E_FAIL;
+    return returnBoolean(m_pDocument->slideAt(index).bFollowMasterBackground, result);
+}
+
+HRESULT KSlideObject::setFollowMasterBackground(const VARIANT &value)
+{
+    return m_pDocument->setFollowMasterBackground(m_nSlideId, value.boolVal != VARIANT_FALSE) ? S_OK
+                                                                                             : E_FAIL;
+}
+
+HRESULT KSlideObject::background(VARIANT *result)
+{
+    if (!slideExists())
+        return E_FAIL;
+    return returnObject(new KBackgroundObject(m_pDocument, m_nSlideId), result);
+}
+
+void *KSlideObject::findInterface(REFIID riid)
+{
+    return riid == IID_KHostSlide ? this : nullptr;
+}
