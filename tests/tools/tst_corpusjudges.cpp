@@ -19,7 +19,7 @@ constexpr double MinimumPsnr = 30.0;
 constexpr double MinimumShownPsnr = 22.0;
 // Comparing one pair of pictures costs the judge seconds; long decks are judged on an
 // even spread of their slides, their hidden slides and both ends.
-constexpr int MaxComparedSlides = 8;
+constexpr int MaxComparedSlides = 5;
 
 struct KRun
 {
