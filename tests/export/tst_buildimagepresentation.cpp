@@ -49,6 +49,8 @@ private slots:
 
 private:
     QStringList temporaryPictures();
+    // A plain file in the test folder: a folder path through it can never be written.
+    QString regularFile();
 
     std::unique_ptr<QTemporaryDir> m_pFolder; // a fresh folder per test
     QTemporaryDir &folder() { return *m_pFolder; }
@@ -83,6 +85,14 @@ void TestBuildImagePresentation::cleanup()
 QStringList TestBuildImagePresentation::temporaryPictures()
 {
     return QDir(folder().path()).entryList({QStringLiteral("temp*")}, QDir::Files);
+}
+
+QString TestBuildImagePresentation::regularFile()
+{
+    QFile file(folder().filePath(QStringLiteral("blocker")));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot create %s", qPrintable(file.fileName()));
+    return file.fileName();
 }
 
 void TestBuildImagePresentation::buildsOnePictureSlidePerSlide_data()
@@ -227,10 +237,7 @@ void TestBuildImagePresentation::failsWithoutActivePresentation()
 void TestBuildImagePresentation::failsWhenPicturesCannotBeWritten()
 {
     // Root may write anywhere, so make the folder unusable by running it through a file.
-    QFile blocker(folder().filePath(QStringLiteral("blocker")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString unusable = blocker.fileName() + QStringLiteral("/sub");
+    const QString unusable = regularFile() + QStringLiteral("/sub");
 
     KFakeDeck deck;
     deck.nSlides = 3;
@@ -245,12 +252,8 @@ void TestBuildImagePresentation::failsWhenTheFileCannotBeSaved()
     KFakeDeck deck;
     deck.nSlides = 2;
     deck.open();
-    QFile blocker(folder().filePath(QStringLiteral("blocker")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QVERIFY(!buildImagePresentation(folder().path(), blocker.fileName() + "/Deck.pptx", [] {},
+    QVERIFY(!buildImagePresentation(folder().path(), regularFile() + "/Deck.pptx", [] {},
                                     [] { return false; }));
-    blocker.remove();
 }
 
 void TestBuildImagePresentation::failsWhenTheHostRefusesThePicture()
@@ -259,17 +262,13 @@ void TestBuildImagePresentation::failsWhenTheHostRefusesThePicture()
     deck.nSlides = 2;
     deck.open();
     // The host keeps pictures in a spool folder below the temporary folder; make that impossible.
-    QFile blocker(folder().filePath(QStringLiteral("blocker")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
     const QByteArray temporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(blocker.fileName()));
+    qputenv("TMPDIR", QFile::encodeName(regularFile()));
     const bool built = buildImagePresentation(folder().path(), folder().filePath("Deck_5.pptx"), [] {},
                                               [] { return false; });
     qputenv("TMPDIR", temporary);
     QVERIFY(!built);
     QVERIFY(!QFile::exists(folder().filePath("Deck_5.pptx")));
-    blocker.remove();
 }
 
 QTEST_MAIN(TestBuildImagePresentation)
