@@ -14,6 +14,19 @@ namespace {
 const QString Exporter = QStringLiteral(VANTILE_EXPORT_PROGRAM);
 const QString Sample = QStringLiteral(VANTILE_SAMPLE_DECK);
 
+// Whether the process has its own handler for SIGINT (the SigCgt mask of /proc/PID/status).
+bool catchesInterrupt(qint64 process)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGINT - 1)) & 1;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestVantileExport : public QObject
@@ -87,8 +100,10 @@ void TestVantileExport::interruptLeavesNothingBehind()
     QProcess exporter;
     exporter.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
     QVERIFY(exporter.waitForStarted());
-    // Converting the deck takes LibreOffice more than a second; interrupt it meanwhile.
-    QTest::qWait(700);
+    // Interrupt once the exporter has taken over Ctrl-C; converting the deck then still
+    // takes LibreOffice more than a second.
+    QTRY_VERIFY_WITH_TIMEOUT(catchesInterrupt(exporter.processId()), 20000);
+    QTest::qWait(200);
     QCOMPARE(exporter.state(), QProcess::Running);
     ::kill(pid_t(exporter.processId()), SIGINT);
     QVERIFY(exporter.waitForFinished(120000));
