@@ -15,7 +15,6 @@ public:
     KDispatchDriver() = default;
     ~KDispatchDriver();
 
-    IDispatch *get() const { return m_pDispatch; }
     bool isNull() const { return !m_pDispatch; }
     // Where an accessor writes an added reference for this driver to take over; any
     // reference held before is released first.
