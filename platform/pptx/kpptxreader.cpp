@@ -179,20 +179,31 @@ QStringRef relationshipId(const QXmlStreamAttributes &attributes)
     return QStringRef();
 }
 
+// Reads a PresentationML part into `data` and positions `xml` on its root element, which
+// must be `element`; `what` names the part in the reason otherwise.
+bool openPart(const KZipArchive &archive, const QString &partName, const char *element, const char *what,
+              QByteArray *data, QXmlStreamReader *xml, QString *reason)
+{
+    if (!archive.readEntry(partName, MaxPartBytes, data, reason))
+        return false;
+    xml->addData(*data);
+    if (!xml->readNextStartElement() || xml->name() != QLatin1String(element)
+        || !isOneOf(xml->namespaceUri(), PresentationNamespaces)) {
+        *reason = xml->hasError() ? xmlError(*xml, partName)
+                                  : QStringLiteral("the part %1 is not %2").arg(partName, QLatin1String(what));
+        return false;
+    }
+    return true;
+}
+
 // The slide size and the relationship ids of the slides, in presentation order.
 bool readPresentation(const KZipArchive &archive, const QString &partName, KPptxDeck *deck,
                       QStringList *slideIds, QString *reason)
 {
     QByteArray data;
-    if (!archive.readEntry(partName, MaxPartBytes, &data, reason))
+    QXmlStreamReader xml;
+    if (!openPart(archive, partName, "presentation", "a presentation", &data, &xml, reason))
         return false;
-    QXmlStreamReader xml(data);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("presentation")
-        || !isOneOf(xml.namespaceUri(), PresentationNamespaces)) {
-        *reason = xml.hasError() ? xmlError(xml, partName)
-                                 : QStringLiteral("the part %1 is not a presentation").arg(partName);
-        return false;
-    }
     bool hasSize = false;
     while (xml.readNextStartElement()) {
         const bool isPresentationElement = isOneOf(xml.namespaceUri(), PresentationNamespaces);
@@ -231,15 +242,9 @@ bool readPresentation(const KZipArchive &archive, const QString &partName, KPptx
 bool readSlideHidden(const KZipArchive &archive, const QString &partName, bool *hidden, QString *reason)
 {
     QByteArray data;
-    if (!archive.readEntry(partName, MaxPartBytes, &data, reason))
+    QXmlStreamReader xml;
+    if (!openPart(archive, partName, "sld", "a slide", &data, &xml, reason))
         return false;
-    QXmlStreamReader xml(data);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("sld")
-        || !isOneOf(xml.namespaceUri(), PresentationNamespaces)) {
-        *reason = xml.hasError() ? xmlError(xml, partName)
-                                 : QStringLiteral("the part %1 is not a slide").arg(partName);
-        return false;
-    }
     const QStringRef show = xml.attributes().value(QLatin1String("show"));
     *hidden = show == QLatin1String("0") || show == QLatin1String("false");
     return true;

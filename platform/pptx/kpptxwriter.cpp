@@ -233,6 +233,23 @@ QByteArray slide(bool hasPicture)
         + "</p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sld>";
 }
 
+// Adds a part from a libzip source, compressed with `method`; the archive takes the source.
+bool addPart(KZipArchive &archive, const QByteArray &name, zip_source_t *source, zip_int32_t method,
+             QString *reason)
+{
+    const zip_int64_t index = zip_file_add(archive.handle(), name.constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        *reason = archive.lastError();
+        return false;
+    }
+    if (zip_set_file_compression(archive.handle(), zip_uint64_t(index), method, method == ZIP_CM_STORE ? 0 : 9) != 0) {
+        *reason = archive.lastError();
+        return false;
+    }
+    return true;
+}
+
 // Adds a deflated XML part; libzip owns (and frees) the copy of the bytes.
 bool addXmlPart(KZipArchive &archive, const QByteArray &name, const QByteArray &xml, QString *reason)
 {
@@ -248,17 +265,7 @@ bool addXmlPart(KZipArchive &archive, const QByteArray &name, const QByteArray &
         *reason = archive.lastError();
         return false;
     }
-    const zip_int64_t index = zip_file_add(archive.handle(), name.constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(source);
-        *reason = archive.lastError();
-        return false;
-    }
-    if (zip_set_file_compression(archive.handle(), zip_uint64_t(index), ZIP_CM_DEFLATE, 9) != 0) {
-        *reason = archive.lastError();
-        return false;
-    }
-    return true;
+    return addPart(archive, name, source, ZIP_CM_DEFLATE, reason);
 }
 
 // Adds a picture stored as it is (it is compressed already); libzip copies it from the
@@ -271,17 +278,7 @@ bool addPicturePart(KZipArchive &archive, const QByteArray &name, const QString 
         *reason = QStringLiteral("the picture %1 cannot be read (%2)").arg(displayPath(path), archive.lastError());
         return false;
     }
-    const zip_int64_t index = zip_file_add(archive.handle(), name.constData(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(source);
-        *reason = archive.lastError();
-        return false;
-    }
-    if (zip_set_file_compression(archive.handle(), zip_uint64_t(index), ZIP_CM_STORE, 0) != 0) {
-        *reason = archive.lastError();
-        return false;
-    }
-    return true;
+    return addPart(archive, name, source, ZIP_CM_STORE, reason);
 }
 
 bool checkTarget(const QString &targetPath, QString *reason)
