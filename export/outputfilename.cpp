@@ -9,7 +9,8 @@
 
 QString imagePresentationFileName(const QString &presentationName, const QDateTime &now)
 {
-    const qint32 seconds = qint32(now.toTime_t());
+    // 64-bit on purpose: a 32-bit count turns negative on 19 January 2038.
+    const qint64 seconds = now.toSecsSinceEpoch();
     return stripExtension(presentationName) + QLatin1Char('_') + QString::number(seconds)
            + QStringLiteral(".pptx");
 }

@@ -7,7 +7,7 @@
 class QDateTime;
 
 // The name of an exported file: the presentation's name without its last extension,
-// "_", the seconds since 1970 (as a signed 32-bit number) and ".pptx".
+// "_", the whole seconds since 1970 UTC in decimal and ".pptx".
 QString imagePresentationFileName(const QString &presentationName, const QDateTime &now);
 // The directory text as it is, the native separator, the file name.
 QString imagePresentationPath(const QString &directory, const QString &fileName);
