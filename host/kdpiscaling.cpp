@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kdpiscaling.h"
 
-#include "klitestyle.h"
+#include <klitestyle.h>
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include "klocalizedresources.h"
 
 #include "kmodulepath.h"
-#include "krti18n.h"
+
+#include <krti18n.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // Stands in for the plug-in library: the plug-in's host code in a loadable module
 // that a test copies into a folder of its choosing, so that the module's own path
 // (and the "mui" folder beside it) is the test's to arrange.
-#include "klocalizedresources.h"
-#include "kmodulepath.h"
+#include <klocalizedresources.h>
+#include <kmodulepath.h>
 
 extern "C" {
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kdpiscaling.h"
-#include "khostsettings.h"
-#include "kscalefactorguard.h"
+#include <kdpiscaling.h>
+#include <khostsettings.h>
+#include <kscalefactorguard.h>
 
 #include <QGuiApplication>
 #include <QScreen>

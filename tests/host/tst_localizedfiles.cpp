@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "khostsettings.h"
-#include "klocalizedresources.h"
-#include "kpluginresources.h"
-#include "kresourcepaths.h"
+#include <khostsettings.h>
+#include <klocalizedresources.h>
+#include <kpluginresources.h>
+#include <kresourcepaths.h>
 
 #include <QCoreApplication>
 #include <QDir>

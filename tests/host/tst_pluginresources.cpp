@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kpluginresources.h"
-#include "kresourcepaths.h"
+#include <kpluginresources.h>
+#include <kresourcepaths.h>
 
 #include <QFile>
 #include <QImageReader>

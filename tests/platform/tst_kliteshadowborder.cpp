@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kliteshadowborder.h"
-#include "kscalefactorguard.h"
+#include <kliteshadowborder.h>
+#include <kscalefactorguard.h>
 
 #include <QPushButton>
 #include <QtTest>

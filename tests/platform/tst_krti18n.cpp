@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "khostsettings.h"
-#include "krti18n.h"
+#include <khostsettings.h>
+#include <krti18n.h>
 
 #include <QLocale>
 #include <QtTest>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kpdfsliderenderer.h"
+#include <kpdfsliderenderer.h>
 
-#include "kpptxreader.h"
+#include <kpptxreader.h>
 
 #include <khostsettings.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kscalefactorguard.h"
 
-#include "khostsettings.h"
+#include <khostsettings.h>
 
 KScaleFactorGuard::KScaleFactorGuard(double factor)
     : m_previous(KHostSettings::value(KHostSettings::ScaleFactor))
