@@ -10,6 +10,7 @@ packages=(
   libthrift-dev thrift-compiler libboost-dev python3-thrift
   libzip-dev libpoppler-qt5-dev
   libreoffice-impress-nogui poppler-utils fonts-dejavu-core
+  fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-noto-cjk
   libxml2-utils python3 default-jdk-headless libapache-poi-java
   qrencode imagemagick xvfb xauth unzip
 )
