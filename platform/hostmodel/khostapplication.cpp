@@ -7,6 +7,7 @@
 #include "kdecksliderenderer.h"
 #include "khostdocument.h"
 #include "khostlog_p.h"
+#include "kpresentationobject_p.h"
 #include "kslideobject_p.h"
 
 #include <kpptxreader.h>
@@ -87,6 +88,11 @@ std::shared_ptr<KHostDocument> KHostApplication::activePresentation() const
 IDispatch *KHostApplication::createApplicationObject() const
 {
     return new KApplicationObject;
+}
+
+IDispatch *KHostApplication::createPresentationObject(const std::shared_ptr<KHostDocument> &document) const
+{
+    return new KPresentationObject(document);
 }
 
 HRESULT KHostApplication::renderSlide(IDispatch *slide, float scale, QImage *image)

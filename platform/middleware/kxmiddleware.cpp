@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kxmiddleware.h"
 
+#include "kdocumentopener_p.h"
 #include "kxmiddlewarehost.h"
 
 #include <khostapplication.h>
@@ -10,9 +11,12 @@
 #include <QPointer>
 #include <QWidget>
 
+const IID IID_IKDocumentOpener = {0x44720442, 0x94BF, 0x4940, {0x92, 0x6D, 0x4F, 0x38, 0xFE, 0xCF, 0x2A, 0x47}};
+
 namespace {
 
 QPointer<QWidget> g_activeMainWindow;
+bool g_documentOpenerOffered = true;
 
 // The host's application interface: one per process, living as long as the process.
 class KCoreApplicationInterface : public IKApplication
@@ -22,7 +26,11 @@ public:
     {
         if (!object)
             return E_POINTER;
-        *object = riid == IID_IUnknown ? static_cast<IUnknown *>(this) : nullptr;
+        *object = nullptr;
+        if (riid == IID_IUnknown)
+            *object = static_cast<IUnknown *>(this);
+        else if (riid == IID_IKDocumentOpener && g_documentOpenerOffered)
+            *object = static_cast<IKDocumentOpener *>(new KDocumentOpener);
         return *object ? S_OK : E_NOINTERFACE;
     }
     // Never deleted, so counting would mean nothing.
@@ -47,6 +55,11 @@ private:
 void KxMiddlewareHost::setActiveMainWindow(QWidget *window)
 {
     g_activeMainWindow = window;
+}
+
+void KxMiddlewareHost::setDocumentOpenerOffered(bool offered)
+{
+    g_documentOpenerOffered = offered;
 }
 
 QWidget *abiGetActiveKxMainWindow()

@@ -32,6 +32,8 @@ public:
 
     // A new reference to the automation object of the application.
     IDispatch *createApplicationObject() const;
+    // A new reference to the automation object of one presentation.
+    IDispatch *createPresentationObject(const std::shared_ptr<KHostDocument> &document) const;
 
     // Renders a slide object handed out by this host: its size in pixels is the slide
     // size in inches times 96 / scale.
