@@ -24,6 +24,22 @@ static HRESULT callOpenAtSlot(IKDocumentOpener *opener, int slot, KOpenDocumentP
     return reinterpret_cast<OpenFunction>(table[slot])(opener, param, document);
 }
 
+// The record a caller fills in to open one file.
+struct KOpenRequest
+{
+    explicit KOpenRequest(const QString &path)
+        : file{2, SysAllocString(reinterpret_cast<const OLECHAR *>(path.utf16())), 18, 0, 0, 0}
+    {
+        param.pFile = &file;
+        param.n3 = param.n8 = param.n19 = 1;
+    }
+    ~KOpenRequest() { SysFreeString(file.bstrPath); }
+    Q_DISABLE_COPY(KOpenRequest) // owns the path's BSTR
+
+    KOpenFileArgument file;
+    KOpenDocumentParam param = {};
+};
+
 class TestDocumentOpener : public QObject
 {
     Q_OBJECT
@@ -82,14 +98,9 @@ void TestDocumentOpener::opensTheFileAsActivePresentationFromSlot26()
 
     IKDocumentOpener *opener = queryOpener();
     QVERIFY(opener);
-    BSTR text = SysAllocString(reinterpret_cast<const OLECHAR *>(path.utf16()));
-    KOpenFileArgument file = {2, text, 18, 0, 0, 0};
-    KOpenDocumentParam param = {};
-    param.pFile = &file;
-    param.n3 = param.n8 = param.n19 = 1;
+    KOpenRequest request(path);
     IUnknown *document = nullptr;
-    const HRESULT hr = callOpenAtSlot(opener, 26, &param, &document);
-    SysFreeString(text);
+    const HRESULT hr = callOpenAtSlot(opener, 26, &request.param, &document);
 
     QCOMPARE(hr, S_OK);
     QVERIFY(document);
@@ -103,7 +114,7 @@ void TestDocumentOpener::opensTheFileAsActivePresentationFromSlot26()
     QCOMPARE(document->QueryInterface(IID_IDispatch, reinterpret_cast<void **>(&presentation)), S_OK);
     presentation->Release();
     document->Release();
-    QVERIFY(!param.pReturned);
+    QVERIFY(!request.param.pReturned);
     opener->Release();
 }
 
@@ -129,13 +140,9 @@ void TestDocumentOpener::reportsAFileItCannotOpen()
 
     IKDocumentOpener *opener = queryOpener();
     QVERIFY(opener);
-    BSTR text = SysAllocString(reinterpret_cast<const OLECHAR *>(path.utf16()));
-    KOpenFileArgument file = {2, text, 18, 0, 0, 0};
-    KOpenDocumentParam param = {};
-    param.pFile = &file;
-    IUnknown *document = reinterpret_cast<IUnknown *>(&file); // must be overwritten
-    QVERIFY(FAILED(opener->openDocument(&param, &document)));
-    SysFreeString(text);
+    KOpenRequest request(path);
+    IUnknown *document = reinterpret_cast<IUnknown *>(&request); // must be overwritten
+    QVERIFY(FAILED(opener->openDocument(&request.param, &document)));
     QVERIFY(!document);
     QCOMPARE(KHostApplication::instance().activePresentation(), before);
     QCOMPARE(opener->openDocument(nullptr, &document), E_INVALIDARG);
