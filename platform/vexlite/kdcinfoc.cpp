@@ -4,14 +4,19 @@
 
 #include <khostsettings.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QtDebug>
 
 namespace {
 
 KDcInfoC *s_pInstance = nullptr;
+// The application object the last collector was made for: a host that deletes its
+// collector stops the collection for the rest of that application's life.
+QPointer<QCoreApplication> s_pCollectingApplication;
 
 QJsonObject toJson(const KDcEvent &event)
 {
@@ -35,6 +40,7 @@ KDcInfoC::KDcInfoC(QObject *parent)
     : QObject(parent)
 {
     s_pInstance = this;
+    s_pCollectingApplication = QCoreApplication::instance();
 }
 
 KDcInfoC::~KDcInfoC()
@@ -45,6 +51,11 @@ KDcInfoC::~KDcInfoC()
 
 KDcInfoC *KDcInfoC::instance()
 {
+    // Any application object gets its collector on first use, so a host needs no set-up
+    // of its own to have the plug-in's events collected.
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!s_pInstance && application && s_pCollectingApplication != application)
+        new KDcInfoC(application);
     return s_pInstance;
 }
 

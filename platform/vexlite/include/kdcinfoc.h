@@ -13,8 +13,9 @@ enum KDcProbability {
     KDcProbabilityAll = 1,
 };
 
-// The host's usage-event collector. The application object creates one; the collector
-// created last is the instance until it is destroyed. Every event is kept in memory and,
+// The host's usage-event collector. The collector created last is the instance until it
+// is destroyed; the first call of instance() under an application object that has none
+// creates one as the application's child. Every event is kept in memory and,
 // when the host setting "events_file" names a file, appended to it as one JSON line.
 class KDcInfoC : public QObject
 {
@@ -23,7 +24,8 @@ public:
     explicit KDcInfoC(QObject *parent = nullptr);
     ~KDcInfoC() override;
 
-    // The collector, or null when none is alive.
+    // The collector, or null without an application object or after the application's
+    // collector was destroyed.
     static KDcInfoC *instance();
 
     void postGeneralEvent(const QString &name, const QHash<QString, QString> &params, unsigned nAppId,

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kexportloadingtips.h"
+
+#include <kdpiscaling.h>
+#include <kresourcepaths.h>
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMovie>
+#include <QPainter>
+
+KExportLoadingTips::KExportLoadingTips(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowModality(Qt::WindowModal);
+    initUI();
+}
+
+void KExportLoadingTips::initUI()
+{
+    m_pTipsLabel = new QLabel(this);
+    m_pTipsLabel->setObjectName(QStringLiteral("tipsLabel"));
+    m_pTipsLabel->setText(tr("Exporting picture ppt, please wait"));
+    QPalette palette = m_pTipsLabel->palette();
+    m_pTipsLabel->setAttribute(Qt::WA_TranslucentBackground);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    m_pTipsLabel->setPalette(palette);
+
+    // Never stopped: its frame timer keeps events coming while the export runs.
+    auto *movie = new QMovie(getIconPath(QStringLiteral("loading"), QStringLiteral(".gif")), QByteArray(), this);
+    auto *spinner = new QLabel(this);
+    spinner->setObjectName(QStringLiteral("spinnerLabel"));
+    spinner->setAttribute(Qt::WA_TranslucentBackground);
+    spinner->setMovie(movie);
+    spinner->setAlignment(Qt::AlignCenter);
+    spinner->setFixedSize(dpiScaledSize(16, 16));
+    movie->setScaledSize(spinner->size());
+    movie->start();
+
+    // Qt's rich text ignores "size"; the link keeps the label's font size.
+    const QString openingTag =
+        QStringLiteral("<a href=\"login\" style=\"text-decoration:none; color:#4185dc; size:%1px;\">")
+            .arg(dpiStyleNumber(14));
+    m_pCancelLabel = new QLabel(tr("%1cancel%2").arg(openingTag).arg(QStringLiteral("</a>")), this);
+    m_pCancelLabel->setObjectName(QStringLiteral("cancelLabel"));
+    m_pCancelLabel->setAttribute(Qt::WA_TranslucentBackground);
+    connect(m_pCancelLabel, &QLabel::linkActivated, this, &KExportLoadingTips::onCloseBtnClicked);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(spinner);
+    layout->addWidget(m_pTipsLabel);
+    layout->addWidget(m_pCancelLabel);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    resize(dpiScaledSize(260, 30));
+}
+
+void KExportLoadingTips::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 114));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double radius = 3 * dpiScaleFactor();
+    painter.drawRoundedRect(rect(), radius, radius, Qt::AbsoluteSize);
+}
+
+void KExportLoadingTips::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+}
+
+void KExportLoadingTips::onCloseBtnClicked()
+{
+    hide();
+    m_pTipsLabel->setText(tr("Exporting picture ppt, please wait"));
+    emit closeTips();
+}

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+class KExportLoadingTips;
+class KLocalizedResources;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+// The plug-in's export dialog: a frameless, window-modal window over the host's main
+// window with a title bar and a stack of three pages (0 home, 1 success, 2 failure).
+// It deletes itself when it is closed; a close that arrives while an export is running
+// waits for the export to return (KExportCallGuard).
+class KVantileDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit KVantileDlg(QWidget *parent = nullptr);
+    ~KVantileDlg() override;
+
+    // Every way of closing the dialog ends here, so this is where a close is held back
+    // while an export is on the call stack.
+    void done(int result) override;
+
+public slots:
+    void onMouseMove(QMouseEvent *e);
+    void onMousePress(QMouseEvent *e);
+    void onMouseRelease(QMouseEvent *e);
+    void onExportClicked();
+    void onSelectDirClicked();
+    void onOpenBtnClicked();
+    void onFailBackClicked();
+    void onLocalDirClicked();
+    void onCloudDirClicked();
+    void onCancelExport();
+    void onCloseClicked();
+
+private:
+    friend class KExportCallGuard;
+
+    void initUI();
+    // Fills the home page container at index 0.
+    void initHomePage(QWidget *page, QVBoxLayout *layout);
+    void initSuccessPage();
+    void initFailPage();
+
+    void beginExportCall();
+    void endExportCall();
+
+    // The translator and the language's resource file, installed while the dialog lives.
+    std::unique_ptr<KLocalizedResources> m_pTranslator;
+    QLineEdit *m_pDirEdit = nullptr;
+    QStackedWidget *m_pStackedWidget = nullptr;
+    QRadioButton *m_pCloudRadio = nullptr;
+    KExportLoadingTips *m_pLoadingTips = nullptr;
+    QLabel *m_pFileNameLabel = nullptr;
+    QPushButton *m_pLocalPathBtn = nullptr;
+    QPushButton *m_pCloudPathBtn = nullptr;
+    QLabel *m_pCloudTitleLabel = nullptr;
+    QPoint m_dragOffset;
+    QString m_strOutputPath;
+    QString m_strFileName;
+    QString m_strCloudDir;
+    bool m_bCancel = false;
+    bool m_bDragging = false;
+    double m_dExportStartMs = 0;
+    double m_dOpenMs = 0;
+
+    int m_nExportCalls = 0;
+    bool m_bCloseDeferred = false;
+    int m_nDeferredResult = 0;
+};
