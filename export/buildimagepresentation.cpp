@@ -3,12 +3,14 @@
 #include "buildimagepresentation.h"
 
 #include "ktemporarypicture.h"
+#include "outputfilename.h"
 
 #include <hostaccessors.h>
 #include <kdispatchdriver.h>
 #include <kxmiddleware.h>
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -17,6 +19,8 @@ namespace {
 constexpr LONG BlankSlideLayout = 12;
 constexpr LONG SaveAsPresentation = 1;
 constexpr LONG EmbedFontsMixed = -2;
+// How many names after the one asked for are tried when each is taken.
+constexpr int MaxAlternativeNames = 1000;
 
 // Moves the object out of a result VARIANT into a driver; false if there was none.
 bool takeObject(KScopedVariant &result, KDispatchDriver &driver)
@@ -86,10 +90,11 @@ SlideOutcome addPictureSlide(KDispatchDriver &newSlides, KDispatchDriver &source
     QEventLoop loop;
     loop.processEvents(QEventLoop::AllEvents);
 
+    // A slide left without its picture would be a silent loss in a file that looks complete.
     QImage image;
     abiExportSlide2Image(source.dispatch(), &image, scale, false);
     if (image.isNull())
-        return SlideOutcome::Done;
+        return SlideOutcome::Failed;
 
     KTemporaryPicture picture;
     if (!picture.write(directory, number, image))
@@ -121,9 +126,40 @@ bool copySlideSize(KDispatchDriver &newPresentation)
            && SUCCEEDED(newPageSetup.putProperty(QStringLiteral("SlideWidth"), width.get()));
 }
 
+bool isTaken(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
+
+// Saves under the first free name of the one asked for and its alternatives, and tells
+// which one it was. A host may replace files on "SaveAs", so a taken name is skipped
+// beforehand; one that is taken meanwhile makes a careful host refuse, and then the
+// next name is tried.
+HRESULT saveUnderFreeName(KDispatchDriver &newPresentation, QString *outputPath)
+{
+    const QString requested = *outputPath;
+    HRESULT saved = E_FILE_EXISTS;
+    for (int attempt = 1; attempt <= MaxAlternativeNames + 1 && saved == E_FILE_EXISTS; ++attempt) {
+        const QString candidate = attempt == 1 ? requested : alternativeImagePresentationPath(requested, attempt);
+        if (isTaken(candidate))
+            continue;
+        KScopedVariant saveArguments[] = {KScopedVariant::text(candidate),
+                                          KScopedVariant::integer(SaveAsPresentation),
+                                          KScopedVariant::integer(EmbedFontsMixed)};
+        // Borrowed views for the call; the scoped variants keep ownership.
+        VARIANT callArguments[] = {*saveArguments[0].get(), *saveArguments[1].get(),
+                                   *saveArguments[2].get()};
+        saved = newPresentation.invokeMethodN(QStringLiteral("SaveAs"), callArguments, 3, nullptr);
+        if (SUCCEEDED(saved))
+            *outputPath = candidate;
+    }
+    return saved;
+}
+
 } // namespace
 
-bool buildImagePresentation(const QString &directory, const QString &outputPath,
+bool buildImagePresentation(const QString &directory, QString *outputPath,
                             const std::function<void()> &showProgress,
                             const std::function<bool()> &isCancelled)
 {
@@ -177,15 +213,10 @@ bool buildImagePresentation(const QString &directory, const QString &outputPath,
 
     if (!copySlideSize(newPresentation))
         return false;
-    KScopedVariant saveArguments[] = {KScopedVariant::text(outputPath),
-                                      KScopedVariant::integer(SaveAsPresentation),
-                                      KScopedVariant::integer(EmbedFontsMixed)};
-    // Borrowed views for the call; the scoped variants keep ownership.
-    VARIANT callArguments[] = {*saveArguments[0].get(), *saveArguments[1].get(),
-                               *saveArguments[2].get()};
-    const HRESULT saved = newPresentation.invokeMethodN(QStringLiteral("SaveAs"), callArguments, 3,
-                                                        nullptr);
+    const HRESULT saved = saveUnderFreeName(newPresentation, outputPath);
+    if (FAILED(saved))
+        return false;
     guard.disarm();
     const HRESULT closed = newPresentation.invokeMethod(QStringLiteral("Close"), nullptr);
-    return SUCCEEDED(saved) && closed == S_OK;
+    return closed == S_OK;
 }

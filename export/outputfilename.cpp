@@ -19,3 +19,11 @@ QString imagePresentationPath(const QString &directory, const QString &fileName)
 {
     return directory + QDir::toNativeSeparators(QDir::separator()) + fileName;
 }
+
+QString alternativeImagePresentationPath(const QString &path, int attempt)
+{
+    const int separator = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int end = dot > separator ? dot : path.size();
+    return path.left(end) + QLatin1Char('-') + QString::number(attempt) + path.mid(end);
+}

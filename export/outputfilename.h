@@ -11,3 +11,6 @@ class QDateTime;
 QString imagePresentationFileName(const QString &presentationName, const QDateTime &now);
 // The directory text as it is, the native separator, the file name.
 QString imagePresentationPath(const QString &directory, const QString &fileName);
+// The n-th name to try when `path` is taken (n from 2 on): "-n" before the extension,
+// so Deck_1700000000.pptx becomes Deck_1700000000-2.pptx.
+QString alternativeImagePresentationPath(const QString &path, int attempt);

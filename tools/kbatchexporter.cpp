@@ -111,8 +111,16 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &director
         err() << "vantile-export: " << error << '\n';
         return false;
     }
+    // A deck that cannot be converted fails here, with the converter's reason, before
+    // anything is built.
+    if (!deck->prepareRendering()) {
+        host.closePresentation(deck);
+        err() << "vantile-export: " << deckPath << ": " << (g_interrupted ? QStringLiteral("cancelled") : deck->renderError())
+              << '\n';
+        return false;
+    }
     const QString folder = directory.isEmpty() ? QFileInfo(deckPath).absolutePath() : directory;
-    const QString outputPath = imagePresentationPath(
+    QString outputPath = imagePresentationPath(
         QDir::toNativeSeparators(folder),
         imagePresentationFileName(getPresentationName(), QDateTime::currentDateTime()));
     const int slides = getSlideCount();
@@ -120,7 +128,7 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &director
 
     KProgressBar progress(err(), QFileInfo(deckPath).fileName(), slides);
     const bool exported = buildImagePresentation(
-        QDir::toNativeSeparators(folder), outputPath, [] {},
+        QDir::toNativeSeparators(folder), &outputPath, [] {},
         [&progress] {
             progress.advance();
             return g_interrupted != 0;
@@ -128,13 +136,6 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &director
     progress.finish();
     host.closePresentation(deck);
 
-    if (exported && host.failedRenders() > 0) {
-        // The builder leaves such slides blank and goes on; the deck is not what was asked for.
-        err() << "vantile-export: " << deckPath << ": " << host.failedRenders() << " of " << slides
-              << " slides could not be drawn and are blank in " << outputPath << ": " << host.lastError()
-              << '\n';
-        return false;
-    }
     if (!exported) {
         QString reason = host.lastError();
         if (g_interrupted)

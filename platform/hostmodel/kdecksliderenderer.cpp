@@ -39,6 +39,11 @@ QImage KDeckSlideRenderer::renderSlide(const KHostDocument &, const KHostSlide &
     return image;
 }
 
+bool KDeckSlideRenderer::prepare()
+{
+    return m_pages.prepare();
+}
+
 QString KDeckSlideRenderer::errorString() const
 {
     return m_pages.errorString();

@@ -20,6 +20,7 @@ public:
     QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
                        const QSize &pixelSize, double dotsPerInch) override;
     QString errorString() const override;
+    bool prepare() override;
 
 private:
     KPdfSlideRenderer m_pages;

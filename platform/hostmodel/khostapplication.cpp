@@ -114,7 +114,6 @@ HRESULT KHostApplication::renderSlide(IDispatch *slide, float scale, QImage *ima
     const QSize size(pixels(document->slideWidthEmu()), pixels(document->slideHeightEmu()));
     *image = document->renderSlide(index, size, dotsPerInch);
     if (image->isNull()) {
-        ++m_nFailedRenders;
         setLastError(QStringLiteral("slide %1 of %2 was not rendered: %3")
                          .arg(index + 1)
                          .arg(document->name(), document->renderError()));
@@ -126,7 +125,6 @@ HRESULT KHostApplication::renderSlide(IDispatch *slide, float scale, QImage *ima
 void KHostApplication::clearLastError()
 {
     m_strLastError.clear();
-    m_nFailedRenders = 0;
 }
 
 void KHostApplication::setLastError(const QString &message)

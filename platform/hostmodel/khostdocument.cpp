@@ -120,6 +120,11 @@ QImage KHostDocument::renderSlide(int index, const QSize &pixelSize, double dots
     return m_pRenderer->renderSlide(*this, m_slides[index], pixelSize, dotsPerInch);
 }
 
+bool KHostDocument::prepareRendering()
+{
+    return !m_pRenderer || m_pRenderer->prepare();
+}
+
 QString KHostDocument::renderError() const
 {
     return m_pRenderer ? m_pRenderer->errorString() : QString();

@@ -75,10 +75,13 @@ HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)
                                        .arg(m_pDocument->name()));
         pictures.append(slide.bFollowMasterBackground ? QString() : slide.strPicturePath);
     }
+    // This host never replaces a file: a taken name fails with E_FILE_EXISTS, so that two
+    // exports finishing the same name cannot both end in one file.
     QString error;
+    bool exists = false;
     if (!KPptxWriter::write(target, m_pDocument->slideWidthEmu(), m_pDocument->slideHeightEmu(),
-                            pictures, &error))
-        return fail(E_FAIL, error);
+                            pictures, &error, &exists))
+        return fail(exists ? E_FILE_EXISTS : E_FAIL, error);
     m_pDocument->setFilePath(target);
     return S_OK;
 }

@@ -99,6 +99,15 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
     return slide;
 }
 
+bool KPdfSlideRenderer::prepare()
+{
+    QMutexLocker locker(&m_mutex);
+    if (openDocument())
+        return true;
+    m_strError = m_strConversionError;
+    return false;
+}
+
 bool KPdfSlideRenderer::openDocument()
 {
     if (m_pDocument)

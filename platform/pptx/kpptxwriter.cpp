@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kpptxwriter.h"
 
+#include "kexclusiverename_p.h"
 #include "kziparchive_p.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cstdlib>
 #include <cstring>
@@ -304,8 +306,14 @@ bool checkTarget(const QString &targetPath, QString *reason)
     return true;
 }
 
+int cancelWhenAsked(zip_t *, void *isCancelled)
+{
+    return (*static_cast<const std::function<bool()> *>(isCancelled))() ? 1 : 0;
+}
+
 bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
-                  const QVector<QString> &pictureFiles, QString *reason)
+                  const QVector<QString> &pictureFiles, const std::function<bool()> &isCancelled,
+                  bool *targetExists, QString *reason)
 {
     if (widthEmu < MinSlideSideEmu || widthEmu > MaxSlideSideEmu || heightEmu < MinSlideSideEmu
         || heightEmu > MaxSlideSideEmu) {
@@ -315,6 +323,11 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
     }
     if (!checkTarget(targetPath, reason))
         return false;
+    if (QFileInfo(targetPath).exists() || QFileInfo(targetPath).isSymLink()) {
+        *targetExists = true;
+        *reason = QStringLiteral("a file of that name exists already");
+        return false;
+    }
     const int slideCount = pictureFiles.size();
     QVector<const KPictureKind *> pictureKinds(slideCount, nullptr);
     for (int i = 0; i < slideCount; ++i) {
@@ -322,12 +335,17 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
             return false;
     }
 
-    // zip_close() writes the package to a uniquely named temporary file in the target's
-    // folder and renames it over the target only once it is complete; on failure it
-    // removes the temporary. ZIP_TRUNCATE: an existing target is replaced, never read.
+    // The package is written under a private name beside the target and takes the
+    // target's name only when complete, and only if nobody has taken it meanwhile.
+    // zip_close() itself writes through a temporary of its own and removes it on failure.
+    const QString package = QFileInfo(targetPath).absolutePath() + QStringLiteral("/.vantile-save-")
+        + QString::number(QRandomGenerator::global()->generate64(), 36);
     KZipArchive archive;
-    if (!archive.open(targetPath, ZIP_CREATE | ZIP_TRUNCATE, reason))
+    if (!archive.open(package, ZIP_CREATE | ZIP_EXCL, reason))
         return false;
+    if (isCancelled)
+        zip_register_cancel_callback_with_state(archive.handle(), cancelWhenAsked, nullptr,
+                                                const_cast<std::function<bool()> *>(&isCancelled));
     // [Content_Types].xml first: some readers stream the package.
     bool ok = addXmlPart(archive, "[Content_Types].xml", contentTypes(slideCount, pictureKinds), reason)
         && addXmlPart(archive, "_rels/.rels",
@@ -375,7 +393,15 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
     if (!ok)
         return false;
     if (!archive.close(reason)) {
-        *reason = QStringLiteral("writing the package failed (%1)").arg(*reason);
+        *reason = isCancelled && isCancelled() ? QStringLiteral("cancelled")
+                                               : QStringLiteral("writing the package failed (%1)").arg(*reason);
+        return false;
+    }
+    QString renameReason;
+    if (!renameWithoutReplacing(package, targetPath, targetExists, &renameReason)) {
+        QFile::remove(package);
+        *reason = *targetExists ? QStringLiteral("a file of that name appeared while it was written")
+                                : QStringLiteral("the finished package cannot take its name (%1)").arg(renameReason);
         return false;
     }
     return true;
@@ -384,10 +410,16 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
 } // namespace
 
 bool KPptxWriter::write(const QString &targetPath, qint64 slideWidthEmu, qint64 slideHeightEmu,
-                        const QVector<QString> &pictureFiles, QString *errorMessage)
+                        const QVector<QString> &pictureFiles, QString *errorMessage, bool *targetExists,
+                        const std::function<bool()> &isCancelled)
 {
     QString reason;
-    if (writePackage(targetPath, slideWidthEmu, slideHeightEmu, pictureFiles, &reason))
+    bool exists = false;
+    const bool written = writePackage(targetPath, slideWidthEmu, slideHeightEmu, pictureFiles, isCancelled,
+                                      &exists, &reason);
+    if (targetExists)
+        *targetExists = exists;
+    if (written)
         return true;
     if (errorMessage)
         *errorMessage = QStringLiteral("Cannot save %1: %2.").arg(displayPath(targetPath), reason);

@@ -105,8 +105,8 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
-    const bool saved = buildImagePresentation(directory.path(), directory.filePath("out.pptx"),
-                                              [] {}, [] { return false; });
+    QString output = directory.filePath("out.pptx");
+    const bool saved = buildImagePresentation(directory.path(), &output, [] {}, [] { return false; });
     const double buildMs = double(timer.elapsed()) / qMax(1, slides);
     encodeTotalMs += timeEncodes();
     const double encodeMs = encodeTotalMs / (2 * EncodeSamples);

@@ -42,6 +42,8 @@ private slots:
     void buildsOnePictureSlidePerSlide();
     void drivesTheHostInOrder();
     void keepsTheUsersTemporaryFile();
+    void neverReplacesAnExistingFile_data();
+    void neverReplacesAnExistingFile();
     void failsWithoutActivePresentation();
     void failsWhenPicturesCannotBeWritten();
     void failsWhenTheFileCannotBeSaved();
@@ -101,20 +103,24 @@ void TestBuildImagePresentation::buildsOnePictureSlidePerSlide_data()
     QTest::addColumn<QSize>("sizeEmu");
     QTest::addColumn<QList<int>>("nullSlides");
     QTest::addColumn<int>("cancelDuring");
+    QTest::addColumn<int>("polls");       // of the cancel callback
     QTest::addColumn<bool>("saved");
     QTest::addColumn<QList<int>>("pictures"); // source slide per output slide, 0 for blank
 
     const QSize wide(12192000, 6858000);
-    QTest::newRow("three slides") << 3 << wide << QList<int>() << 0 << true << QList<int>{1, 2, 3};
-    QTest::newRow("4:3 size kept") << 2 << QSize(9144000, 6858000) << QList<int>() << 0 << true
+    QTest::newRow("three slides") << 3 << wide << QList<int>() << 0 << 3 << true << QList<int>{1, 2, 3};
+    QTest::newRow("4:3 size kept") << 2 << QSize(9144000, 6858000) << QList<int>() << 0 << 2 << true
                                    << QList<int>{1, 2};
-    QTest::newRow("empty deck") << 0 << QSize(9144000, 5143500) << QList<int>() << 0 << true
+    QTest::newRow("empty deck") << 0 << QSize(9144000, 5143500) << QList<int>() << 0 << 0 << true
                                 << QList<int>();
-    QTest::newRow("null image stays blank") << 4 << wide << QList<int>{2} << 0 << true
-                                            << QList<int>{1, 0, 3, 4};
-    QTest::newRow("cancel during slide 2 of 5") << 5 << wide << QList<int>() << 2 << false
+    // A slide the host cannot draw must not become a blank slide in a file that looks complete.
+    QTest::newRow("null image ends the run") << 4 << wide << QList<int>{2} << 0 << 2 << false
+                                             << QList<int>();
+    QTest::newRow("null last image ends the run") << 3 << wide << QList<int>{3} << 0 << 3 << false
+                                                  << QList<int>();
+    QTest::newRow("cancel during slide 2 of 5") << 5 << wide << QList<int>() << 2 << 3 << false
                                                 << QList<int>();
-    QTest::newRow("cancel during the last slide") << 5 << wide << QList<int>() << 5 << true
+    QTest::newRow("cancel during the last slide") << 5 << wide << QList<int>() << 5 << 5 << true
                                                   << QList<int>{1, 2, 3, 4, 5};
 }
 
@@ -124,6 +130,7 @@ void TestBuildImagePresentation::buildsOnePictureSlidePerSlide()
     QFETCH(QSize, sizeEmu);
     QFETCH(QList<int>, nullSlides);
     QFETCH(int, cancelDuring);
+    QFETCH(int, polls);
     QFETCH(bool, saved);
     QFETCH(QList<int>, pictures);
 
@@ -141,9 +148,9 @@ void TestBuildImagePresentation::buildsOnePictureSlidePerSlide()
 
     int progressCalls = 0;
     int cancelPolls = 0;
-    const QString output = folder().filePath(QStringLiteral("Deck_1.pptx"));
+    QString output = folder().filePath(QStringLiteral("Deck_1.pptx"));
     const bool result = buildImagePresentation(
-        folder().path(), output, [&] { ++progressCalls; },
+        folder().path(), &output, [&] { ++progressCalls; },
         [&] {
             ++cancelPolls;
             return cancelled;
@@ -151,8 +158,9 @@ void TestBuildImagePresentation::buildsOnePictureSlidePerSlide()
 
     QCOMPARE(result, saved);
     QCOMPARE(progressCalls, 1);
-    QCOMPARE(cancelPolls, cancelDuring > 0 && cancelDuring < slides ? cancelDuring + 1 : slides);
+    QCOMPARE(cancelPolls, polls);
     QCOMPARE(QFile::exists(output), saved);
+    QCOMPARE(QDir(folder().path()).entryList(QDir::Files | QDir::Hidden).size(), saved ? 1 : 0);
     if (!saved)
         return;
     KPictureDeck written;
@@ -177,8 +185,8 @@ void TestBuildImagePresentation::drivesTheHostInOrder()
     deck.nSlides = 2;
     deck.open();
     KInvocationLog::setEnabled(true);
-    const QString output = folder().filePath(QStringLiteral("Deck_2.pptx"));
-    QVERIFY(buildImagePresentation(folder().path(), output, [] {}, [] { return false; }));
+    QString output = folder().filePath(QStringLiteral("Deck_2.pptx"));
+    QVERIFY(buildImagePresentation(folder().path(), &output, [] {}, [] { return false; }));
 
     const QStringList calls = KInvocationLog::calls();
     const QString directory = folder().path() + QDir::separator();
@@ -211,8 +219,8 @@ void TestBuildImagePresentation::keepsTheUsersTemporaryFile()
     KFakeDeck deck;
     deck.nSlides = 2;
     deck.open();
-    const QString output = folder().filePath(QStringLiteral("Deck_3.pptx"));
-    QVERIFY(buildImagePresentation(folder().path(), output, [] {}, [] { return false; }));
+    QString output = folder().filePath(QStringLiteral("Deck_3.pptx"));
+    QVERIFY(buildImagePresentation(folder().path(), &output, [] {}, [] { return false; }));
 
     QVERIFY(mine.open(QIODevice::ReadOnly));
     QCOMPARE(mine.readAll(), QByteArray("not a picture of ours"));
@@ -224,11 +232,58 @@ void TestBuildImagePresentation::keepsTheUsersTemporaryFile()
     mine.remove();
 }
 
+void TestBuildImagePresentation::neverReplacesAnExistingFile_data()
+{
+    QTest::addColumn<QStringList>("taken"); // files there before the export; "@" marks a dangling link
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("free name") << QStringList() << "Deck_7.pptx";
+    QTest::newRow("name taken") << QStringList{"Deck_7.pptx"} << "Deck_7-2.pptx";
+    QTest::newRow("name and -2 taken") << QStringList{"Deck_7.pptx", "Deck_7-2.pptx"} << "Deck_7-3.pptx";
+    QTest::newRow("dangling link has the name") << QStringList{"@Deck_7.pptx"} << "Deck_7-2.pptx";
+}
+
+void TestBuildImagePresentation::neverReplacesAnExistingFile()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, written);
+    for (const QString &name : qAsConst(taken)) {
+        if (name.startsWith(QLatin1Char('@'))) {
+            QVERIFY(QFile::link(folder().filePath(QStringLiteral("nowhere")), folder().filePath(name.mid(1))));
+            continue;
+        }
+        QFile file(folder().filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) > 0);
+    }
+    KFakeDeck deck;
+    deck.nSlides = 1;
+    deck.open();
+    QString output = folder().filePath(QStringLiteral("Deck_7.pptx"));
+    QVERIFY(buildImagePresentation(folder().path(), &output, [] {}, [] { return false; }));
+
+    QCOMPARE(output, folder().filePath(written));
+    KPictureDeck result;
+    QString error;
+    QVERIFY2(KPictureDeck::read(output, &result, &error), qPrintable(error));
+    QCOMPARE(result.pictures.size(), 1);
+    for (const QString &name : qAsConst(taken)) {
+        if (name.startsWith(QLatin1Char('@'))) {
+            QVERIFY(QFileInfo(folder().filePath(name.mid(1))).isSymLink());
+            QVERIFY(!QFile::exists(folder().filePath(QStringLiteral("nowhere"))));
+            continue;
+        }
+        QFile file(folder().filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), name.toUtf8());
+    }
+}
+
 void TestBuildImagePresentation::failsWithoutActivePresentation()
 {
     KHostApplication::instance().closeAll();
     bool progressShown = false;
-    QVERIFY(!buildImagePresentation(folder().path(), folder().filePath("x.pptx"),
+    QString output = folder().filePath("x.pptx");
+    QVERIFY(!buildImagePresentation(folder().path(), &output,
                                     [&] { progressShown = true; }, [] { return false; }));
     QVERIFY(!progressShown);
     KFakeDeck().open(); // what cleanup() expects to find open
@@ -242,7 +297,8 @@ void TestBuildImagePresentation::failsWhenPicturesCannotBeWritten()
     KFakeDeck deck;
     deck.nSlides = 3;
     deck.open();
-    QVERIFY(!buildImagePresentation(unusable, folder().filePath("Deck_4.pptx"), [] {},
+    QString output = folder().filePath("Deck_4.pptx");
+    QVERIFY(!buildImagePresentation(unusable, &output, [] {},
                                     [] { return false; }));
     QVERIFY(!QFile::exists(folder().filePath("Deck_4.pptx")));
 }
@@ -252,7 +308,8 @@ void TestBuildImagePresentation::failsWhenTheFileCannotBeSaved()
     KFakeDeck deck;
     deck.nSlides = 2;
     deck.open();
-    QVERIFY(!buildImagePresentation(folder().path(), regularFile() + "/Deck.pptx", [] {},
+    QString output = regularFile() + "/Deck.pptx";
+    QVERIFY(!buildImagePresentation(folder().path(), &output, [] {},
                                     [] { return false; }));
 }
 
@@ -264,7 +321,8 @@ void TestBuildImagePresentation::failsWhenTheHostRefusesThePicture()
     // The host keeps pictures in a spool folder below the temporary folder; make that impossible.
     const QByteArray temporary = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(regularFile()));
-    const bool built = buildImagePresentation(folder().path(), folder().filePath("Deck_5.pptx"), [] {},
+    QString output = folder().filePath("Deck_5.pptx");
+    const bool built = buildImagePresentation(folder().path(), &output, [] {},
                                               [] { return false; });
     qputenv("TMPDIR", temporary);
     QVERIFY(!built);

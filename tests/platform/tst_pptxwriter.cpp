@@ -107,7 +107,8 @@ private Q_SLOTS:
     void refusesBadInput_data();
     void refusesBadInput();
     void keepsTargetWhenWritingFails();
-    void replacesExistingTarget();
+    void neverReplacesTarget_data();
+    void neverReplacesTarget();
 
 private:
     QTemporaryDir m_tempDir;
@@ -332,18 +333,49 @@ void TestPptxWriter::keepsTargetWhenWritingFails()
     QCOMPARE(folderEntries(folder.path()), before);
 }
 
-void TestPptxWriter::replacesExistingTarget()
+// Another export may own the name before the save starts or take it while the package is
+// being written; either way its file stays as it is and this save fails saying so.
+void TestPptxWriter::neverReplacesTarget_data()
 {
+    QTest::addColumn<bool>("before");
+    QTest::newRow("there before") << true;
+    QTest::newRow("appears while writing") << false;
+}
+
+void TestPptxWriter::neverReplacesTarget()
+{
+    QFETCH(bool, before);
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("deck.pptx"));
-    QFile existing(target);
-    QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("not a zip at all") > 0);
-    existing.close();
+    const QByteArray theirs = "another export's deck";
+    const auto takeName = [&] {
+        QFile existing(target);
+        return existing.open(QIODevice::WriteOnly | QIODevice::NewOnly) && existing.write(theirs) == theirs.size();
+    };
+    if (before)
+        QVERIFY(takeName());
+    bool taken = before;
     QString error;
+    bool exists = false;
     const QString picture = makePicture(m_tempDir.path(), 2, "PNG");
-    QVERIFY2(KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {picture}, &error), qPrintable(error));
-    QCOMPARE(readZip(target).value(QStringLiteral("ppt/media/image1.png")).data, readFile(picture));
+    const bool written = KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {picture}, &error, &exists,
+                                            [&] { return !taken && (taken = takeName(), false); });
+    QVERIFY(!written);
+    QVERIFY(exists);
+    QVERIFY2(error.contains(QStringLiteral("exists already")) || error.contains(QStringLiteral("appeared")),
+             qPrintable(error));
+    QCOMPARE(readFile(target), theirs);
     QCOMPARE(folderEntries(folder.path()), QStringList{"deck.pptx"});
+
+    // A free name is written as usual and the cancel callback is asked while writing.
+    int polls = 0;
+    const QString other = folder.filePath(QStringLiteral("deck-2.pptx"));
+    QVERIFY2(KPptxWriter::write(other, WideWidthEmu, WideHeightEmu, {picture}, &error, &exists,
+                                [&] { return ++polls, false; }),
+             qPrintable(error));
+    QVERIFY(!exists);
+    QVERIFY(polls > 0);
+    QCOMPARE(readZip(other).value(QStringLiteral("ppt/media/image1.png")).data, readFile(picture));
 }
 
 QTEST_GUILESS_MAIN(TestPptxWriter)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch exporter as a user runs it: arguments, exit status, messages, Ctrl-C.
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,6 +28,74 @@ bool catchesInterrupt(qint64 process)
     return false;
 }
 
+// A PDF of `pages` white pages of 960 x 540 pt, as LibreOffice writes one for a deck.
+QByteArray blankPdf(int pages)
+{
+    QVector<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>"};
+    QByteArray kids;
+    for (int page = 0; page < pages; ++page)
+        kids += QByteArray::number(3 + page) + " 0 R ";
+    objects.append("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages) + " >>");
+    for (int page = 0; page < pages; ++page)
+        objects.append("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 960 540] >>");
+    QByteArray pdf = "%PDF-1.4\n";
+    QByteArray offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const QByteArray table = QByteArray::number(pdf.size());
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n" + offsets;
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + table
+           + "\n%%EOF\n";
+    return pdf;
+}
+
+bool writeFile(const QString &path, const QByteArray &contents, QFileDevice::Permissions permissions = {})
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        return false;
+    file.close();
+    return !permissions || file.setPermissions(permissions);
+}
+
+// Stand-ins for LibreOffice. "pdf" converts the sample deck at once; the others fail
+// as LibreOffice does. Each is a shell script that the exporter starts in its place.
+QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
+{
+    const QString pdf = folder.filePath(QStringLiteral("sample.pdf"));
+    if (!QFile::exists(pdf) && !writeFile(pdf, blankPdf(4)))
+        return QString();
+    QByteArray body;
+    if (behaviour == "pdf") {
+        body = "while [ $# -gt 1 ]; do\n"
+               "  if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cp '" + pdf.toUtf8() + "' \"$2/deck.pdf\"; fi\n"
+               "  shift\n"
+               "done\n";
+    } else if (behaviour == "no pdf") {
+        body = "echo 'Error: source file could not be loaded'\n";
+    } else if (behaviour == "hang") {
+        body = "sleep 60 & wait\n";
+    }
+    const QString script = folder.filePath(QStringLiteral("soffice-") + QString::fromLatin1(behaviour).replace(' ', '-'));
+    return writeFile(script, "#!/bin/sh\n" + body, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ? script
+                                                                                                           : QString();
+}
+
+QProcessEnvironment converterEnvironment(const QString &converter)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTILE_SOFFICE"), converter);
+    environment.insert(QStringLiteral("VANTILE_SOFFICE_TIMEOUT"), QStringLiteral("2"));
+    return environment;
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 } // namespace
 
 class TestVantileExport : public QObject
@@ -38,7 +107,10 @@ private slots:
     void exitStatusTellsTheOutcome();
     void writesBesideTheDeckByDefault();
     void interruptLeavesNothingBehind();
-    void slidesLeftBlankAreAFailure();
+    void undrawableDeckSavesNothing_data();
+    void undrawableDeckSavesNothing();
+    void sameNamesNeverShareAFile_data();
+    void sameNamesNeverShareAFile();
 };
 
 void TestVantileExport::exitStatusTellsTheOutcome_data()
@@ -113,20 +185,104 @@ void TestVantileExport::interruptLeavesNothingBehind()
     QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-void TestVantileExport::slidesLeftBlankAreAFailure()
+void TestVantileExport::undrawableDeckSavesNothing_data()
 {
+    QTest::addColumn<QByteArray>("behaviour"); // of the stand-in converter; empty: none installed
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no LibreOffice") << QByteArray() << "LibreOffice is not installed";
+    QTest::newRow("deck rejected") << QByteArray("no pdf") << "LibreOffice gave no PDF";
+    QTest::newRow("conversion hangs") << QByteArray("hang") << "LibreOffice timed out after 2 s";
+}
+
+// A deck the host cannot draw ends with a clear reason, once, and no file of blank slides,
+// neither under a new name nor over one that is there.
+void TestVantileExport::undrawableDeckSavesNothing()
+{
+    QFETCH(QByteArray, behaviour);
+    QFETCH(QString, message);
+    QTemporaryDir tools;
     QTemporaryDir folder;
+    const QString converter = behaviour.isEmpty() ? tools.filePath(QStringLiteral("no-such-soffice"))
+                                                  : fakeConverter(tools, behaviour);
+    QVERIFY(!converter.isEmpty());
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (qint64 seconds = now - 1; seconds < now + 10; ++seconds)
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("vantile-sample_%1.pptx").arg(seconds)), "mine"));
+    const QStringList before = folderEntries(folder.path());
+
     QProcess exporter;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VANTILE_SOFFICE"), folder.filePath(QStringLiteral("no-such-soffice")));
-    exporter.setProcessEnvironment(environment);
+    exporter.setProcessEnvironment(converterEnvironment(converter));
     exporter.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
-    QVERIFY(exporter.waitForFinished(120000));
+    QVERIFY(exporter.waitForFinished(60000));
     QCOMPARE(exporter.exitCode(), 1);
     const QString errors = QString::fromUtf8(exporter.readAllStandardError());
-    QVERIFY2(errors.contains(QStringLiteral("4 of 4 slides could not be drawn")), qPrintable(errors));
-    QVERIFY2(errors.contains(QStringLiteral("LibreOffice is not installed")), qPrintable(errors));
-    QCOMPARE(errors.count(QStringLiteral("LibreOffice is not installed")), 1);
+    QVERIFY2(errors.contains(Sample + QStringLiteral(": ") + message), qPrintable(errors));
+    QCOMPARE(errors.count(message), 1);
+    QCOMPARE(exporter.readAllStandardOutput(), QByteArray());
+    QCOMPARE(folderEntries(folder.path()), before);
+    for (const QString &name : before)
+        QCOMPARE(QFile(folder.filePath(name)).size(), qint64(4));
+}
+
+void TestVantileExport::sameNamesNeverShareAFile_data()
+{
+    QTest::addColumn<bool>("parallel");
+    QTest::newRow("one command line") << false;
+    QTest::newRow("two exporters at once") << true;
+}
+
+// Decks of one name from two folders, exported into one folder while files of every name
+// they could get in these seconds exist: nothing is replaced and each deck gets its own file.
+void TestVantileExport::sameNamesNeverShareAFile()
+{
+    QFETCH(bool, parallel);
+    QTemporaryDir tools;
+    QTemporaryDir work;
+    const QString converter = fakeConverter(tools, "pdf");
+    QVERIFY(!converter.isEmpty());
+    const QString output = work.filePath(QStringLiteral("out"));
+    QStringList decks;
+    for (const char *name : {"a", "b", "out"}) {
+        QVERIFY(QDir(work.path()).mkdir(QString::fromLatin1(name)));
+        decks.append(work.filePath(QString::fromLatin1(name) + QStringLiteral("/vantile-sample.pptx")));
+    }
+    decks.removeLast();
+    for (const QString &deck : qAsConst(decks))
+        QVERIFY(QFile::copy(Sample, deck));
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (qint64 seconds = now - 1; seconds < now + 30; ++seconds)
+        QVERIFY(writeFile(QStringLiteral("%1/vantile-sample_%2.pptx").arg(output).arg(seconds), "mine"));
+    const QStringList before = folderEntries(output);
+
+    QVector<QProcess *> exporters;
+    for (const QStringList &arguments : parallel ? QVector<QStringList>{{decks[0]}, {decks[1]}}
+                                                 : QVector<QStringList>{decks}) {
+        auto *exporter = new QProcess(this);
+        exporter->setProcessEnvironment(converterEnvironment(converter));
+        exporter->start(Exporter, arguments + QStringList{QStringLiteral("--dir"), output});
+        exporters.append(exporter);
+    }
+    QStringList reported;
+    for (QProcess *exporter : qAsConst(exporters)) {
+        QVERIFY(exporter->waitForFinished(60000));
+        QVERIFY2(exporter->exitCode() == 0, exporter->readAllStandardError().constData());
+        for (const QString &line : QString::fromUtf8(exporter->readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+            reported.append(line.section(QLatin1Char('\t'), 0, 0));
+        delete exporter;
+    }
+
+    QCOMPARE(reported.size(), 2);
+    QVERIFY(reported[0] != reported[1]);
+    const QStringList after = folderEntries(output);
+    QCOMPARE(after.size(), before.size() + 2);
+    for (const QString &name : before)
+        QCOMPARE(QFile(QDir(output).filePath(name)).size(), qint64(4));
+    for (const QString &path : qAsConst(reported)) {
+        QVERIFY2(QRegularExpression(QStringLiteral("/vantile-sample_\\d+-\\d+\\.pptx$")).match(path).hasMatch(),
+                 qPrintable(path));
+        QVERIFY(QFile(path).size() > 1000);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVantileExport)

@@ -42,8 +42,6 @@ public:
     // Why the last host operation that failed did so, for the host's own messages.
     QString lastError() const { return m_strLastError; }
     void setLastError(const QString &message);
-    // Slides that could not be drawn since the last clearLastError().
-    int failedRenders() const { return m_nFailedRenders; }
     void clearLastError();
 
 private:
@@ -53,5 +51,4 @@ private:
     std::shared_ptr<KHostDocument> m_pActive;
     int m_nUntitled = 0;
     QString m_strLastError;
-    int m_nFailedRenders = 0;
 };

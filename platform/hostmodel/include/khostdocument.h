@@ -57,6 +57,9 @@ public:
 
     QImage renderSlide(int index, const QSize &pixelSize, double dotsPerInch);
     QString renderError() const;
+    // Gets the renderer ready before the first slide; false, with renderError(), if no
+    // slide can be drawn.
+    bool prepareRendering();
 
     bool isClosed() const { return m_bClosed; }
     // Ends the document: its spool folder goes, and automation objects on it fail.

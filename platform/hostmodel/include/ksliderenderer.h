@@ -19,4 +19,7 @@ public:
     virtual QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
                                const QSize &pixelSize, double dotsPerInch) = 0;
     virtual QString errorString() const { return QString(); }
+    // Does now the slow work that the first slide would wait for (converting a deck);
+    // false, with errorString(), when no slide of the document can be drawn.
+    virtual bool prepare() { return true; }
 };

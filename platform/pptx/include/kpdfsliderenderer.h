@@ -35,6 +35,9 @@ public:
     // the page is drawn at it from its top left corner, as pdftoppm draws it, and cut or
     // padded with white to pixelSize; without one it is stretched over pixelSize.
     QImage renderSlide(int slideNumber, const QSize &pixelSize, double dotsPerInch = 0);
+    // Converts the deck now unless that was done already; false, with errorString(),
+    // when it cannot be converted.
+    bool prepare();
     // Why the most recent failed render failed; a later success does not clear it,
     // so judge a render by its image.
     QString errorString() const;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // Saves a presentation whose every slide is one picture stretched over the whole slide.
 class KPptxWriter
 {
@@ -12,10 +14,13 @@ public:
     // One slide per entry of pictureFiles, in order: the path of a PNG or JPEG file
     // (recognised by its content), or an empty string for a blank slide. The picture
     // bytes are copied from their files while the package is written, never held in
-    // memory. The save is atomic: the package is written beside the target under a
-    // temporary name and renamed over it only when complete, so on failure (false,
-    // errorMessage naming the file and the reason) an existing target is left intact
-    // and no partial file remains. Slide sides must lie in 914400..51206400 EMU.
+    // memory. An existing file is never replaced: the package is written beside the
+    // target under a private name and takes the target's name only when complete and
+    // only if that name is still free. On failure (false, errorMessage naming the file
+    // and the reason, targetExists telling whether the name was taken) no partial file
+    // remains. isCancelled is polled while the package is written; true abandons it.
+    // Slide sides must lie in 914400..51206400 EMU.
     static bool write(const QString &targetPath, qint64 slideWidthEmu, qint64 slideHeightEmu,
-                      const QVector<QString> &pictureFiles, QString *errorMessage);
+                      const QVector<QString> &pictureFiles, QString *errorMessage,
+                      bool *targetExists = nullptr, const std::function<bool()> &isCancelled = {});
 };
