@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libthrift-dev thrift-compiler libboost-dev python3-thrift
-  libzip-dev libpoppler-qt5-dev
+  libzip-dev libpoppler-qt5-dev libdeflate-dev libpng-dev
   libreoffice-impress-nogui poppler-utils fonts-dejavu-core
   fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-noto-cjk
   libxml2-utils python3 default-jdk-headless libapache-poi-java

@@ -5,10 +5,34 @@
 #include "kdcinfoc.h"
 #include "khostaccount.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The folder of the host's own Qt plug-ins, found from where this library lies.
+QString hostPluginFolder()
+{
+    Dl_info info;
+    if (!dladdr(reinterpret_cast<void *>(&hostPluginFolder), &info) || !info.dli_fname)
+        return QString();
+    return QDir::cleanPath(QFileInfo(QFile::decodeName(info.dli_fname)).absoluteDir().filePath(
+        QStringLiteral(VEXLITE_PLUGIN_DIR)));
+}
+
+} // namespace
+
 KCoreApplication::KCoreApplication(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_pAccount(std::make_unique<KHostAccount>())
 {
+    // Ahead of Qt's own folders, so the host's PNG writer takes over from Qt's.
+    const QString plugins = hostPluginFolder();
+    if (!plugins.isEmpty())
+        addLibraryPath(plugins);
     new KDcInfoC(this);
 }
 

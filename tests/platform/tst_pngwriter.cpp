@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <khosttestmain.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <png.h>
+
+namespace {
+
+// What a slide looks like to an encoder: smooth areas, hard edges and some noise.
+QImage slideLike(const QSize &size, QImage::Format format)
+{
+    QImage image(size, format);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), 0);
+    gradient.setColorAt(0, QColor(20, 60, 200, 255));
+    gradient.setColorAt(1, QColor(250, 240, 10, 90));
+    painter.fillRect(QRect(QPoint(), size), gradient);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(), size), Qt::AlignCenter, QStringLiteral("Quarterly results"));
+    painter.end();
+    QRandomGenerator random(7);
+    for (int i = 0; i < size.width() * size.height() / 16; ++i)
+        image.setPixel(random.bounded(size.width()), random.bounded(size.height()), random.generate());
+    return image;
+}
+
+// The filter-type byte of every row, from the file's compressed image data.
+QByteArray rowFilters(const QByteArray &png, int rowBytes)
+{
+    QByteArray compressed;
+    int height = 0;
+    for (int at = 8; at + 12 <= png.size();) {
+        const int length = qFromBigEndian<qint32>(png.constData() + at);
+        const QByteArray type = png.mid(at + 4, 4);
+        if (type == "IHDR")
+            height = qFromBigEndian<qint32>(png.constData() + at + 12);
+        else if (type == "IDAT")
+            compressed += png.mid(at + 8, length);
+        at += 12 + length;
+    }
+    QByteArray sized(4, '\0');
+    qToBigEndian(quint32(height * (1 + rowBytes)), sized.data());
+    const QByteArray rows = qUncompress(sized + compressed);
+    QByteArray filters;
+    for (int y = 0; y < height && rows.size() == height * (1 + rowBytes); ++y)
+        filters += rows.at(y * (1 + rowBytes));
+    return filters;
+}
+
+// libpng's own reading, without Qt between.
+QImage readWithLibpng(const QString &path)
+{
+    png_image png = {};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, QFile::encodeName(path).constData()))
+        return QImage();
+    png.format = PNG_FORMAT_BGRA; // QImage::Format_ARGB32 on a little-endian machine
+    QImage image(int(png.width), int(png.height), QImage::Format_ARGB32);
+    if (!png_image_finish_read(&png, nullptr, image.bits(), image.bytesPerLine(), nullptr)) {
+        png_image_free(&png);
+        return QImage();
+    }
+    return image;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The host's application object makes Qt write PNG files through the host's own writer.
+class TestPngWriter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void writesThroughTheHostWriter_data();
+    void writesThroughTheHostWriter();
+    void leavesOtherImagesToQt_data();
+    void leavesOtherImagesToQt();
+    void reportsAFullDisk();
+    void writesPicturesLibreOfficeReads();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void TestPngWriter::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+}
+
+void TestPngWriter::writesThroughTheHostWriter_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("a slide") << slideLike(QSize(1280, 720), QImage::Format_RGB32) << 3;
+    QTest::newRow("odd width") << slideLike(QSize(333, 7), QImage::Format_RGB32) << 3;
+    QTest::newRow("one pixel") << slideLike(QSize(1, 1), QImage::Format_RGB32) << 3;
+    QTest::newRow("alpha") << slideLike(QSize(301, 101), QImage::Format_ARGB32) << 4;
+    QTest::newRow("premultiplied alpha") << slideLike(QSize(301, 101), QImage::Format_ARGB32_Premultiplied) << 4;
+}
+
+// Saved as the builder saves, with no format and the default quality.
+void TestPngWriter::writesThroughTheHostWriter()
+{
+    QFETCH(QImage, image);
+    QFETCH(int, channels);
+    const QString path = m_folder.filePath(QStringLiteral("temp1.PNG"));
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    QVERIFY(image.save(path));
+
+    // Qt's own writer would choose among the filters row by row; the host's always takes Up.
+    const QByteArray filters = rowFilters(contents(path), image.width() * channels);
+    QCOMPARE(filters, QByteArray(image.height(), '\2'));
+
+    const QImage expected = image.convertToFormat(channels == 4 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage byQt(path);
+    QCOMPARE(byQt.format(), expected.format());
+    QCOMPARE(byQt, expected);
+    QCOMPARE(byQt.dotsPerMeterX(), 3780);
+    QCOMPARE(readWithLibpng(path), expected.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestPngWriter::leavesOtherImagesToQt_data()
+{
+    QTest::addColumn<QImage>("image");
+    const QImage slide = slideLike(QSize(64, 48), QImage::Format_RGB32);
+    QTest::newRow("grey") << slide.convertToFormat(QImage::Format_Grayscale8);
+    QTest::newRow("palette") << slide.convertToFormat(QImage::Format_Indexed8);
+    QTest::newRow("one bit") << slide.convertToFormat(QImage::Format_Mono);
+    QImage titled = slide;
+    titled.setText(QStringLiteral("Title"), QStringLiteral("Quarterly results"));
+    QTest::newRow("with text") << titled;
+}
+
+// Images the host's writer has no fast road for go to Qt's own writer, which keeps their
+// kind of pixels and their texts.
+void TestPngWriter::leavesOtherImagesToQt()
+{
+    QFETCH(QImage, image);
+    const QString path = m_folder.filePath(QStringLiteral("other.PNG"));
+    QVERIFY(image.save(path));
+    const QImage byQt(path);
+    QCOMPARE(byQt.format(), image.format());
+    QCOMPARE(byQt, image);
+    QCOMPARE(byQt.text(QStringLiteral("Title")), image.text(QStringLiteral("Title")));
+    QCOMPARE(readWithLibpng(path), image.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestPngWriter::reportsAFullDisk()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("this system has no full device");
+    const QString path = m_folder.filePath(QStringLiteral("full.PNG"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+    QVERIFY(!slideLike(QSize(640, 360), QImage::Format_RGB32).save(path));
+}
+
+// LibreOffice takes the picture into a PDF losslessly; the pixels it read come back out
+// of the PDF unchanged.
+void TestPngWriter::writesPicturesLibreOfficeReads()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        QSKIP("LibreOffice or pdfimages is not installed");
+    const QImage image = slideLike(QSize(640, 360), QImage::Format_RGB32);
+    const QString picture = m_folder.filePath(QStringLiteral("slide.PNG"));
+    QVERIFY(image.save(picture));
+    const QString pdfFolder = m_folder.filePath(QStringLiteral("pdf"));
+    QProcess converter;
+    converter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    converter.start(QStringLiteral("soffice"),
+                    {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                     QStringLiteral("-env:UserInstallation=")
+                         + QUrl::fromLocalFile(m_folder.filePath(QStringLiteral("profile"))).toString(),
+                     QStringLiteral("--convert-to"),
+                     QStringLiteral("pdf:draw_pdf_Export:{\"UseLosslessCompression\":{\"type\":\"boolean\",\"value\":\"true\"},"
+                                    "\"ReduceImageResolution\":{\"type\":\"boolean\",\"value\":\"false\"}}"),
+                     QStringLiteral("--outdir"), pdfFolder, picture});
+    QVERIFY(converter.waitForFinished(120000));
+    const QString pdf = QDir(pdfFolder).filePath(QStringLiteral("slide.pdf"));
+    QVERIFY2(QFileInfo::exists(pdf), converter.readAllStandardOutput().constData());
+    QCOMPARE(QProcess::execute(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, pdfFolder + QStringLiteral("/picture")}), 0);
+    QCOMPARE(QImage(pdfFolder + QStringLiteral("/picture-000.png")).convertToFormat(QImage::Format_RGB32), image);
+}
+
+VANTILE_HOST_TEST_MAIN(TestPngWriter)
+
+#include "tst_pngwriter.moc"
