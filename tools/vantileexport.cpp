@@ -5,6 +5,7 @@
 #include "kbatchexporter.h"
 
 #include <kcoreapplication.h>
+#include <khostsettings.h>
 
 #include <QLoggingCategory>
 #include <QtGlobal>
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     KCoreApplication application(argc, argv);
+    KHostSettings::loadFile(KHostSettings::userFilePath());
     // Failures reach the user once, in the exporter's own report, not once per slide.
     QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false"));
     return KBatchExporter().run(application.arguments().mid(1));

@@ -12,8 +12,31 @@ KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckPath, int slideCount)
 
 KDeckSlideRenderer::~KDeckSlideRenderer()
 {
+    if (m_pConversion)
+        m_pConversion->wait();
     if (m_next.valid())
         m_next.wait();
+}
+
+void KDeckSlideRenderer::prepareInBackground()
+{
+    if (m_pConversion)
+        return;
+    m_pConversion.reset(QThread::create([this] { m_pages.prepare(); }));
+    m_pConversion->start();
+}
+
+bool KDeckSlideRenderer::isReady(const KHostSlide &slide) const
+{
+    if (m_pConversion && !m_pConversion->isFinished())
+        return false;
+    return !m_next.valid() || m_nNextNumber != slide.nSourceNumber
+           || m_next.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+QImage KDeckSlideRenderer::renderPreview(const KHostDocument &, const KHostSlide &slide, const QSize &pixelSize)
+{
+    return m_pages.renderSlide(slide.nSourceNumber, pixelSize);
 }
 
 QImage KDeckSlideRenderer::renderSlide(const KHostDocument &, const KHostSlide &slide,
@@ -41,6 +64,8 @@ QImage KDeckSlideRenderer::renderSlide(const KHostDocument &, const KHostSlide &
 
 bool KDeckSlideRenderer::prepare()
 {
+    if (m_pConversion)
+        m_pConversion->wait();
     return m_pages.prepare();
 }
 

@@ -53,6 +53,7 @@ void KHostApplication::addPresentation(const std::shared_ptr<KHostDocument> &doc
     m_documents.append(document);
     if (activate)
         m_pActive = document;
+    notifyObserver();
 }
 
 std::shared_ptr<KHostDocument> KHostApplication::newPresentation(bool withWindow)
@@ -72,6 +73,7 @@ void KHostApplication::closePresentation(const std::shared_ptr<KHostDocument> &d
     m_documents.removeAll(document);
     if (m_pActive == document)
         m_pActive = m_documents.isEmpty() ? nullptr : m_documents.last();
+    notifyObserver();
 }
 
 void KHostApplication::closeAll()
@@ -95,16 +97,46 @@ IDispatch *KHostApplication::createPresentationObject(const std::shared_ptr<KHos
     return new KPresentationObject(document);
 }
 
+std::shared_ptr<KHostDocument> KHostApplication::findSlide(IDispatch *slide, int *index) const
+{
+    KSlideObject *object = nullptr;
+    if (!slide || FAILED(slide->QueryInterface(IID_KHostSlide, reinterpret_cast<void **>(&object))))
+        return nullptr;
+    KDocumentPointer document = object->document();
+    *index = document->indexOf(object->slideId());
+    object->Release();
+    return document;
+}
+
+bool KHostApplication::isSlideReady(IDispatch *slide)
+{
+    int index = -1;
+    const KDocumentPointer document = findSlide(slide, &index);
+    if (!document || index < 0)
+        return true;
+    document->prepareRenderingInBackground();
+    return document->isRenderReady(index);
+}
+
+void KHostApplication::setPresentationsObserver(std::function<void()> observer)
+{
+    m_observer = std::move(observer);
+}
+
+void KHostApplication::notifyObserver() const
+{
+    if (m_observer)
+        m_observer();
+}
+
 HRESULT KHostApplication::renderSlide(IDispatch *slide, float scale, QImage *image)
 {
-    if (!slide || !image || !(scale > 0))
+    if (!image || !(scale > 0))
         return E_INVALIDARG;
-    KSlideObject *object = nullptr;
-    if (FAILED(slide->QueryInterface(IID_KHostSlide, reinterpret_cast<void **>(&object))))
+    int index = -1;
+    const KDocumentPointer document = findSlide(slide, &index);
+    if (!document)
         return E_INVALIDARG;
-    const KDocumentPointer document = object->document();
-    const int index = document->indexOf(object->slideId());
-    object->Release();
     if (index < 0) {
         setLastError(QStringLiteral("the slide to render was deleted"));
         return E_FAIL;

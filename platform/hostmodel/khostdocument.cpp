@@ -125,6 +125,24 @@ bool KHostDocument::prepareRendering()
     return !m_pRenderer || m_pRenderer->prepare();
 }
 
+void KHostDocument::prepareRenderingInBackground()
+{
+    if (m_pRenderer)
+        m_pRenderer->prepareInBackground();
+}
+
+bool KHostDocument::isRenderReady(int index) const
+{
+    return index < 0 || index >= m_slides.size() || !m_pRenderer || m_pRenderer->isReady(m_slides[index]);
+}
+
+QImage KHostDocument::renderPreview(int index, const QSize &pixelSize)
+{
+    if (index < 0 || index >= m_slides.size() || !m_pRenderer || pixelSize.isEmpty())
+        return QImage();
+    return m_pRenderer->renderPreview(*this, m_slides[index], pixelSize);
+}
+
 QString KHostDocument::renderError() const
 {
     return m_pRenderer ? m_pRenderer->errorString() : QString();

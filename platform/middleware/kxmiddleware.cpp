@@ -7,8 +7,11 @@
 
 #include <khostapplication.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 const IID IID_IKDocumentOpener = {0x44720442, 0x94BF, 0x4940, {0x92, 0x6D, 0x4F, 0x38, 0xFE, 0xCF, 0x2A, 0x47}};
@@ -50,6 +53,26 @@ private:
     IDispatch *m_pApplication = nullptr;
 };
 
+// How often a waiting slide looks whether its renderer is done.
+constexpr int ReadyPollMs = 15;
+
+// A slide may have to wait for its deck's conversion. Meanwhile the host keeps handling
+// events, so that its windows are drawn and a cancel click arrives.
+void waitUntilReady(IDispatch *slide)
+{
+    KHostApplication &host = KHostApplication::instance();
+    if (host.isSlideReady(slide) || !QCoreApplication::instance())
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (host.isSlideReady(slide))
+            loop.quit();
+    });
+    poll.start(ReadyPollMs);
+    loop.exec();
+}
+
 } // namespace
 
 void KxMiddlewareHost::setActiveMainWindow(QWidget *window)
@@ -75,5 +98,6 @@ IKApplication *abiGetCoreApplication()
 
 long abiExportSlide2Image(IDispatch *slide, QImage *image, float scale, bool)
 {
+    waitUntilReady(slide);
     return KHostApplication::instance().renderSlide(slide, scale, image);
 }

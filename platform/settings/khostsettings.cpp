@@ -3,11 +3,19 @@
 #include "khostsettings.h"
 
 #include <QHash>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 namespace {
 
 QHash<QByteArray, QVariant> &explicitValues()
+{
+    static QHash<QByteArray, QVariant> values;
+    return values;
+}
+
+QHash<QByteArray, QVariant> &fileValues()
 {
     static QHash<QByteArray, QVariant> values;
     return values;
@@ -25,7 +33,7 @@ QVariant value(const char *key, const QVariant &fallback)
     const QByteArray variable = "VANTILE_" + QByteArray(key).toUpper();
     if (qEnvironmentVariableIsSet(variable.constData()))
         return qEnvironmentVariable(variable.constData());
-    return fallback;
+    return fileValues().value(key, fallback);
 }
 
 void setValue(const char *key, const QVariant &value)
@@ -36,6 +44,25 @@ void setValue(const char *key, const QVariant &value)
 void reset(const char *key)
 {
     explicitValues().remove(key);
+}
+
+QString userFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/vantile-host.conf");
+}
+
+void loadFile(const QString &path)
+{
+    fileValues().clear();
+    const QSettings file(path, QSettings::IniFormat);
+    for (const QString &key : file.allKeys()) {
+        // An unquoted comma makes QSettings split a value; a path may hold one.
+        const QVariant value = file.value(key);
+        fileValues().insert(key.toUtf8(), value.type() == QVariant::StringList
+                                              ? QVariant(value.toStringList().join(QLatin1Char(',')))
+                                              : value);
+    }
 }
 
 } // namespace KHostSettings

@@ -44,11 +44,20 @@ void KHostAccount::login(quintptr nParentWindow, const QString &strUserHint, con
     m_pSignInDialog->setWindowTitle(QCoreApplication::translate("KHostAccount", "Sign in"));
     m_pSignInDialog->setLabelText(strReason.isEmpty() ? QCoreApplication::translate("KHostAccount", "User name:") : strReason);
     m_pSignInDialog->setTextValue(strUserHint);
-    QObject::connect(m_pSignInDialog, &QInputDialog::textValueSelected, [](const QString &user) {
-        if (!user.trimmed().isEmpty())
-            KHostSettings::setValue(KHostSettings::SignedInUser, user.trimmed());
-    });
+    QObject::connect(m_pSignInDialog, &QInputDialog::textValueSelected, &KHostAccount::signIn);
     m_pSignInDialog->show();
+}
+
+void KHostAccount::signIn(const QString &user)
+{
+    if (!user.trimmed().isEmpty())
+        KHostSettings::setValue(KHostSettings::SignedInUser, user.trimmed());
+}
+
+void KHostAccount::signOut()
+{
+    // Explicitly empty, so that a user named in the environment or the settings file is signed out too.
+    KHostSettings::setValue(KHostSettings::SignedInUser, QString());
 }
 
 QString KHostAccount::signedInUser()

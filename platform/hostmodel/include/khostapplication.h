@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class KHostDocument;
@@ -38,6 +39,13 @@ public:
     // Renders a slide object handed out by this host: its size in pixels is the slide
     // size in inches times 96 / scale.
     HRESULT renderSlide(IDispatch *slide, float scale, QImage *image);
+    // False while rendering the slide object would wait for its deck's conversion or for
+    // a slide being drawn ahead; starts the conversion when nothing has started it yet.
+    bool isSlideReady(IDispatch *slide);
+
+    // Called after a presentation is opened, added or closed, so that the host's window
+    // can follow the active presentation; one observer, replaced by the next.
+    void setPresentationsObserver(std::function<void()> observer);
 
     // Why the last host operation that failed did so, for the host's own messages.
     QString lastError() const { return m_strLastError; }
@@ -46,9 +54,13 @@ public:
 
 private:
     KHostApplication() = default;
+    // The document and 0-based index of a slide object of this host; null when it is none.
+    std::shared_ptr<KHostDocument> findSlide(IDispatch *slide, int *index) const;
+    void notifyObserver() const;
 
     QVector<std::shared_ptr<KHostDocument>> m_documents;
     std::shared_ptr<KHostDocument> m_pActive;
     int m_nUntitled = 0;
     QString m_strLastError;
+    std::function<void()> m_observer;
 };

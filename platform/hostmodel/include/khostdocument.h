@@ -60,6 +60,12 @@ public:
     // Gets the renderer ready before the first slide; false, with renderError(), if no
     // slide can be drawn.
     bool prepareRendering();
+    // Starts the renderer's slow work on a thread of its own (KSlideRenderer::prepareInBackground).
+    void prepareRenderingInBackground();
+    // False while rendering the slide would wait for background work.
+    bool isRenderReady(int index) const;
+    // A picture of the slide for the host's window (KSlideRenderer::renderPreview).
+    QImage renderPreview(int index, const QSize &pixelSize);
 
     bool isClosed() const { return m_bClosed; }
     // Ends the document: its spool folder goes, and automation objects on it fail.

@@ -22,4 +22,14 @@ public:
     // Does now the slow work that the first slide would wait for (converting a deck);
     // false, with errorString(), when no slide of the document can be drawn.
     virtual bool prepare() { return true; }
+    // Starts that work in the background instead, so that renders wait less.
+    virtual void prepareInBackground() {}
+    // False while renderSlide for the slide would wait for work running in the background.
+    virtual bool isReady(const KHostSlide &) const { return true; }
+    // A picture of the slide stretched over pixelSize, for the host's own window. It leaves
+    // alone what the renderer keeps ready for the next renderSlide call.
+    virtual QImage renderPreview(const KHostDocument &document, const KHostSlide &slide, const QSize &pixelSize)
+    {
+        return renderSlide(document, slide, pixelSize, 0);
+    }
 };

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QVariant>
 
-// The reference host's options, all in one place. Each key is read from the
-// environment variable VANTILE_<KEY in upper case> unless the host or a test has set
-// it explicitly; an unset key yields the caller's fallback.
+// The reference host's options, all in one place. A key set explicitly by the host or a
+// test wins; then comes the environment variable VANTILE_<KEY in upper case>, then the
+// settings file the host program loaded (loadFile); an unset key yields the caller's fallback.
 namespace KHostSettings {
 
 // Program started to convert decks for rendering, and how long it may take.
@@ -23,10 +23,18 @@ inline constexpr const char SignedInUser[] = "user";
 inline constexpr const char CloudDiskDir[] = "cloud_disk_dir";
 // File that the event collector appends its JSON lines to.
 inline constexpr const char EventsFile[] = "events_file";
+// The plug-in library the host application loads; empty means libvantile.so beside it.
+inline constexpr const char PluginLibrary[] = "plugin_library";
 
 QVariant value(const char *key, const QVariant &fallback = QVariant());
 void setValue(const char *key, const QVariant &value);
-// Forgets an explicit value, so the environment or the fallback applies again.
+// Forgets an explicit value, so the environment, the file or the fallback applies again.
 void reset(const char *key);
+
+// The settings file of the host programs: vantile-host.conf in the user's configuration folder.
+QString userFilePath();
+// Takes the keys of an INI file (QSettings) as the file layer, replacing an earlier one;
+// a missing file leaves the layer empty. Call it before any other thread reads settings.
+void loadFile(const QString &path);
 
 } // namespace KHostSettings

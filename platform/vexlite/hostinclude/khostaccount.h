@@ -20,6 +20,11 @@ public:
     void getUserInfo(KUserInfo &info) const override;
     void login(quintptr nParentWindow, const QString &strUserHint, const QString &strReason) override;
 
+    // What the sign-in window does with the name entered, and what the host's own
+    // Account menu offers; a blank name signs nobody in.
+    static void signIn(const QString &user);
+    static void signOut();
+
 private:
     Q_DISABLE_COPY(KHostAccount) // owns the sign-in window
 

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <khostsettings.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Where a host option comes from: an explicit value, then VANTILE_<KEY>, then the
+// settings file, then the caller's fallback.
+class TestHostSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void layersInOrder_data();
+    void layersInOrder();
+    void keepsCommasInFileValues();
+    void missingFileLeavesLayerEmpty();
+
+private:
+    QString writeFile(const QByteArray &contents);
+
+    QTemporaryDir m_dir;
+};
+
+void TestHostSettings::cleanup()
+{
+    KHostSettings::reset(KHostSettings::CloudDiskDir);
+    qunsetenv("VANTILE_CLOUD_DISK_DIR");
+    KHostSettings::loadFile(QString());
+}
+
+QString TestHostSettings::writeFile(const QByteArray &contents)
+{
+    const QString path = m_dir.filePath(QStringLiteral("vantile-host.conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size())
+        return QString();
+    return path;
+}
+
+void TestHostSettings::layersInOrder_data()
+{
+    QTest::addColumn<QString>("explicitValue");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing set") << "" << "" << "" << "fallback";
+    QTest::newRow("file") << "" << "" << "/from/file" << "/from/file";
+    QTest::newRow("environment over file") << "" << "/from/env" << "/from/file" << "/from/env";
+    QTest::newRow("explicit over all") << "/explicit" << "/from/env" << "/from/file" << "/explicit";
+}
+
+void TestHostSettings::layersInOrder()
+{
+    QFETCH(QString, explicitValue);
+    QFETCH(QString, environment);
+    QFETCH(QString, file);
+    QFETCH(QString, expected);
+    const QString path = writeFile(file.isEmpty() ? QByteArray() : "cloud_disk_dir=" + file.toUtf8() + '\n');
+    QVERIFY(!path.isEmpty());
+    KHostSettings::loadFile(path);
+    if (!environment.isEmpty())
+        qputenv("VANTILE_CLOUD_DISK_DIR", environment.toUtf8());
+    if (!explicitValue.isEmpty())
+        KHostSettings::setValue(KHostSettings::CloudDiskDir, explicitValue);
+    QCOMPARE(KHostSettings::value(KHostSettings::CloudDiskDir, QStringLiteral("fallback")).toString(), expected);
+}
+
+void TestHostSettings::keepsCommasInFileValues()
+{
+    KHostSettings::loadFile(writeFile("cloud_disk_dir=/srv/a,b\nscale_factor=1.5\n"));
+    QCOMPARE(KHostSettings::value(KHostSettings::CloudDiskDir).toString(), QStringLiteral("/srv/a,b"));
+    QCOMPARE(KHostSettings::value(KHostSettings::ScaleFactor).toDouble(), 1.5);
+}
+
+void TestHostSettings::missingFileLeavesLayerEmpty()
+{
+    KHostSettings::loadFile(writeFile("cloud_disk_dir=/from/file\n"));
+    KHostSettings::loadFile(m_dir.filePath(QStringLiteral("missing.conf")));
+    QCOMPARE(KHostSettings::value(KHostSettings::CloudDiskDir, QStringLiteral("fallback")).toString(),
+             QStringLiteral("fallback"));
+}
+
+QTEST_GUILESS_MAIN(TestHostSettings)
+#include "tst_khostsettings.moc"

@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <khostmainwindow.h>
+#include <khostoptions.h>
+#include <kpluginlibrary.h>
+#include <kslidethumbnailview.h>
+
+#include <kfakedeck.h>
+#include <khosttestmain.h>
+
+#include <khostapplication.h>
+#include <khostsettings.h>
+#include <kxmiddleware.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLibrary>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+// The host window: the plug-in loaded through its two entry points, the active
+// presentation shown, the account and the options.
+class TestHostMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void saysWhatIsMissing_data();
+    void saysWhatIsMissing();
+    void entryPointsCarryTheirSource();
+    void followsTheActivePresentation();
+    void signsOutThroughTheAccountMenu();
+    void aboutShowsTheOptionsInForce();
+
+private:
+    static QAction *action(QWidget *window, const QString &text);
+};
+
+QAction *TestHostMainWindow::action(QWidget *window, const QString &text)
+{
+    for (QAction *candidate : window->findChildren<QAction *>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void TestHostMainWindow::cleanup()
+{
+    KHostApplication::instance().closeAll();
+    KHostSettings::reset(KHostSettings::SignedInUser);
+}
+
+void TestHostMainWindow::saysWhatIsMissing_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no library") << "/no/such/libvantile.so" << "/no/such/libvantile.so cannot be loaded";
+    QTest::newRow("neither entry point") << KHOSTSETTINGS_LIBRARY << "does not export trigger, AcceptHostMessage";
+    QTest::newRow("one entry point") << KFAKEPLUGIN_HALF_LIBRARY << "does not export AcceptHostMessage";
+}
+
+void TestHostMainWindow::saysWhatIsMissing()
+{
+    QFETCH(QString, library);
+    QFETCH(QString, message);
+    KPluginLibrary plugin;
+    QVERIFY(!plugin.load(library));
+    QVERIFY2(plugin.errorString().contains(message), qPrintable(plugin.errorString()));
+
+    KHostMainWindow window(plugin);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *notice = window.findChild<QLabel *>(QStringLiteral("pluginNotice"));
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->text(), plugin.errorString());
+    QVERIFY(!action(&window, QStringLiteral("Export to picture presentation"))->isEnabled());
+}
+
+void TestHostMainWindow::entryPointsCarryTheirSource()
+{
+    KPluginLibrary plugin;
+    QVERIFY2(plugin.load(KFAKEPLUGIN_LIBRARY), qPrintable(plugin.errorString()));
+    QLibrary recorder(KFAKEPLUGIN_LIBRARY);
+    auto calls = reinterpret_cast<QStringList *(*)()>(recorder.resolve("fakePluginCalls"));
+    QVERIFY(calls);
+    calls()->clear();
+
+    KHostMainWindow window(plugin);
+    QCOMPARE(abiGetActiveKxMainWindow(), &window);
+    QVERIFY(!window.findChild<QLabel *>(QStringLiteral("pluginNotice"))->isVisibleTo(&window));
+    action(&window, QStringLiteral("Export to picture presentation"))->trigger();
+    window.findChild<QToolBar *>(QStringLiteral("featuredApps"))->actions().first()->trigger();
+    QCOMPARE(calls()->size(), 2);
+    QCOMPARE(calls()->at(0), QStringLiteral("trigger source=orp_fileMenu"));
+    QVERIFY2(calls()->at(1).startsWith(QStringLiteral("AcceptHostMessage text=")), qPrintable(calls()->at(1)));
+    QVERIFY(!calls()->at(1).contains(QStringLiteral("orp_fileMenu"), Qt::CaseInsensitive));
+}
+
+void TestHostMainWindow::followsTheActivePresentation()
+{
+    KPluginLibrary plugin;
+    KHostMainWindow window(plugin);
+    auto *label = window.findChild<QLabel *>(QStringLiteral("deckLabel"));
+    KSlideThumbnailView *thumbnails = window.thumbnails();
+    QVERIFY(label->text().contains(QStringLiteral("No presentation")));
+
+    KFakeDeck first;
+    first.strName = QStringLiteral("First.pptx");
+    first.open();
+    QVERIFY(label->text().contains(QStringLiteral("First.pptx")));
+    QVERIFY(label->text().contains(QStringLiteral("3 slides")));
+    QCOMPARE(thumbnails->count(), 3);
+    QTRY_COMPARE(thumbnails->drawnCount(), 3);
+
+    KFakeDeck second;
+    second.strName = QStringLiteral("Second.pptx");
+    second.nSlides = 1;
+    second.open();
+    QVERIFY(window.windowTitle().contains(QStringLiteral("Second.pptx")));
+    QVERIFY(label->text().contains(QStringLiteral("1 slide")));
+    QCOMPARE(thumbnails->count(), 1);
+
+    window.closeDeck();
+    QVERIFY(label->text().contains(QStringLiteral("First.pptx")));
+    QCOMPARE(thumbnails->count(), 3);
+    window.closeDeck();
+    QVERIFY(label->text().contains(QStringLiteral("No presentation")));
+    QCOMPARE(thumbnails->count(), 0);
+}
+
+void TestHostMainWindow::signsOutThroughTheAccountMenu()
+{
+    KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("alice"));
+    KPluginLibrary plugin;
+    KHostMainWindow window(plugin);
+    QMenu *account = window.menuBar()->findChildren<QMenu *>().at(1);
+    emit account->aboutToShow();
+    QVERIFY(action(&window, QStringLiteral("Signed in as alice")));
+    action(&window, QStringLiteral("Sign &out"))->trigger();
+    QVERIFY(KHostSettings::value(KHostSettings::SignedInUser).toString().isEmpty());
+    emit account->aboutToShow();
+    QVERIFY(action(&window, QStringLiteral("&Sign in…")));
+}
+
+void TestHostMainWindow::aboutShowsTheOptionsInForce()
+{
+    KHostSettings::setValue(KHostSettings::CloudDiskDir, QStringLiteral("/srv/cloud disk"));
+    KHostSettings::setValue(KHostSettings::EventsFile, QStringLiteral("/srv/events.jsonl"));
+    KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("bob"));
+    KHostSettings::setValue(KHostSettings::ScaleFactor, 1.5);
+    KPluginLibrary plugin;
+    plugin.load(QStringLiteral("/no/such/libvantile.so"));
+    const QString text = hostOptionsText(plugin);
+    KHostSettings::reset(KHostSettings::CloudDiskDir);
+    KHostSettings::reset(KHostSettings::EventsFile);
+    KHostSettings::reset(KHostSettings::ScaleFactor);
+    for (const char *expected : {"/srv/cloud disk", "/srv/events.jsonl", "bob", "1.5", "/no/such/libvantile.so"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+}
+
+VANTILE_HOST_TEST_MAIN(TestHostMainWindow)
+#include "tst_hostmainwindow.moc"

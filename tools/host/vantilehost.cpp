@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vantile-host: the reference host application. It opens presentations, loads the
+// plug-in library as a host does and offers its entry points; with --script it drives
+// the plug-in's dialog by itself.
+#include "khostmainwindow.h"
+#include "kpluginlibrary.h"
+
+#include <kcoreapplication.h>
+#include <khostsettings.h>
+
+#include <QCommandLineParser>
+#include <QTextStream>
+#include <QtGlobal>
+
+#include <cstring>
+
+namespace {
+
+enum ExitStatus { Done = 0, Failed = 1, BadUsage = 2 };
+
+bool asksForScript(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--script", 8) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A script needs no display; one given on purpose (an X server) is used.
+    if (asksForScript(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    KCoreApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("vantile-host"));
+    application.setApplicationVersion(application.productVersion());
+    KHostSettings::loadFile(KHostSettings::userFilePath());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "The reference host: opens presentations and offers the vantile plug-in."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("decks"),
+                                 QCoreApplication::translate("main", "Presentations to open; the last one is active."),
+                                 QStringLiteral("[DECK.pptx...]"));
+    parser.process(application);
+
+    QTextStream err(stderr);
+    KPluginLibrary plugin;
+    if (!plugin.load(KPluginLibrary::defaultPath()))
+        err << "vantile-host: " << plugin.errorString() << '\n';
+
+    KHostMainWindow window(plugin);
+    int status = Done;
+    for (const QString &deck : parser.positionalArguments()) {
+        QString error;
+        if (!window.openDeck(deck, &error)) {
+            err << "vantile-host: " << error << '\n';
+            status = Failed;
+        }
+    }
+    err.flush();
+    window.show();
+    const int result = application.exec();
+    return result != Done ? result : status;
+}
