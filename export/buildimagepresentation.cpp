@@ -168,9 +168,8 @@ bool buildImagePresentation(const QString &directory, QString *outputPath,
     if (sourceSlides.isNull())
         return false;
 
-    KDispatchDriver application;
+    KDispatchDriver application = getApplicationDispatch();
     KDispatchDriver presentations;
-    *application.receive() = getApplicationDispatch();
     if (application.isNull()
         || FAILED(application.getDispatchProperty(QStringLiteral("Presentations"),
                                                   presentations.receive())))

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostaccessors.h"
 
-#include "kdispatchdriver.h"
-
 #include <kxmiddleware.h>
 #include <shellfolder.h>
 
@@ -11,25 +9,20 @@
 #include <QPainter>
 #include <QPixmap>
 
-IDispatch *getApplicationDispatch()
+KDispatchDriver getApplicationDispatch()
 {
-    IKApplication *application = abiGetCoreApplication();
-    if (!application)
-        return nullptr;
-    IUnknown *automation = application->automationObject(0);
-    if (!automation)
-        return nullptr;
-    IDispatch *dispatch = nullptr;
-    if (FAILED(automation->QueryInterface(IID_IDispatch, reinterpret_cast<void **>(&dispatch))))
-        return nullptr;
-    return dispatch;
+    KDispatchDriver application;
+    IKApplication *host = abiGetCoreApplication();
+    IUnknown *automation = host ? host->automationObject(0) : nullptr;
+    if (automation)
+        automation->QueryInterface(IID_IDispatch, reinterpret_cast<void **>(application.receive()));
+    return application;
 }
 
 HRESULT getActivePresentation(IDispatch **out)
 {
     *out = nullptr;
-    KDispatchDriver application;
-    *application.receive() = getApplicationDispatch();
+    KDispatchDriver application = getApplicationDispatch();
     if (application.isNull())
         return E_NOINTERFACE;
     return application.getDispatchProperty(QStringLiteral("ActivePresentation"), out);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "kdispatchdriver.h"
+
 #include <oleautomation.h>
 
 #include <QImage>
@@ -10,8 +12,8 @@
 // Reads of the host's active presentation. Each call obtains its objects afresh and
 // releases them; whatever cannot be reached yields the empty value.
 
-// A new reference to the application's automation object, or null.
-IDispatch *getApplicationDispatch();
+// The application's automation object, in a driver of its own; a null driver if none.
+KDispatchDriver getApplicationDispatch();
 // The active presentation, with an added reference, into `out`; null and the failing code otherwise.
 HRESULT getActivePresentation(IDispatch **out);
 // The active presentation's slides, with an added reference, into `out`; null otherwise.

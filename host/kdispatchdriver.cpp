@@ -2,13 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kdispatchdriver.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 KDispatchDriver::~KDispatchDriver()
 {
     if (m_pDispatch)
         m_pDispatch->Release();
+}
+
+KDispatchDriver::KDispatchDriver(KDispatchDriver &&other) noexcept
+    : m_pDispatch(std::exchange(other.m_pDispatch, nullptr))
+{
+}
+
+KDispatchDriver &KDispatchDriver::operator=(KDispatchDriver &&other) noexcept
+{
+    if (this != &other) {
+        IDispatch *previous = std::exchange(m_pDispatch, std::exchange(other.m_pDispatch, nullptr));
+        if (previous)
+            previous->Release();
+    }
+    return *this;
 }
 
 IDispatch **KDispatchDriver::receive()
@@ -132,44 +147,4 @@ HRESULT KDispatchDriver::putProperty(const QString &name, VARIANT *value)
             return hr;
     }
     return invoke(name, DISPATCH_PROPERTYPUT, &params, nullptr);
-}
-
-IDispatch *KScopedVariant::dispatch() const
-{
-    return m_variant.vt == VT_DISPATCH ? m_variant.pdispVal : nullptr;
-}
-
-KScopedVariant KScopedVariant::integer(LONG value)
-{
-    KScopedVariant variant;
-    variant.m_variant.vt = VT_I4;
-    variant.m_variant.lVal = value;
-    return variant;
-}
-
-KScopedVariant KScopedVariant::boolean(bool value)
-{
-    KScopedVariant variant;
-    variant.m_variant.vt = VT_BOOL;
-    variant.m_variant.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-    return variant;
-}
-
-KScopedVariant KScopedVariant::text(const QString &value)
-{
-    KScopedVariant variant;
-    variant.m_variant.bstrVal = SysAllocString(reinterpret_cast<const OLECHAR *>(value.utf16()));
-    if (variant.m_variant.bstrVal) {
-        variant.m_variant.vt = VT_BSTR;
-    } else {
-        variant.m_variant.vt = VT_ERROR;
-        variant.m_variant.scode = E_OUTOFMEMORY;
-    }
-    return variant;
-}
-
-KScopedVariant::KScopedVariant(KScopedVariant &&other) noexcept
-    : m_variant(other.m_variant)
-{
-    VariantInit(&other.m_variant);
 }

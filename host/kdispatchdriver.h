@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "kscopedvariant.h"
+
 #include <oleautomation.h>
 
 #include <QString>
@@ -14,6 +16,10 @@ class KDispatchDriver
 public:
     KDispatchDriver() = default;
     ~KDispatchDriver();
+
+    // The reference moves with the driver; the one left behind is null.
+    KDispatchDriver(KDispatchDriver &&other) noexcept;
+    KDispatchDriver &operator=(KDispatchDriver &&other) noexcept;
 
     bool isNull() const { return !m_pDispatch; }
     // Where an accessor writes an added reference for this driver to take over; any
@@ -39,30 +45,4 @@ private:
     HRESULT getProperty(const QString &name, VARIANT *result);
 
     IDispatch *m_pDispatch = nullptr;
-};
-
-// A VARIANT that is cleared when it goes, releasing the object or text inside.
-class KScopedVariant
-{
-public:
-    KScopedVariant() { VariantInit(&m_variant); }
-    ~KScopedVariant() { VariantClear(&m_variant); }
-
-    VARIANT *get() { return &m_variant; }
-    const VARIANT &value() const { return m_variant; }
-    // The object inside when it is a non-null VT_DISPATCH, else null; still owned here.
-    IDispatch *dispatch() const;
-
-    static KScopedVariant integer(LONG value);
-    static KScopedVariant boolean(bool value);
-    // A BSTR for one call; VT_ERROR with E_OUTOFMEMORY if it cannot be allocated.
-    static KScopedVariant text(const QString &value);
-
-    KScopedVariant(KScopedVariant &&other) noexcept;
-    KScopedVariant &operator=(KScopedVariant &&) = delete;
-
-private:
-    Q_DISABLE_COPY(KScopedVariant) // owns what the VARIANT holds
-
-    VARIANT m_variant;
 };

@@ -3,6 +3,7 @@
 #include "kbackgroundobject_p.h"
 
 #include "kautomation_p.h"
+#include "kdispatchresult.h"
 #include "kfillobject_p.h"
 
 using namespace KAutomation;

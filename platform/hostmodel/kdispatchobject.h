@@ -2,114 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "kcomobject.h"
-#include "kinvocationlog.h"
+#include "karguments.h"
+#include "kdispatchcheck.h"
+#include "kdispatchtable.h"
+
+#include <kcomobject.h>
+#include <kinvocationlog.h>
 
 #include <QString>
-#include <QVector>
-
-#include <initializer_list>
-
-// The positional arguments of one call, first argument first, each already coerced
-// to the type its member declares. Omitted optional arguments are absent.
-class KArguments
-{
-public:
-    KArguments() = default;
-    ~KArguments();
-    KArguments(const KArguments &) = delete; // owns the coerced VARIANTs
-    KArguments &operator=(const KArguments &) = delete;
-
-    bool has(int index) const;
-    LONG integer(int index, LONG fallback = 0) const;
-    bool boolean(int index, bool fallback = false) const;
-    QString text(int index) const;
-
-    // Takes over a coerced value; VT_EMPTY marks an omitted argument.
-    void append(const VARIANT &value);
-
-private:
-    QVector<VARIANT> m_values;
-};
-
-// Fills a result VARIANT; each takes over what it is given.
-HRESULT returnObject(IDispatch *object, VARIANT *result);
-HRESULT returnText(const QString &text, VARIANT *result);
-HRESULT returnInteger(LONG value, VARIANT *result);
-HRESULT returnBoolean(bool value, VARIANT *result);
-HRESULT returnSingle(float value, VARIANT *result);
-
-// The members an automation class offers, by name; DISPIDs are positions in the table.
-template<typename T>
-class KDispatchTable
-{
-public:
-    using Getter = HRESULT (T::*)(VARIANT *result);
-    using Putter = HRESULT (T::*)(const VARIANT &value);
-    using Method = HRESULT (T::*)(const KArguments &arguments, VARIANT *result);
-
-    struct Member
-    {
-        QString strName;
-        Getter get = nullptr;
-        Putter put = nullptr;
-        VARTYPE putType = VT_EMPTY;
-        Method method = nullptr;
-        QVector<VARTYPE> parameterTypes;
-        int nRequired = 0;
-    };
-
-    KDispatchTable &property(const char *name, Getter get, Putter put = nullptr,
-                             VARTYPE putType = VT_EMPTY)
-    {
-        Member member;
-        member.strName = QString::fromLatin1(name);
-        member.get = get;
-        member.put = put;
-        member.putType = putType;
-        m_members.append(member);
-        return *this;
-    }
-
-    // The first `required` parameters must be given; the rest may be omitted.
-    KDispatchTable &method(const char *name, Method method,
-                           std::initializer_list<VARTYPE> parameterTypes = {}, int required = -1)
-    {
-        Member member;
-        member.strName = QString::fromLatin1(name);
-        member.method = method;
-        member.parameterTypes = QVector<VARTYPE>(parameterTypes);
-        member.nRequired = required < 0 ? member.parameterTypes.size() : required;
-        m_members.append(member);
-        return *this;
-    }
-
-    DISPID find(const QString &name) const
-    {
-        for (int i = 0; i < m_members.size(); ++i) {
-            // Automation names are not case-sensitive.
-            if (m_members[i].strName.compare(name, Qt::CaseInsensitive) == 0)
-                return i + 1;
-        }
-        return DISPID_UNKNOWN;
-    }
-
-    const Member *member(DISPID id) const
-    {
-        return id >= 1 && id <= m_members.size() ? &m_members[id - 1] : nullptr;
-    }
-
-private:
-    QVector<Member> m_members;
-};
-
-namespace KDispatchCheck {
-// Checks the call kind and argument list against a member and coerces the arguments.
-HRESULT coerce(const DISPPARAMS &params, const QVector<VARTYPE> &types, int required,
-               KArguments *arguments, UINT *argumentError);
-HRESULT coercePut(const DISPPARAMS &params, VARTYPE type, VARIANT *value, UINT *argumentError);
-bool isPutCall(WORD flags);
-} // namespace KDispatchCheck
 
 // IDispatch over a member table: T provides `static const KDispatchTable<T> &dispatchTable()`.
 template<typename T>

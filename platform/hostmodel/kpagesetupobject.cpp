@@ -3,6 +3,7 @@
 #include "kpagesetupobject_p.h"
 
 #include "kautomation_p.h"
+#include "kdispatchresult.h"
 #include "khostdocument.h"
 
 using namespace KAutomation;

@@ -3,6 +3,7 @@
 #include "kpresentationobject_p.h"
 
 #include "kautomation_p.h"
+#include "kdispatchresult.h"
 #include "khostapplication.h"
 #include "khostdocument.h"
 #include "kpagesetupobject_p.h"

@@ -3,6 +3,7 @@
 #include "kpresentationsobject_p.h"
 
 #include "kautomation_p.h"
+#include "kdispatchresult.h"
 #include "khostapplication.h"
 #include "kpresentationobject_p.h"
 

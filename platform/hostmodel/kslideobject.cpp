@@ -3,6 +3,7 @@
 #include "kslideobject_p.h"
 
 #include "kautomation_p.h"
+#include "kdispatchresult.h"
 #include "kbackgroundobject_p.h"
 
 using namespace KAutomation;

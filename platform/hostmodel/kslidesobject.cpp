@@ -3,6 +3,7 @@
 #include "kslidesobject_p.h"
 
 #include "kautomation_p.h"
+#include "kdispatchresult.h"
 #include "khostdocument.h"
 #include "kslideobject_p.h"
 

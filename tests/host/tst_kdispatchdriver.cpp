@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <kdispatchdriver.h>
+#include <kscopedbstr.h>
+#include <kscopedvariant.h>
 
 #include <QtTest>
 
@@ -76,6 +78,9 @@ private slots:
     void propertiesOfTheWrongTypeYieldTheirCodes();
     void unknownNameIsNotInvoked();
     void driverReleasesItsReference();
+    void driversMoveTheirReference();
+    void variantsClearOnMoveAndHandOverOnRelease();
+    void textsAreFreedUnlessReleased();
 };
 
 void TestKDispatchDriver::putMakesOnePlainPutForValues_data()
@@ -139,8 +144,8 @@ void TestKDispatchDriver::invokeMethodNLaysArgumentsOutLastFirst()
     KScopedVariant path = KScopedVariant::text(QStringLiteral("/out/deck.pptx"));
     VARIANT arguments[3];
     arguments[0] = *path.get();
-    arguments[1] = *KScopedVariant::integer(1).get();
-    arguments[2] = *KScopedVariant::integer(-2).get();
+    arguments[1] = KScopedVariant::integer(1).release();
+    arguments[2] = KScopedVariant::integer(-2).release();
     const BSTR before = path.value().bstrVal;
 
     QCOMPARE(driver.invokeMethodN(QStringLiteral("SaveAs"), arguments, 3, nullptr), S_OK);
@@ -199,6 +204,73 @@ void TestKDispatchDriver::driverReleasesItsReference()
         QCOMPARE(object.m_nReferences, 2u);
     }
     QCOMPARE(object.m_nReferences, 1u);
+}
+
+void TestKDispatchDriver::driversMoveTheirReference()
+{
+    KRecordingDispatch first;
+    KRecordingDispatch second;
+    {
+        KDispatchDriver a;
+        first.AddRef();
+        *a.receive() = &first;
+        KDispatchDriver b;
+        second.AddRef();
+        *b.receive() = &second;
+
+        b = std::move(a); // drops what b held, takes a's reference as it is
+        QVERIFY(a.isNull());
+        QCOMPARE(second.m_nReferences, 1u);
+        QCOMPARE(first.m_nReferences, 2u);
+
+        KDispatchDriver c(std::move(b));
+        QVERIFY(b.isNull());
+        QCOMPARE(first.m_nReferences, 2u);
+        QCOMPARE(c.invokeMethod(QStringLiteral("Close"), nullptr), S_OK);
+    }
+    QCOMPARE(first.m_nReferences, 1u);
+}
+
+void TestKDispatchDriver::variantsClearOnMoveAndHandOverOnRelease()
+{
+    KRecordingDispatch object;
+    auto holding = [&object] {
+        KScopedVariant variant;
+        object.AddRef();
+        variant.get()->vt = VT_DISPATCH;
+        variant.get()->pdispVal = &object;
+        return variant;
+    };
+    {
+        KScopedVariant variant = holding();
+        QCOMPARE(object.m_nReferences, 2u);
+        variant = KScopedVariant::integer(3);
+        QCOMPARE(object.m_nReferences, 1u);
+        QCOMPARE(variant.value().lVal, 3);
+    }
+    VARIANT handed;
+    {
+        KScopedVariant variant = holding();
+        handed = variant.release();
+        QCOMPARE(variant.value().vt, VT_EMPTY);
+    }
+    QCOMPARE(object.m_nReferences, 2u);
+    QCOMPARE(handed.pdispVal, static_cast<IDispatch *>(&object));
+    VariantClear(&handed);
+    QCOMPARE(object.m_nReferences, 1u);
+}
+
+void TestKDispatchDriver::textsAreFreedUnlessReleased()
+{
+    KScopedBstr text(QStringLiteral("Deck \u00e9"));
+    QVERIFY(!text.isNull());
+    QCOMPARE(QString::fromUtf16(text.get(), int(SysStringLen(text.get()))), QStringLiteral("Deck \u00e9"));
+    KScopedBstr moved(std::move(text));
+    QVERIFY(text.isNull());
+    const BSTR handed = moved.release();
+    QVERIFY(moved.isNull());
+    QCOMPARE(QString::fromUtf16(handed), QStringLiteral("Deck \u00e9"));
+    SysFreeString(handed);
 }
 
 QTEST_GUILESS_MAIN(TestKDispatchDriver)
