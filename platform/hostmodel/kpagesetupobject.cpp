@@ -6,6 +6,8 @@
 #include "kdispatchresult.h"
 #include "khostdocument.h"
 
+#include <kpptxwriter.h>
+
 using namespace KAutomation;
 
 const KDispatchTable<KPageSetupObject> &KPageSetupObject::dispatchTable()
@@ -25,11 +27,11 @@ float pointsOf(qint64 emu)
     return float(double(emu) / KHostDocument::EmuPerPoint);
 }
 
-// Sets one side of the slide; sides the file format allows lie between 1 and 56 inches.
+// Sets one side of the slide, if the saved file can have it.
 HRESULT setSide(KHostDocument &document, void (KHostDocument::*set)(qint64), const VARIANT &points)
 {
     const qint64 emu = qRound64(double(points.fltVal) * KHostDocument::EmuPerPoint);
-    if (emu < 914400 || emu > 51206400)
+    if (!KPptxWriter::isSlideSide(emu))
         return E_INVALIDARG;
     (document.*set)(emu);
     return S_OK;

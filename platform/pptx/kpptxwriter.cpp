@@ -5,55 +5,49 @@
 #include "kexclusiverename_p.h"
 #include "kziparchive_p.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QXmlStreamWriter>
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace {
 
-constexpr qint64 MinSlideSideEmu = 914400;
-constexpr qint64 MaxSlideSideEmu = 51206400;
 // Portrait 7.5 x 10 in: what presentation programs write when a deck has no notes.
 constexpr qint64 NotesWidthEmu = 6858000;
 constexpr qint64 NotesHeightEmu = 9144000;
 constexpr int FirstSlideId = 256;
-// Master and layout ids share one id space at and above 2^31.
+// Master and layout ids share one id space at and above 2^31; slidemaster.xml gives its
+// one layout the id after this.
 constexpr qint64 MasterId = 2147483648LL;
-constexpr qint64 LayoutId = MasterId + 1;
 
-const QByteArray XmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
-const QByteArray NamespacesPml =
-    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
-    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
-    "xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"";
-const QByteArray RelationshipType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-const QByteArray ContentTypePml = "application/vnd.openxmlformats-officedocument.presentationml.";
-
-// An empty shape tree: the group-shape properties every cSld must have.
-const QByteArray EmptyShapeTree =
-    "<p:spTree><p:nvGrpSpPr><p:cNvPr id=\"1\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
-    "<p:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"0\" cy=\"0\"/><a:chOff x=\"0\" y=\"0\"/>"
-    "<a:chExt cx=\"0\" cy=\"0\"/></a:xfrm></p:grpSpPr></p:spTree>";
+const QString NamespacePml = QStringLiteral("http://schemas.openxmlformats.org/presentationml/2006/main");
+const QString NamespaceRelationships =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QString RelationshipType = NamespaceRelationships + QLatin1Char('/');
+const QString ContentTypePml = QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.");
 
 struct KPictureKind
 {
-    QByteArray extension;
-    QByteArray contentType;
+    QString extension;
+    QString contentType;
 };
 
-const KPictureKind PngKind{"png", "image/png"};
-const KPictureKind JpegKind{"jpeg", "image/jpeg"};
+const KPictureKind PngKind{QStringLiteral("png"), QStringLiteral("image/png")};
+const KPictureKind JpegKind{QStringLiteral("jpeg"), QStringLiteral("image/jpeg")};
 
 struct KRelationship
 {
-    QByteArray type;
-    QByteArray target;
+    QString type;
+    QString target;
 };
 
 QString displayPath(const QString &path)
@@ -83,156 +77,173 @@ bool detectPicture(const QString &path, const KPictureKind **kind, QString *reas
     return false;
 }
 
+// A part that is the same in every package, from templates/. The files are kept indented
+// and carry a licence comment; neither belongs in the package.
+QByteArray fixedPart(const char *name)
+{
+    QFile file(QStringLiteral(":/kpptx/templates/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    static const QRegularExpression comment(QStringLiteral("<!--.*?-->\\s*"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression indentation(QStringLiteral(">\\s+<"));
+    QString xml = QString::fromUtf8(file.readAll());
+    xml.remove(comment);
+    xml.replace(indentation, QStringLiteral("><"));
+    return xml.trimmed().toUtf8();
+}
+
+// A part whose content depends on the deck; `body` writes its root element.
+QByteArray variablePart(const std::function<void(QXmlStreamWriter &)> &body)
+{
+    QByteArray xml;
+    QBuffer buffer(&xml);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
+    writer.writeStartDocument(QStringLiteral("1.0"), true);
+    body(writer);
+    writer.writeEndDocument();
+    return xml;
+}
+
 QByteArray relationships(const QVector<KRelationship> &entries)
 {
-    QByteArray xml = XmlDeclaration
-        + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-    for (int i = 0; i < entries.size(); ++i) {
-        xml += "<Relationship Id=\"rId" + QByteArray::number(i + 1) + "\" Type=\"" + entries[i].type
-            + "\" Target=\"" + entries[i].target + "\"/>";
-    }
-    return xml + "</Relationships>";
+    return variablePart([&entries](QXmlStreamWriter &xml) {
+        xml.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships"));
+        xml.writeStartElement(QStringLiteral("Relationships"));
+        for (int i = 0; i < entries.size(); ++i) {
+            xml.writeEmptyElement(QStringLiteral("Relationship"));
+            xml.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(i + 1));
+            xml.writeAttribute(QStringLiteral("Type"), entries[i].type);
+            xml.writeAttribute(QStringLiteral("Target"), entries[i].target);
+        }
+        xml.writeEndElement();
+    });
 }
 
 QByteArray contentTypes(int slideCount, const QVector<const KPictureKind *> &pictureKinds)
 {
-    QByteArray xml = XmlDeclaration
-        + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
-    for (const KPictureKind *kind : {&PngKind, &JpegKind}) {
-        if (pictureKinds.contains(kind))
-            xml += "<Default Extension=\"" + kind->extension + "\" ContentType=\"" + kind->contentType + "\"/>";
-    }
-    const auto override = [&xml](const QByteArray &part, const QByteArray &type) {
-        xml += "<Override PartName=\"" + part + "\" ContentType=\"" + type + "\"/>";
-    };
-    override("/ppt/presentation.xml", ContentTypePml + "presentation.main+xml");
-    override("/ppt/presProps.xml", ContentTypePml + "presProps+xml");
-    override("/ppt/viewProps.xml", ContentTypePml + "viewProps+xml");
-    override("/ppt/tableStyles.xml", ContentTypePml + "tableStyles+xml");
-    override("/ppt/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml");
-    override("/ppt/slideMasters/slideMaster1.xml", ContentTypePml + "slideMaster+xml");
-    override("/ppt/slideLayouts/slideLayout1.xml", ContentTypePml + "slideLayout+xml");
-    override("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
-    override("/docProps/app.xml", "application/vnd.openxmlformats-officedocument.extended-properties+xml");
-    for (int i = 1; i <= slideCount; ++i)
-        override("/ppt/slides/slide" + QByteArray::number(i) + ".xml", ContentTypePml + "slide+xml");
-    return xml + "</Types>";
+    return variablePart([&](QXmlStreamWriter &xml) {
+        xml.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
+        xml.writeStartElement(QStringLiteral("Types"));
+        const auto defaultType = [&xml](const QString &extension, const QString &type) {
+            xml.writeEmptyElement(QStringLiteral("Default"));
+            xml.writeAttribute(QStringLiteral("Extension"), extension);
+            xml.writeAttribute(QStringLiteral("ContentType"), type);
+        };
+        defaultType(QStringLiteral("rels"), QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
+        defaultType(QStringLiteral("xml"), QStringLiteral("application/xml"));
+        for (const KPictureKind *kind : {&PngKind, &JpegKind}) {
+            if (pictureKinds.contains(kind))
+                defaultType(kind->extension, kind->contentType);
+        }
+        const auto override = [&xml](const QString &part, const QString &type) {
+            xml.writeEmptyElement(QStringLiteral("Override"));
+            xml.writeAttribute(QStringLiteral("PartName"), part);
+            xml.writeAttribute(QStringLiteral("ContentType"), type);
+        };
+        override(QStringLiteral("/ppt/presentation.xml"), ContentTypePml + QStringLiteral("presentation.main+xml"));
+        override(QStringLiteral("/ppt/presProps.xml"), ContentTypePml + QStringLiteral("presProps+xml"));
+        override(QStringLiteral("/ppt/viewProps.xml"), ContentTypePml + QStringLiteral("viewProps+xml"));
+        override(QStringLiteral("/ppt/tableStyles.xml"), ContentTypePml + QStringLiteral("tableStyles+xml"));
+        override(QStringLiteral("/ppt/theme/theme1.xml"),
+                 QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml"));
+        override(QStringLiteral("/ppt/slideMasters/slideMaster1.xml"), ContentTypePml + QStringLiteral("slideMaster+xml"));
+        override(QStringLiteral("/ppt/slideLayouts/slideLayout1.xml"), ContentTypePml + QStringLiteral("slideLayout+xml"));
+        override(QStringLiteral("/docProps/core.xml"),
+                 QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml"));
+        override(QStringLiteral("/docProps/app.xml"),
+                 QStringLiteral("application/vnd.openxmlformats-officedocument.extended-properties+xml"));
+        for (int i = 1; i <= slideCount; ++i)
+            override(QStringLiteral("/ppt/slides/slide%1.xml").arg(i), ContentTypePml + QStringLiteral("slide+xml"));
+        xml.writeEndElement();
+    });
 }
 
 QByteArray coreProperties()
 {
-    const QByteArray now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1();
-    return XmlDeclaration
-        + "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-          "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-          "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" + now + "</dcterms:created>"
-          "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">" + now + "</dcterms:modified>"
-          "</cp:coreProperties>";
+    return variablePart([](QXmlStreamWriter &xml) {
+        const QString cp = QStringLiteral("http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
+        const QString dcterms = QStringLiteral("http://purl.org/dc/terms/");
+        const QString xsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+        xml.writeNamespace(cp, QStringLiteral("cp"));
+        xml.writeNamespace(QStringLiteral("http://purl.org/dc/elements/1.1/"), QStringLiteral("dc"));
+        xml.writeNamespace(dcterms, QStringLiteral("dcterms"));
+        xml.writeNamespace(QStringLiteral("http://purl.org/dc/dcmitype/"), QStringLiteral("dcmitype"));
+        xml.writeNamespace(xsi, QStringLiteral("xsi"));
+        xml.writeStartElement(cp, QStringLiteral("coreProperties"));
+        const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+        for (const char *name : {"created", "modified"}) {
+            xml.writeStartElement(dcterms, QLatin1String(name));
+            xml.writeAttribute(xsi, QStringLiteral("type"), QStringLiteral("dcterms:W3CDTF"));
+            xml.writeCharacters(now);
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    });
 }
 
 QByteArray appProperties(int slideCount)
 {
-    return XmlDeclaration
-        + "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
-          "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
-          "<Application>vantile</Application><Slides>" + QByteArray::number(slideCount) + "</Slides>"
-          "</Properties>";
+    return variablePart([slideCount](QXmlStreamWriter &xml) {
+        xml.writeDefaultNamespace(
+            QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/extended-properties"));
+        xml.writeNamespace(QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes"),
+                           QStringLiteral("vt"));
+        xml.writeStartElement(QStringLiteral("Properties"));
+        xml.writeTextElement(QStringLiteral("Application"), QStringLiteral("vantile"));
+        xml.writeTextElement(QStringLiteral("Slides"), QString::number(slideCount));
+        xml.writeEndElement();
+    });
 }
 
 // The presentation's relationships: rId1 the master, rId2.. the slides, then the rest.
 QByteArray presentationRelationships(int slideCount)
 {
-    QVector<KRelationship> entries{{RelationshipType + "slideMaster", "slideMasters/slideMaster1.xml"}};
+    QVector<KRelationship> entries{
+        {RelationshipType + QStringLiteral("slideMaster"), QStringLiteral("slideMasters/slideMaster1.xml")}};
     for (int i = 1; i <= slideCount; ++i)
-        entries.append({RelationshipType + "slide", "slides/slide" + QByteArray::number(i) + ".xml"});
-    entries.append({RelationshipType + "presProps", "presProps.xml"});
-    entries.append({RelationshipType + "viewProps", "viewProps.xml"});
-    entries.append({RelationshipType + "theme", "theme/theme1.xml"});
-    entries.append({RelationshipType + "tableStyles", "tableStyles.xml"});
+        entries.append({RelationshipType + QStringLiteral("slide"), QStringLiteral("slides/slide%1.xml").arg(i)});
+    entries.append({RelationshipType + QStringLiteral("presProps"), QStringLiteral("presProps.xml")});
+    entries.append({RelationshipType + QStringLiteral("viewProps"), QStringLiteral("viewProps.xml")});
+    entries.append({RelationshipType + QStringLiteral("theme"), QStringLiteral("theme/theme1.xml")});
+    entries.append({RelationshipType + QStringLiteral("tableStyles"), QStringLiteral("tableStyles.xml")});
     return relationships(entries);
 }
 
 QByteArray presentation(int slideCount, qint64 widthEmu, qint64 heightEmu)
 {
-    QByteArray xml = XmlDeclaration + "<p:presentation " + NamespacesPml + " saveSubsetFonts=\"1\">"
-        "<p:sldMasterIdLst><p:sldMasterId id=\"" + QByteArray::number(MasterId)
-        + "\" r:id=\"rId1\"/></p:sldMasterIdLst>";
-    if (slideCount > 0) {
-        xml += "<p:sldIdLst>";
-        for (int i = 1; i <= slideCount; ++i) {
-            xml += "<p:sldId id=\"" + QByteArray::number(FirstSlideId + i - 1) + "\" r:id=\"rId"
-                + QByteArray::number(i + 1) + "\"/>";
+    return variablePart([=](QXmlStreamWriter &xml) {
+        const QString &p = NamespacePml;
+        const QString &r = NamespaceRelationships;
+        xml.writeNamespace(QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main"), QStringLiteral("a"));
+        xml.writeNamespace(r, QStringLiteral("r"));
+        xml.writeNamespace(p, QStringLiteral("p"));
+        xml.writeStartElement(p, QStringLiteral("presentation"));
+        xml.writeAttribute(QStringLiteral("saveSubsetFonts"), QStringLiteral("1"));
+        xml.writeStartElement(p, QStringLiteral("sldMasterIdLst"));
+        xml.writeEmptyElement(p, QStringLiteral("sldMasterId"));
+        xml.writeAttribute(QStringLiteral("id"), QString::number(MasterId));
+        xml.writeAttribute(r, QStringLiteral("id"), QStringLiteral("rId1"));
+        xml.writeEndElement();
+        if (slideCount > 0) {
+            xml.writeStartElement(p, QStringLiteral("sldIdLst"));
+            for (int i = 1; i <= slideCount; ++i) {
+                xml.writeEmptyElement(p, QStringLiteral("sldId"));
+                xml.writeAttribute(QStringLiteral("id"), QString::number(FirstSlideId + i - 1));
+                xml.writeAttribute(r, QStringLiteral("id"), QStringLiteral("rId%1").arg(i + 1));
+            }
+            xml.writeEndElement();
         }
-        xml += "</p:sldIdLst>";
-    }
-    return xml + "<p:sldSz cx=\"" + QByteArray::number(widthEmu) + "\" cy=\"" + QByteArray::number(heightEmu)
-        + "\"/><p:notesSz cx=\"" + QByteArray::number(NotesWidthEmu) + "\" cy=\""
-        + QByteArray::number(NotesHeightEmu) + "\"/></p:presentation>";
-}
-
-QByteArray theme()
-{
-    static const char *const colors[][2] = {
-        {"dk1", "<a:sysClr val=\"windowText\" lastClr=\"000000\"/>"},
-        {"lt1", "<a:sysClr val=\"window\" lastClr=\"FFFFFF\"/>"},
-        {"dk2", "<a:srgbClr val=\"44546A\"/>"}, {"lt2", "<a:srgbClr val=\"E7E6E6\"/>"},
-        {"accent1", "<a:srgbClr val=\"4472C4\"/>"}, {"accent2", "<a:srgbClr val=\"ED7D31\"/>"},
-        {"accent3", "<a:srgbClr val=\"A5A5A5\"/>"}, {"accent4", "<a:srgbClr val=\"FFC000\"/>"},
-        {"accent5", "<a:srgbClr val=\"5B9BD5\"/>"}, {"accent6", "<a:srgbClr val=\"70AD47\"/>"},
-        {"hlink", "<a:srgbClr val=\"0563C1\"/>"}, {"folHlink", "<a:srgbClr val=\"954F72\"/>"}};
-    QByteArray colorScheme;
-    for (const auto &color : colors)
-        colorScheme += QByteArray("<a:") + color[0] + '>' + color[1] + "</a:" + color[0] + '>';
-    const auto font = [](const QByteArray &typeface) {
-        return "<a:latin typeface=\"" + typeface + "\"/><a:ea typeface=\"\"/><a:cs typeface=\"\"/>";
-    };
-    const QByteArray fill = "<a:solidFill><a:schemeClr val=\"phClr\"/></a:solidFill>";
-    const QByteArray line = "<a:ln w=\"6350\">" + fill + "</a:ln>";
-    const QByteArray effect = "<a:effectStyle><a:effectLst/></a:effectStyle>";
-    return XmlDeclaration
-        + "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" name=\"Picture Theme\">"
-          "<a:themeElements><a:clrScheme name=\"Picture\">" + colorScheme + "</a:clrScheme>"
-          "<a:fontScheme name=\"Picture\"><a:majorFont>" + font("Calibri Light") + "</a:majorFont>"
-          "<a:minorFont>" + font("Calibri") + "</a:minorFont></a:fontScheme>"
-          "<a:fmtScheme name=\"Picture\"><a:fillStyleLst>" + fill.repeated(3) + "</a:fillStyleLst>"
-          "<a:lnStyleLst>" + line.repeated(3) + "</a:lnStyleLst>"
-          "<a:effectStyleLst>" + effect.repeated(3) + "</a:effectStyleLst>"
-          "<a:bgFillStyleLst>" + fill.repeated(3) + "</a:bgFillStyleLst></a:fmtScheme>"
-          "</a:themeElements><a:objectDefaults/><a:extraClrSchemeLst/></a:theme>";
-}
-
-QByteArray slideMaster()
-{
-    return XmlDeclaration + "<p:sldMaster " + NamespacesPml + "><p:cSld>"
-        "<p:bg><p:bgRef idx=\"1001\"><a:schemeClr val=\"bg1\"/></p:bgRef></p:bg>" + EmptyShapeTree
-        + "</p:cSld><p:clrMap bg1=\"lt1\" tx1=\"dk1\" bg2=\"lt2\" tx2=\"dk2\" accent1=\"accent1\" "
-          "accent2=\"accent2\" accent3=\"accent3\" accent4=\"accent4\" accent5=\"accent5\" "
-          "accent6=\"accent6\" hlink=\"hlink\" folHlink=\"folHlink\"/>"
-          "<p:sldLayoutIdLst><p:sldLayoutId id=\"" + QByteArray::number(LayoutId)
-        + "\" r:id=\"rId1\"/></p:sldLayoutIdLst>"
-          "<p:txStyles><p:titleStyle/><p:bodyStyle/><p:otherStyle/></p:txStyles></p:sldMaster>";
-}
-
-QByteArray slideLayout()
-{
-    return XmlDeclaration + "<p:sldLayout " + NamespacesPml + " type=\"blank\" preserve=\"1\">"
-        "<p:cSld name=\"Blank\">" + EmptyShapeTree + "</p:cSld>"
-        "<p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sldLayout>";
-}
-
-// The slide's own background is the picture, stretched over the full slide (rId2);
-// a blank slide keeps the master's background.
-QByteArray slide(bool hasPicture)
-{
-    const QByteArray background = hasPicture
-        ? "<p:bg><p:bgPr><a:blipFill dpi=\"0\" rotWithShape=\"1\"><a:blip r:embed=\"rId2\"/>"
-          "<a:srcRect/><a:stretch><a:fillRect/></a:stretch></a:blipFill><a:effectLst/></p:bgPr></p:bg>"
-        : QByteArray();
-    return XmlDeclaration + "<p:sld " + NamespacesPml + "><p:cSld>" + background + EmptyShapeTree
-        + "</p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sld>";
+        const auto size = [&xml, &p](const QString &name, qint64 cx, qint64 cy) {
+            xml.writeEmptyElement(p, name);
+            xml.writeAttribute(QStringLiteral("cx"), QString::number(cx));
+            xml.writeAttribute(QStringLiteral("cy"), QString::number(cy));
+        };
+        size(QStringLiteral("sldSz"), widthEmu, heightEmu);
+        size(QStringLiteral("notesSz"), NotesWidthEmu, NotesHeightEmu);
+        xml.writeEndElement();
+    });
 }
 
 // Adds a part from a libzip source, compressed with `method`; the archive takes the source.
@@ -255,6 +266,10 @@ bool addPart(KZipArchive &archive, const QByteArray &name, zip_source_t *source,
 // Adds a deflated XML part; libzip owns (and frees) the copy of the bytes.
 bool addXmlPart(KZipArchive &archive, const QByteArray &name, const QByteArray &xml, QString *reason)
 {
+    if (xml.isEmpty()) {
+        *reason = QStringLiteral("the program lacks its template of %1").arg(QString::fromUtf8(name));
+        return false;
+    }
     void *bytes = std::malloc(size_t(xml.size()));
     if (!bytes) {
         *reason = QStringLiteral("out of memory");
@@ -315,10 +330,12 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
                   const QVector<QString> &pictureFiles, const std::function<bool()> &isCancelled,
                   bool *targetExists, QString *reason)
 {
-    if (widthEmu < MinSlideSideEmu || widthEmu > MaxSlideSideEmu || heightEmu < MinSlideSideEmu
-        || heightEmu > MaxSlideSideEmu) {
+    if (!KPptxWriter::isSlideSide(widthEmu) || !KPptxWriter::isSlideSide(heightEmu)) {
         *reason = QStringLiteral("the slide size %1 x %2 EMU is outside %3 to %4 EMU per side")
-                      .arg(widthEmu).arg(heightEmu).arg(MinSlideSideEmu).arg(MaxSlideSideEmu);
+                      .arg(widthEmu)
+                      .arg(heightEmu)
+                      .arg(KPptxWriter::MinSlideSideEmu)
+                      .arg(KPptxWriter::MaxSlideSideEmu);
         return false;
     }
     if (!checkTarget(targetPath, reason))
@@ -348,45 +365,33 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
                                                 const_cast<std::function<bool()> *>(&isCancelled));
     // [Content_Types].xml first: some readers stream the package.
     bool ok = addXmlPart(archive, "[Content_Types].xml", contentTypes(slideCount, pictureKinds), reason)
-        && addXmlPart(archive, "_rels/.rels",
-                      relationships({{RelationshipType + "officeDocument", "ppt/presentation.xml"},
-                                     {"http://schemas.openxmlformats.org/package/2006/relationships/"
-                                      "metadata/core-properties", "docProps/core.xml"},
-                                     {RelationshipType + "extended-properties", "docProps/app.xml"}}),
-                      reason)
+        && addXmlPart(archive, "_rels/.rels", fixedPart("package.rels.xml"), reason)
         && addXmlPart(archive, "docProps/core.xml", coreProperties(), reason)
         && addXmlPart(archive, "docProps/app.xml", appProperties(slideCount), reason)
         && addXmlPart(archive, "ppt/presentation.xml", presentation(slideCount, widthEmu, heightEmu), reason)
         && addXmlPart(archive, "ppt/_rels/presentation.xml.rels", presentationRelationships(slideCount), reason)
-        && addXmlPart(archive, "ppt/presProps.xml", XmlDeclaration + "<p:presentationPr " + NamespacesPml + "/>", reason)
-        && addXmlPart(archive, "ppt/viewProps.xml",
-                      XmlDeclaration + "<p:viewPr " + NamespacesPml + "><p:normalViewPr>"
-                          "<p:restoredLeft sz=\"15620\"/><p:restoredTop sz=\"94660\"/></p:normalViewPr>"
-                          "<p:gridSpacing cx=\"76200\" cy=\"76200\"/></p:viewPr>",
+        && addXmlPart(archive, "ppt/presProps.xml", fixedPart("presprops.xml"), reason)
+        && addXmlPart(archive, "ppt/viewProps.xml", fixedPart("viewprops.xml"), reason)
+        && addXmlPart(archive, "ppt/tableStyles.xml", fixedPart("tablestyles.xml"), reason)
+        && addXmlPart(archive, "ppt/theme/theme1.xml", fixedPart("theme.xml"), reason)
+        && addXmlPart(archive, "ppt/slideMasters/slideMaster1.xml", fixedPart("slidemaster.xml"), reason)
+        && addXmlPart(archive, "ppt/slideMasters/_rels/slideMaster1.xml.rels", fixedPart("slidemaster.rels.xml"),
                       reason)
-        && addXmlPart(archive, "ppt/tableStyles.xml",
-                      XmlDeclaration + "<a:tblStyleLst xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
-                          "def=\"{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}\"/>",
-                      reason)
-        && addXmlPart(archive, "ppt/theme/theme1.xml", theme(), reason)
-        && addXmlPart(archive, "ppt/slideMasters/slideMaster1.xml", slideMaster(), reason)
-        && addXmlPart(archive, "ppt/slideMasters/_rels/slideMaster1.xml.rels",
-                      relationships({{RelationshipType + "slideLayout", "../slideLayouts/slideLayout1.xml"},
-                                     {RelationshipType + "theme", "../theme/theme1.xml"}}),
-                      reason)
-        && addXmlPart(archive, "ppt/slideLayouts/slideLayout1.xml", slideLayout(), reason)
-        && addXmlPart(archive, "ppt/slideLayouts/_rels/slideLayout1.xml.rels",
-                      relationships({{RelationshipType + "slideMaster", "../slideMasters/slideMaster1.xml"}}),
+        && addXmlPart(archive, "ppt/slideLayouts/slideLayout1.xml", fixedPart("slidelayout.xml"), reason)
+        && addXmlPart(archive, "ppt/slideLayouts/_rels/slideLayout1.xml.rels", fixedPart("slidelayout.rels.xml"),
                       reason);
+    const QString layout = QStringLiteral("../slideLayouts/slideLayout1.xml");
     for (int i = 0; ok && i < slideCount; ++i) {
         const QByteArray number = QByteArray::number(i + 1);
-        QVector<KRelationship> slideRelationships{{RelationshipType + "slideLayout", "../slideLayouts/slideLayout1.xml"}};
+        QVector<KRelationship> slideRelationships{{RelationshipType + QStringLiteral("slideLayout"), layout}};
         if (pictureKinds[i]) {
-            const QByteArray picture = "image" + number + '.' + pictureKinds[i]->extension;
-            slideRelationships.append({RelationshipType + "image", "../media/" + picture});
-            ok = addPicturePart(archive, "ppt/media/" + picture, pictureFiles[i], reason);
+            const QString picture = QStringLiteral("image%1.%2").arg(i + 1).arg(pictureKinds[i]->extension);
+            slideRelationships.append({RelationshipType + QStringLiteral("image"), QStringLiteral("../media/") + picture});
+            ok = addPicturePart(archive, "ppt/media/" + picture.toUtf8(), pictureFiles[i], reason);
         }
-        ok = ok && addXmlPart(archive, "ppt/slides/slide" + number + ".xml", slide(pictureKinds[i]), reason)
+        ok = ok
+            && addXmlPart(archive, "ppt/slides/slide" + number + ".xml",
+                          fixedPart(pictureKinds[i] ? "pictureslide.xml" : "slide.xml"), reason)
             && addXmlPart(archive, "ppt/slides/_rels/slide" + number + ".xml.rels",
                           relationships(slideRelationships), reason);
     }
