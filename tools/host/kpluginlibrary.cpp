@@ -3,6 +3,7 @@
 #include "kpluginlibrary.h"
 
 #include <khostsettings.h>
+#include <vantileentrypoints.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,8 +26,8 @@ bool KPluginLibrary::load(const QString &path)
                          .arg(QDir::toNativeSeparators(path), m_library.errorString());
         return false;
     }
-    const auto trigger = reinterpret_cast<TriggerFunction>(m_library.resolve("trigger"));
-    const auto accept = reinterpret_cast<AcceptHostMessageFunction>(m_library.resolve("AcceptHostMessage"));
+    const QFunctionPointer trigger = m_library.resolve("trigger");
+    const QFunctionPointer accept = m_library.resolve("AcceptHostMessage");
     QStringList missing;
     if (!trigger)
         missing << QStringLiteral("trigger");
@@ -46,7 +47,7 @@ bool KPluginLibrary::load(const QString &path)
 void KPluginLibrary::trigger(const QVariantMap &parameters) const
 {
     if (m_pTrigger)
-        m_pTrigger(parameters);
+        reinterpret_cast<KTriggerFunction>(m_pTrigger)(parameters);
 }
 
 int KPluginLibrary::acceptHostMessage(const QString &source) const
@@ -54,5 +55,6 @@ int KPluginLibrary::acceptHostMessage(const QString &source) const
     if (!m_pAcceptHostMessage)
         return 0;
     // The text travels as UTF-16 up to its terminating NUL, which utf16() provides.
-    return m_pAcceptHostMessage(0, 0, reinterpret_cast<const char16_t *>(source.utf16()), 0, 0);
+    return reinterpret_cast<KAcceptHostMessageFunction>(m_pAcceptHostMessage)(
+        0, 0, reinterpret_cast<std::uintptr_t>(source.utf16()), 0, 0);
 }

@@ -26,11 +26,9 @@ public:
     int acceptHostMessage(const QString &source) const;
 
 private:
-    using TriggerFunction = void (*)(const QVariantMap &parameters);
-    using AcceptHostMessageFunction = int (*)(int, int, const char16_t *text, int, int);
-
     QLibrary m_library;
-    TriggerFunction m_pTrigger = nullptr;
-    AcceptHostMessageFunction m_pAcceptHostMessage = nullptr;
+    // Cast to their own types where they are called.
+    QFunctionPointer m_pTrigger = nullptr;
+    QFunctionPointer m_pAcceptHostMessage = nullptr;
     QString m_strError;
 };
