@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures of the customer-service panel over a dialog, with and without its contact
+// card, at 100 % and 150 %, for a person to look at:
+//   QT_QPA_PLATFORM=offscreen customerservice_screenshots OUTPUT_DIR
+#include <kcustomserassistant.h>
+#include <kcustomerservicewidget.h>
+#include <kdpiscaling.h>
+#include <kpluginresources.h>
+
+#include <kcoreapplication.h>
+#include <khostsettings.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+// A window of the export dialog's size, with a title bar the help link belongs to.
+QDialog *openDialog()
+{
+    auto *dialog = new QDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setGeometry(QRect(QPoint(200, 150), dpiScaledSize(580, 436)));
+    auto *layout = new QVBoxLayout(dialog);
+    auto *titleBar = new QLabel(QStringLiteral("Export to graph ppt"), dialog);
+    titleBar->setObjectName(QStringLiteral("titleBar"));
+    titleBar->setFixedHeight(dpiScaledInt(52));
+    layout->addWidget(titleBar);
+    layout->addWidget(new QLabel(QStringLiteral("Transfer content to picture"), dialog), 1, Qt::AlignCenter);
+    dialog->show();
+    return QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+}
+
+// The dialog with the panel laid over it where it stands on the screen.
+QImage composeScreen(QWidget *dialog, QWidget *panel)
+{
+    const QRect area = dialog->frameGeometry().united(panel->frameGeometry()).adjusted(-20, -20, 20, 20);
+    QImage screen(area.size(), QImage::Format_ARGB32);
+    screen.fill(QColor(0x70, 0x80, 0x90));
+    QPainter painter(&screen);
+    painter.drawPixmap(dialog->pos() - area.topLeft(), dialog->grab());
+    painter.drawPixmap(panel->pos() - area.topLeft(), panel->grab());
+    return screen;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    KCoreApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir outputDir(QString::fromLocal8Bit(argv[1]));
+    if (!outputDir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    registerPluginResources();
+
+    for (const double scale : {1.0, 1.5}) {
+        KHostSettings::setValue(KHostSettings::ScaleFactor, scale);
+        QDialog *dialog = openDialog();
+        if (!dialog)
+            return 1;
+        KCustomSerAssistant::instance()->showPanel(dialog->findChild<QWidget *>(QStringLiteral("titleBar")));
+        auto *panel = dialog->findChild<KCustomerServiceWidget *>();
+        if (!QTest::qWaitForWindowExposed(panel))
+            return 1;
+        const QString percent = QString::number(qRound(scale * 100));
+        for (const bool withCard : {false, true}) {
+            if (withCard)
+                QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("contact")), Qt::LeftButton);
+            const QString name = QStringLiteral("panel%1-%2.png").arg(withCard ? "-card" : "", percent);
+            if (!composeScreen(dialog, panel).save(outputDir.filePath(name))) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(outputDir.filePath(name)));
+                return 1;
+            }
+            std::printf("%s\n", qPrintable(outputDir.filePath(name)));
+        }
+        dialog->close();
+        QCoreApplication::processEvents();
+    }
+    return 0;
+}
