@@ -73,6 +73,16 @@ void KExportLoadingTips::closeEvent(QCloseEvent *e)
     e->ignore();
 }
 
+void KExportLoadingTips::showEvent(QShowEvent *e)
+{
+    // Window systems that leave a new window where the program puts it (X11 without a
+    // window manager, offscreen) would open it in a corner of the screen: open it centred
+    // over the dialog, and keep that place for later showings.
+    if (!testAttribute(Qt::WA_Moved) && parentWidget())
+        move(parentWidget()->window()->geometry().center() - rect().center());
+    QWidget::showEvent(e);
+}
+
 void KExportLoadingTips::onCloseBtnClicked()
 {
     hide();

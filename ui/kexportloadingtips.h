@@ -22,6 +22,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private slots:
     void onCloseBtnClicked();

@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <kvantiletitlewidget.h>
+
+#include <kpluginresources.h>
+#include <kservicelinks.h>
+
+#include <keventrecorder.h>
+#include <khosttestmain.h>
+#include <kscalefactorguard.h>
+
+#include <kcoreapplication.h>
+#include <krtproduct.h>
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QUrlQuery>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QMouseEvent *)
+
+namespace {
+
+// Gives the feedback link's product name another text, as a translation would.
+class KProductNameTranslator : public QTranslator
+{
+public:
+    explicit KProductNameTranslator(const QString &productName)
+        : m_strProductName(productName)
+    {
+    }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "KVantileTitleWidget") == 0 && qstrcmp(sourceText, "export graph ppt") == 0)
+            return m_strProductName;
+        return QString();
+    }
+
+private:
+    QString m_strProductName;
+};
+
+} // namespace
+
+// Records the links the title bar opens instead of starting a browser.
+class KLinkRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void openUrl(const QUrl &url) { urls.append(url); }
+};
+
+class TestVantileTitleWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void mouseSignalsFollowTheButtons();
+    void closeButtonEmitsCloseWindowOnce();
+    void feedbackOpensOneEncodedLink_data();
+    void feedbackOpensOneEncodedLink();
+    void sizesAndStylesAt150Percent();
+
+private:
+    KLinkRecorder m_links;
+};
+
+void TestVantileTitleWidget::initTestCase()
+{
+    registerPluginResources();
+    qRegisterMetaType<QMouseEvent *>();
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_links, "openUrl");
+}
+
+void TestVantileTitleWidget::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void TestVantileTitleWidget::mouseSignalsFollowTheButtons()
+{
+    KVantileTitleWidget titleBar;
+    titleBar.resize(640, 52);
+    titleBar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&titleBar));
+    QSignalSpy presses(&titleBar, &KVantileTitleWidget::titleMousePress);
+    QSignalSpy moves(&titleBar, &KVantileTitleWidget::titleMouseMove);
+    QSignalSpy releases(&titleBar, &KVantileTitleWidget::titleMouseRelease);
+    QWindow *window = titleBar.windowHandle();
+    auto *title = titleBar.findChild<QLabel *>(QStringLiteral("titleLabel"));
+    const QPoint onTitle = title->mapTo(&titleBar, title->rect().center());
+
+    QTest::mouseMove(window, onTitle + QPoint(5, 0));
+    QCOMPARE(moves.count(), 0);
+    QTest::mousePress(window, Qt::LeftButton, {}, onTitle);
+    QTest::mouseMove(window, onTitle + QPoint(10, 2));
+    QTest::mouseMove(window, onTitle + QPoint(20, 4));
+    QTest::mouseMove(window, onTitle + QPoint(30, 6));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onTitle + QPoint(30, 6));
+    QTest::mouseMove(window, onTitle + QPoint(40, 8));
+
+    QCOMPARE(presses.count(), 1);
+    QCOMPARE(moves.count(), 3);
+    QCOMPARE(releases.count(), 1);
+}
+
+void TestVantileTitleWidget::closeButtonEmitsCloseWindowOnce()
+{
+    KVantileTitleWidget titleBar;
+    titleBar.resize(640, 52);
+    titleBar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&titleBar));
+    QSignalSpy closes(&titleBar, &KVantileTitleWidget::closeWindow);
+    QSignalSpy presses(&titleBar, &KVantileTitleWidget::titleMousePress);
+    QSignalSpy releases(&titleBar, &KVantileTitleWidget::titleMouseRelease);
+    auto *closeButton = titleBar.findChild<QPushButton *>(QStringLiteral("closeButton"));
+    const QPoint onButton = closeButton->mapTo(&titleBar, closeButton->rect().center());
+
+    QTest::mouseClick(titleBar.windowHandle(), Qt::LeftButton, {}, onButton);
+
+    QCOMPARE(closes.count(), 1);
+    // The button takes the press: nothing starts a drag.
+    QCOMPARE(presses.count(), 0);
+    QCOMPARE(releases.count(), 0);
+}
+
+void TestVantileTitleWidget::feedbackOpensOneEncodedLink_data()
+{
+    QTest::addColumn<QString>("productName");
+
+    QTest::newRow("source text") << QString();
+    QTest::newRow("ampersand and equals") << "R&D=1";
+    QTest::newRow("hash") << "C# edition";
+    QTest::newRow("percent and placeholder") << "100% %1 %2";
+    QTest::newRow("plus and non-Latin") << QStringLiteral("a+b 输出");
+}
+
+void TestVantileTitleWidget::feedbackOpensOneEncodedLink()
+{
+    QFETCH(QString, productName);
+    KProductNameTranslator translator(productName);
+    if (!productName.isEmpty())
+        QCoreApplication::installTranslator(&translator);
+    KVantileTitleWidget titleBar;
+    m_links.urls.clear();
+    const KEventRecorder recorder;
+
+    titleBar.findChild<QPushButton *>(QStringLiteral("feedbackButton"))->click();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(recorder.names(), QStringList{"pictureppt_clickbuttn"});
+    QCOMPARE(recorder.events().first().params.value("user_click"), QStringLiteral("feebback"));
+    QCOMPARE(recorder.events().first().params.value("role"), QStringLiteral("NoLogin"));
+    QCOMPARE(m_links.urls.size(), 1);
+    const QUrl url = m_links.urls.first();
+    QVERIFY2(url.isValid(), qPrintable(url.errorString()));
+    QCOMPARE(url.scheme(), QStringLiteral("https"));
+    QCOMPARE(url.host(), QString::fromLatin1(KServiceLinks::FeedbackHost));
+    QCOMPARE(url.path(), QStringLiteral("/feedback/front"));
+    QVERIFY(!url.hasFragment());
+    const auto version = qobject_cast<KCoreApplication *>(QCoreApplication::instance())->productVersion();
+    QVERIFY(!version.isEmpty());
+    using Item = QPair<QString, QString>;
+    const QList<Item> expected{
+        {"product_name", productName.isEmpty() ? QStringLiteral("export graph ppt") : productName},
+        {"app_type", "client"},
+        {"app_name", "vantile"},
+        {"app_version", version},
+        {"app_dist", krt::product::distribNumber()},
+    };
+    QCOMPARE(QUrlQuery(url).queryItems(QUrl::FullyDecoded), expected);
+}
+
+void TestVantileTitleWidget::sizesAndStylesAt150Percent()
+{
+    const KScaleFactorGuard scaleFactor(1.5);
+    KVantileTitleWidget titleBar;
+    auto *title = titleBar.findChild<QLabel *>(QStringLiteral("titleLabel"));
+    auto *link = titleBar.findChild<QPushButton *>(QStringLiteral("customerLink"));
+    auto *feedback = titleBar.findChild<QPushButton *>(QStringLiteral("feedbackButton"));
+    auto *closeButton = titleBar.findChild<QPushButton *>(QStringLiteral("closeButton"));
+    QVERIFY(title && link && feedback && closeButton);
+    QLabel *icon = nullptr;
+    for (QLabel *label : titleBar.findChildren<QLabel *>()) {
+        if (label != title)
+            icon = label;
+    }
+    QVERIFY(icon);
+
+    QCOMPARE(titleBar.layout()->contentsMargins(), QMargins(30, 0, 24, 0));
+    QCOMPARE(icon->size(), QSize(48, 48));
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(48, 48));
+    QCOMPARE(title->minimumSize(), QSize(192, 36));
+    QCOMPARE(title->maximumSize(), QSize(192, 36));
+    QVERIFY(title->styleSheet().contains("font-size:27px;"));
+    QVERIFY(link->styleSheet().contains("font-size:18px;"));
+    QCOMPARE(feedback->maximumSize(), QSize(75, 36));
+    QCOMPARE(feedback->styleSheet(), flatButtonStyleSheet());
+    QCOMPARE(closeButton->maximumSize(), QSize(36, 36));
+    QVERIFY(closeButton->styleSheet().contains("border-radius: 6px;"));
+    QVERIFY(closeButton->styleSheet().contains("padding: 6px;"));
+    QVERIFY(closeButton->styleSheet().contains("image:url(:/vantile/icons/CloseButton.svg);"));
+    QCOMPARE(flatButtonStyleSheet(),
+             QStringLiteral("\t\tQPushButton { border-radius:6px; color:#666666; } "
+                            "\t\tQPushButton { background:transparent; } "
+                            "\t\tQPushButton:hover { background-color:rgba(0,0,0,10%); } "
+                            "\t\tQPushButton:pressed { background-color:rgba(0,0,0,15%); }"));
+}
+
+VANTILE_HOST_TEST_MAIN(TestVantileTitleWidget)
+#include "tst_kvantiletitlewidget.moc"
