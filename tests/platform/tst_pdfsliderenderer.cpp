@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <kpdfsliderenderer.h>
 
-#include <kpptxreader.h>
-
+#include <kdecksliderenderer.h>
+#include <khostdocument.h>
 #include <khostsettings.h>
+#include <kpptxreader.h>
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,40 @@ bool writeScript(const QString &path, const QByteArray &body)
     return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A PDF of 960 x 540 pt pages, one plain colour each.
+void writePages(const QString &path, const QVector<QColor> &colours)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QSizeF(960, 540), QPageSize::Point));
+    writer.setPageMargins(QMarginsF());
+    QPainter painter(&writer);
+    for (int i = 0; i < colours.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        painter.fillRect(painter.viewport(), colours[i]);
+    }
+}
+
+// A stand-in for LibreOffice that logs its arguments and copies `pdf` into the output folder.
+bool writeConverter(const QString &path, const QString &log, const QString &pdf)
+{
+    return writeScript(path,
+                       "echo RUN >> '" + log.toUtf8() + "'\n"
+                       "printf '%s\\n' \"$@\" >> '" + log.toUtf8() + "'\n"
+                       "while [ $# -gt 1 ]; do\n"
+                       "  if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cp '" + pdf.toUtf8() + "' \"$2/deck.pdf\"; fi\n"
+                       "  shift\n"
+                       "done\n");
+}
+
+// One render request of the host's document, and the colour its picture must have.
+struct KSlideRequest
+{
+    int nSlide;
+    QSize size;
+    QColor colour; // invalid: the render must fail
+};
+
 } // namespace
 
 // Most cases use a stand-in converter that logs its arguments and copies a known PDF
@@ -80,6 +115,8 @@ private Q_SLOTS:
     void reportsMissingPdf();
     void reportsMissingConverter();
     void killsConverterOnTimeout();
+    void prefetchHandsBackTheSlideAsked_data();
+    void prefetchHandsBackTheSlideAsked();
 
     void rendersCorpusDeck_data();
     void rendersCorpusDeck();
@@ -92,34 +129,27 @@ private:
     QString m_strDeck;
     QString m_strLog;
     QString m_strFakeConverter;
+    QString m_strFourPageConverter;
 };
+
+Q_DECLARE_METATYPE(QVector<KSlideRequest>)
 
 void TestPdfSlideRenderer::initTestCase()
 {
     QVERIFY(m_tempDir.isValid());
     const QString pdf = m_tempDir.filePath(QStringLiteral("pages.pdf"));
-    {
-        QPdfWriter writer(pdf);
-        writer.setPageSize(QPageSize(QSizeF(960, 540), QPageSize::Point));
-        writer.setPageMargins(QMarginsF());
-        QPainter painter(&writer);
-        painter.fillRect(painter.viewport(), Qt::red);
-        writer.newPage();
-        painter.fillRect(painter.viewport(), Qt::blue);
-    }
+    writePages(pdf, {Qt::red, Qt::blue});
     m_strDeck = m_tempDir.filePath(QStringLiteral("deck.pptx"));
     QFile deck(m_strDeck);
     QVERIFY(deck.open(QIODevice::WriteOnly));
     deck.close();
     m_strLog = m_tempDir.filePath(QStringLiteral("converter.log"));
     m_strFakeConverter = m_tempDir.filePath(QStringLiteral("fake-soffice"));
-    QVERIFY(writeScript(m_strFakeConverter,
-                        "echo RUN >> '" + m_strLog.toUtf8() + "'\n"
-                        "printf '%s\\n' \"$@\" >> '" + m_strLog.toUtf8() + "'\n"
-                        "while [ $# -gt 1 ]; do\n"
-                        "  if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cp '" + pdf.toUtf8() + "' \"$2/deck.pdf\"; fi\n"
-                        "  shift\n"
-                        "done\n"));
+    QVERIFY(writeConverter(m_strFakeConverter, m_strLog, pdf));
+    const QString fourPages = m_tempDir.filePath(QStringLiteral("four-pages.pdf"));
+    writePages(fourPages, {Qt::red, Qt::green, Qt::blue, Qt::yellow});
+    m_strFourPageConverter = m_tempDir.filePath(QStringLiteral("four-page-soffice"));
+    QVERIFY(writeConverter(m_strFourPageConverter, m_strLog, fourPages));
 }
 
 void TestPdfSlideRenderer::init()
@@ -273,6 +303,52 @@ void TestPdfSlideRenderer::killsConverterOnTimeout()
     const QStringList childPid = readLines(childPidFile);
     QCOMPARE(childPid.size(), 1);
     QTRY_VERIFY2(::kill(pid_t(childPid.first().toInt()), 0) != 0, "the converter's child outlived the timeout");
+}
+
+void TestPdfSlideRenderer::prefetchHandsBackTheSlideAsked_data()
+{
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<QVector<KSlideRequest>>("requests");
+    const QSize small(320, 180);
+    const QSize large(640, 360);
+    QTest::newRow("in order") << true
+        << QVector<KSlideRequest>{{1, small, Qt::red}, {2, small, Qt::green}, {3, small, Qt::blue}, {4, small, Qt::yellow}};
+    QTest::newRow("a jump") << true
+        << QVector<KSlideRequest>{{1, small, Qt::red}, {3, small, Qt::blue}, {2, small, Qt::green}, {4, small, Qt::yellow}};
+    QTest::newRow("a change of size") << true
+        << QVector<KSlideRequest>{{1, small, Qt::red}, {2, large, Qt::green}, {3, small, Qt::blue}};
+    QTest::newRow("the last slide, then the first") << true
+        << QVector<KSlideRequest>{{3, small, Qt::blue}, {4, small, Qt::yellow}, {1, small, Qt::red}};
+    QTest::newRow("a failing conversion") << false
+        << QVector<KSlideRequest>{{1, small, QColor()}, {2, small, QColor()}};
+}
+
+// The host's renderer draws slide n + 1 while slide n is used; whatever comes next, the
+// picture handed back is the one asked for.
+void TestPdfSlideRenderer::prefetchHandsBackTheSlideAsked()
+{
+    QFETCH(bool, converts);
+    QFETCH(QVector<KSlideRequest>, requests);
+    KHostSettings::setValue(KHostSettings::SofficeProgram,
+                            converts ? m_strFourPageConverter : m_tempDir.filePath(QStringLiteral("no/such/soffice")));
+    KHostDocument document(QStringLiteral("deck"), 12192000, 6858000,
+                           std::make_unique<KDeckSlideRenderer>(m_strDeck, 4));
+    for (int slide = 1; slide <= 4; ++slide)
+        document.appendSourceSlide(slide, false);
+    for (const KSlideRequest &request : requests) {
+        const QImage image = document.renderSlide(request.nSlide - 1, request.size, 0);
+        const QString what = QStringLiteral("slide %1 at %2 x %3").arg(request.nSlide).arg(request.size.width()).arg(request.size.height());
+        if (!request.colour.isValid()) {
+            QVERIFY2(image.isNull(), qPrintable(what));
+            QVERIFY2(document.renderError().startsWith(QStringLiteral("LibreOffice is not installed")),
+                     qPrintable(document.renderError()));
+            continue;
+        }
+        QVERIFY2(!image.isNull(), qPrintable(what + QStringLiteral(": ") + document.renderError()));
+        QCOMPARE(image.size(), request.size);
+        QVERIFY2(shareNear(image, request.colour) > 0.99, qPrintable(what + QStringLiteral(" is another slide")));
+    }
+    QCOMPARE(converterRuns().size(), converts ? 1 : 0);
 }
 
 void TestPdfSlideRenderer::rendersCorpusDeck_data()
