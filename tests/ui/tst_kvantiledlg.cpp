@@ -326,18 +326,24 @@ void TestVantileDlg::directoryChooser()
 void TestVantileDlg::closeDuringAnExportWaitsForIt_data()
 {
     QTest::addColumn<CloseBy>("way");
+    QTest::addColumn<bool>("nestedLoop");
     QTest::addColumn<QStringList>("events");
 
-    QTest::newRow("the host closes it") << CloseBy::HostClose << QStringList{"pictureppt_endppt"};
-    QTest::newRow("Escape") << CloseBy::EscapeKey << QStringList{"pictureppt_endppt"};
-    QTest::newRow("close button") << CloseBy::CloseButton
-                                  << QStringList{"pictureppt_clickbuttn", "pictureppt_endppt"};
-    QTest::newRow("rejected") << CloseBy::Reject << QStringList{"pictureppt_endppt"};
+    const QStringList cancel{"pictureppt_endppt"};
+    const QStringList closeAndCancel{"pictureppt_clickbuttn", "pictureppt_endppt"};
+    QTest::newRow("the host closes it") << CloseBy::HostClose << false << cancel;
+    QTest::newRow("Escape") << CloseBy::EscapeKey << false << cancel;
+    QTest::newRow("close button") << CloseBy::CloseButton << false << closeAndCancel;
+    QTest::newRow("rejected") << CloseBy::Reject << false << cancel;
+    // A host that waits for a slide in an event loop of its own.
+    QTest::newRow("close button in a nested loop") << CloseBy::CloseButton << true << closeAndCancel;
+    QTest::newRow("the host closes it in a nested loop") << CloseBy::HostClose << true << cancel;
 }
 
 void TestVantileDlg::closeDuringAnExportWaitsForIt()
 {
     QFETCH(CloseBy, way);
+    QFETCH(bool, nestedLoop);
     QPointer<KVantileDlg> dialog = openDialog();
     QVERIFY(dialog);
     const KEventRecorder recorder;
@@ -350,8 +356,14 @@ void TestVantileDlg::closeDuringAnExportWaitsForIt()
     QTimer::singleShot(0, [&, raw = dialog.data()] {
         KExportCallGuard guard(raw);
         QMetaObject::invokeMethod(raw, [raw, way] { closeDialog(raw, way); }, Qt::QueuedConnection);
-        for (int slide = 1; slide <= 3; ++slide)
+        for (int slide = 1; slide <= 3; ++slide) {
+            if (nestedLoop) {
+                QEventLoop waitForSlide;
+                QTimer::singleShot(20, &waitForSlide, &QEventLoop::quit);
+                waitForSlide.exec();
+            }
             QCoreApplication::processEvents();
+        }
         bAliveAfterClose = !dialog.isNull();
         // What the export's callbacks do: reach into the dialog after the events.
         bVisibleAfterClose = raw->isVisible();

@@ -70,6 +70,7 @@ private slots:
     void cleanupTestCase();
     void mouseSignalsFollowTheButtons();
     void closeButtonEmitsCloseWindowOnce();
+    void helpLinkShowsThePanelOverTheTitleBar();
     void feedbackOpensOneEncodedLink_data();
     void feedbackOpensOneEncodedLink();
     void sizesAndStylesAt150Percent();
@@ -135,6 +136,27 @@ void TestVantileTitleWidget::closeButtonEmitsCloseWindowOnce()
     // The button takes the press: nothing starts a drag.
     QCOMPARE(presses.count(), 0);
     QCOMPARE(releases.count(), 0);
+}
+
+void TestVantileTitleWidget::helpLinkShowsThePanelOverTheTitleBar()
+{
+    KVantileTitleWidget titleBar;
+    titleBar.resize(640, 52);
+    titleBar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&titleBar));
+    const KEventRecorder recorder;
+
+    titleBar.findChild<QPushButton *>(QStringLiteral("customerLink"))->click();
+
+    QWidget *panel = nullptr;
+    for (QWidget *child : titleBar.findChildren<QWidget *>()) {
+        if (child->inherits("KCustomerServiceWidget"))
+            panel = child;
+    }
+    QVERIFY(panel);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(recorder.names(), QStringList{"pictureppt_question"});
+    QCOMPARE(recorder.events().first().params.value("type"), QStringLiteral("show"));
 }
 
 void TestVantileTitleWidget::feedbackOpensOneEncodedLink_data()
