@@ -143,9 +143,8 @@ void KVantileDlg::onSelectDirClicked()
     if (chosen.isEmpty() || !m_pDirEdit)
         return;
     m_pDirEdit->setText(QDir::toNativeSeparators(chosen));
-    // A long path shows its beginning.
-    m_pDirEdit->setCursorPosition(0);
-    m_pDirEdit->selectAll();
+    // Marked from the end back to the start, so a long path shows its beginning.
+    m_pDirEdit->home(true);
     m_pDirEdit->setToolTip(m_pDirEdit->text());
 }
 
