@@ -4,16 +4,20 @@
 // plug-in library as a host does and offers its entry points; with --script it drives
 // the plug-in's dialog by itself.
 #include "khostmainwindow.h"
+#include "khostscript.h"
 #include "kpluginlibrary.h"
 
 #include <kcoreapplication.h>
 #include <khostsettings.h>
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -46,13 +50,24 @@ int main(int argc, char **argv)
         "main", "The reference host: opens presentations and offers the vantile plug-in."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption scriptOption(
+        QStringLiteral("script"),
+        QCoreApplication::translate("main", "Drive the host and the plug-in's dialog by the steps in FILE, then quit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption screenshotsOption(
+        QStringLiteral("screenshots"),
+        QCoreApplication::translate("main", "Folder for the script's screenshots (default: ./screenshots)."),
+        QStringLiteral("DIR"), QStringLiteral("screenshots"));
+    parser.addOptions({scriptOption, screenshotsOption});
     parser.addPositionalArgument(QStringLiteral("decks"),
                                  QCoreApplication::translate("main", "Presentations to open; the last one is active."),
                                  QStringLiteral("[DECK.pptx...]"));
     parser.process(application);
-
     QTextStream err(stderr);
+
+    std::unique_ptr<KHostScript> script;
     KPluginLibrary plugin;
+
     if (!plugin.load(KPluginLibrary::defaultPath()))
         err << "vantile-host: " << plugin.errorString() << '\n';
 
@@ -64,6 +79,16 @@ int main(int argc, char **argv)
             err << "vantile-host: " << error << '\n';
             status = Failed;
         }
+    }
+    if (parser.isSet(scriptOption)) {
+        script = std::make_unique<KHostScript>(&window, plugin, QDir::current().absoluteFilePath(parser.value(screenshotsOption)));
+        QString error;
+        if (!script->load(parser.value(scriptOption), &error)) {
+            err << "vantile-host: " << error << '\n';
+            return BadUsage;
+        }
+        QObject::connect(script.get(), &KHostScript::finished, &application, &QCoreApplication::exit);
+        QTimer::singleShot(0, script.get(), &KHostScript::start);
     }
     err.flush();
     window.show();
