@@ -30,8 +30,10 @@ KCustomerServiceWidget::KCustomerServiceWidget(QWidget *parent)
 
 void KCustomerServiceWidget::init()
 {
-    initUI();
+    // The style sheet goes first: a widget polished before it (the contact link, measured
+    // while it is built) would keep the look it inherited from the dialog's own style sheet.
     initStyleSheet();
+    initUI();
 }
 
 void KCustomerServiceWidget::initUI()

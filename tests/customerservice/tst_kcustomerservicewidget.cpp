@@ -34,12 +34,14 @@ public slots:
     void openUrl(const QUrl &url) { urls.append(url); }
 };
 
-// The export dialog as far as the panel sees it: a window with a title bar child.
+// The export dialog as far as the panel sees it: a window with a title bar child, and
+// the dialog's own style sheet, which every widget below it inherits.
 struct KDialogStandIn
 {
     KDialogStandIn()
         : titleBar(new QWidget(&dialog))
     {
+        dialog.setStyleSheet(QStringLiteral("background-color: #F9F8F8"));
         dialog.setGeometry(300, 200, 580, 436);
         titleBar->setGeometry(0, 0, 580, 52);
     }
@@ -171,6 +173,13 @@ void TestKCustomerServiceWidget::sizeAndStyleFollowTheScale()
 
     for (const QString &text : styleTexts)
         QVERIFY2(panel->styleSheet().contains(text), qPrintable(text));
+
+    // The contact link is measured while the panel is built; it still takes the panel's look.
+    for (const char *name : {"contact", "seemore"}) {
+        const QPushButton *link = panel->findChild<QPushButton *>(QLatin1String(name));
+        QCOMPARE(link->font().pixelSize(), int(12 * scaleFactor));
+        QCOMPARE(link->palette().color(QPalette::ButtonText), QColor(0x99, 0x99, 0x99));
+    }
 }
 
 void TestKCustomerServiceWidget::staysCentredOverTheDraggedDialog()

@@ -3,6 +3,8 @@
 #include <kcustomerservicewidget.h>
 #include <kcustomserassistant.h>
 #include <kqrcodewidget.h>
+#include <kvantiledlg.h>
+#include <kvantiletitlewidget.h>
 
 #include <keventrecorder.h>
 #include <khosttestmain.h>
@@ -82,6 +84,7 @@ private slots:
     void newDialogGetsANewPanel();
     void closingTheDialogWhilePanelShows();
     void eachOpenDialogGetsItsOwnPanel();
+    void throughTheExportDialogsTitleBar();
 
 private:
     KDialogStandIn *openDialog(const QPoint &position = QPoint(300, 200));
@@ -237,6 +240,36 @@ void TestKCustomSerAssistant::eachOpenDialogGetsItsOwnPanel()
     QCOMPARE(left->panels(), QList<KCustomerServiceWidget *>{leftPanel});
     QVERIFY(leftPanel->isVisible());
     QVERIFY(rightPanel->isVisible());
+}
+
+void TestKCustomSerAssistant::throughTheExportDialogsTitleBar()
+{
+    QPointer<KVantileDlg> dialog = new KVantileDlg;
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *titleBar = dialog->findChild<KVantileTitleWidget *>();
+    QVERIFY(titleBar);
+
+    const KEventRecorder recorder;
+    QTest::mouseClick(titleBar->findChild<QPushButton *>(QStringLiteral("customerLink")), Qt::LeftButton);
+    QPointer<KCustomerServiceWidget> panel = titleBar->findChild<KCustomerServiceWidget *>();
+    QVERIFY(panel);
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    QCOMPARE(showEvents(recorder), 1);
+    QCOMPARE(globalCentre(panel), globalCentre(dialog));
+    dialog->move(dialog->pos() + QPoint(-40, 30));
+    QTRY_COMPARE(globalCentre(panel), globalCentre(dialog));
+
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("contact")), Qt::LeftButton);
+    QPointer<KQrCodeWidget> card = panel->findChild<KQrCodeWidget *>();
+    QVERIFY(card && card->isVisible());
+
+    // Closed by its own close button while panel and card show.
+    QTest::mouseClick(titleBar->findChild<QPushButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(!panel);
+    QVERIFY(!card);
+    QVERIFY(panelWindows().isEmpty());
 }
 
 VANTILE_HOST_TEST_MAIN(TestKCustomSerAssistant)

@@ -1,40 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures of the customer-service panel over a dialog, with and without its contact
+// Pictures of the customer-service panel over the export dialog, with and without its contact
 // card, at 100 % and 150 %, for a person to look at:
 //   QT_QPA_PLATFORM=offscreen customerservice_screenshots OUTPUT_DIR
-#include <kcustomserassistant.h>
 #include <kcustomerservicewidget.h>
-#include <kdpiscaling.h>
 #include <kpluginresources.h>
+#include <kvantiledlg.h>
 
 #include <kcoreapplication.h>
 #include <khostsettings.h>
 
 #include <QDialog>
 #include <QDir>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <cstdio>
 
 namespace {
 
-// A window of the export dialog's size, with a title bar the help link belongs to.
 QDialog *openDialog()
 {
-    auto *dialog = new QDialog;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setGeometry(QRect(QPoint(200, 150), dpiScaledSize(580, 436)));
-    auto *layout = new QVBoxLayout(dialog);
-    auto *titleBar = new QLabel(QStringLiteral("Export to graph ppt"), dialog);
-    titleBar->setObjectName(QStringLiteral("titleBar"));
-    titleBar->setFixedHeight(dpiScaledInt(52));
-    layout->addWidget(titleBar);
-    layout->addWidget(new QLabel(QStringLiteral("Transfer content to picture"), dialog), 1, Qt::AlignCenter);
+    auto *dialog = new KVantileDlg;
+    dialog->move(200, 150);
     dialog->show();
     return QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
 }
@@ -73,7 +62,7 @@ int main(int argc, char *argv[])
         QDialog *dialog = openDialog();
         if (!dialog)
             return 1;
-        KCustomSerAssistant::instance()->showPanel(dialog->findChild<QWidget *>(QStringLiteral("titleBar")));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("customerLink")), Qt::LeftButton);
         auto *panel = dialog->findChild<KCustomerServiceWidget *>();
         if (!QTest::qWaitForWindowExposed(panel))
             return 1;
