@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the customer-service panel over the export dialog, with and without its contact
-// card, at 100 % and 150 %, for a person to look at:
+// card, at 100 % and 150 %, in the source texts ("en") and in Chinese ("zh_CN"), for a
+// person to look at:
 //   QT_QPA_PLATFORM=offscreen customerservice_screenshots OUTPUT_DIR
+// writes OUTPUT_DIR/panel[-card]-<language>-<percent>.png.
 #include <kcustomerservicewidget.h>
 #include <kpluginresources.h>
 #include <kvantiledlg.h>
@@ -40,6 +42,32 @@ QImage composeScreen(QWidget *dialog, QWidget *panel)
     return screen;
 }
 
+// Opens the panel through the dialog's help link and takes it without and with the card.
+bool shoot(const QDir &outputDir, const QString &language, double scale)
+{
+    KHostSettings::setValue(KHostSettings::UiLanguage, language);
+    KHostSettings::setValue(KHostSettings::ScaleFactor, scale);
+    QDialog *dialog = openDialog();
+    if (!dialog)
+        return false;
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("customerLink")), Qt::LeftButton);
+    auto *panel = dialog->findChild<KCustomerServiceWidget *>();
+    bool saved = QTest::qWaitForWindowExposed(panel);
+    const QString suffix = language + QLatin1Char('-') + QString::number(qRound(scale * 100));
+    for (const bool withCard : {false, true}) {
+        if (!saved)
+            break;
+        if (withCard)
+            QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("contact")), Qt::LeftButton);
+        const QString path =
+            outputDir.filePath(QStringLiteral("panel%1-%2.png").arg(withCard ? "-card" : "", suffix));
+        saved = composeScreen(dialog, panel).save(path);
+        std::printf("%s%s\n", saved ? "" : "cannot write ", qPrintable(path));
+    }
+    delete dialog;
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,28 +85,11 @@ int main(int argc, char *argv[])
     }
     registerPluginResources();
 
-    for (const double scale : {1.0, 1.5}) {
-        KHostSettings::setValue(KHostSettings::ScaleFactor, scale);
-        QDialog *dialog = openDialog();
-        if (!dialog)
-            return 1;
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("customerLink")), Qt::LeftButton);
-        auto *panel = dialog->findChild<KCustomerServiceWidget *>();
-        if (!QTest::qWaitForWindowExposed(panel))
-            return 1;
-        const QString percent = QString::number(qRound(scale * 100));
-        for (const bool withCard : {false, true}) {
-            if (withCard)
-                QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("contact")), Qt::LeftButton);
-            const QString name = QStringLiteral("panel%1-%2.png").arg(withCard ? "-card" : "", percent);
-            if (!composeScreen(dialog, panel).save(outputDir.filePath(name))) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(outputDir.filePath(name)));
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh_CN")}) {
+        for (const double scale : {1.0, 1.5}) {
+            if (!shoot(outputDir, language, scale))
                 return 1;
-            }
-            std::printf("%s\n", qPrintable(outputDir.filePath(name)));
         }
-        dialog->close();
-        QCoreApplication::processEvents();
     }
     return 0;
 }
