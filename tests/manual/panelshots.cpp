@@ -3,7 +3,7 @@
 // Pictures of the customer-service panel over the export dialog, with and without its contact
 // card, at 100 % and 150 %, in the source texts ("en") and in Chinese ("zh_CN"), for a
 // person to look at:
-//   QT_QPA_PLATFORM=offscreen customerservice_screenshots OUTPUT_DIR
+//   QT_QPA_PLATFORM=offscreen panelshots OUTPUT_DIR
 // writes OUTPUT_DIR/panel[-card]-<language>-<percent>.png.
 #include <kcustomerservicewidget.h>
 #include <kpluginresources.h>
