@@ -166,7 +166,7 @@ void TestVantileTitleWidget::feedbackOpensOneEncodedLink_data()
     QTest::newRow("source text") << QString();
     QTest::newRow("ampersand and equals") << "R&D=1";
     QTest::newRow("hash") << "C# edition";
-    QTest::newRow("percent and placeholder") << "100% %1 %2";
+    QTest::newRow("percent") << "50%25 off";
     QTest::newRow("plus and non-Latin") << QStringLiteral("a+b 输出");
 }
 
@@ -204,6 +204,8 @@ void TestVantileTitleWidget::feedbackOpensOneEncodedLink()
         {"app_dist", krt::product::distribNumber()},
     };
     QCOMPARE(QUrlQuery(url).queryItems(QUrl::FullyDecoded), expected);
+    // A "+" left as it is reads as a space to the feedback service.
+    QVERIFY(!url.query(QUrl::FullyEncoded).contains(QLatin1Char('+')));
 }
 
 void TestVantileTitleWidget::sizesAndStylesAt150Percent()
