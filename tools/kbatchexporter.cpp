@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kbatchexporter.h"
 
+#include "kinterruptwatcher.h"
 #include "kprogressbar.h"
 
 #include <buildimagepresentation.h>
@@ -20,17 +21,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <csignal>
 #include <memory>
 
 namespace {
-
-volatile std::sig_atomic_t g_interrupted = 0;
-
-extern "C" void onInterrupt(int)
-{
-    g_interrupted = 1;
-}
 
 QTextStream &err()
 {
@@ -51,12 +44,15 @@ const char Usage[] = "usage: vantile-export [DECK.pptx ...] [--dir DIR]\n"
 
 } // namespace
 
-KBatchExporter::KBatchExporter() = default;
+KBatchExporter::KBatchExporter()
+    : m_pInterrupts(std::make_unique<KInterruptWatcher>([] { KHostApplication::instance().cancel(); }))
+{
+}
+
 KBatchExporter::~KBatchExporter() = default;
 
 int KBatchExporter::run(const QStringList &arguments)
 {
-    std::signal(SIGINT, onInterrupt);
     QStringList decks;
     QString directory;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -92,9 +88,14 @@ int KBatchExporter::run(const QStringList &arguments)
 
     int failures = 0;
     for (const QString &deck : decks) {
-        if (g_interrupted || !exportDeck(deck, directory))
+        if (m_pInterrupts->isInterrupted()) {
+            err() << "vantile-export: " << deck << ": not exported: cancelled\n";
             ++failures;
+        } else if (!exportDeck(deck, directory)) {
+            ++failures;
+        }
     }
+
     err().flush();
     out().flush();
     return failures == 0 ? AllExported : SomeFailed;
@@ -108,14 +109,17 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &director
     QString error;
     const std::shared_ptr<KHostDocument> deck = host.openPresentation(deckPath, &error);
     if (!deck) {
-        err() << "vantile-export: " << error << '\n';
+        if (m_pInterrupts->isInterrupted())
+            err() << "vantile-export: " << deckPath << ": cancelled\n";
+        else
+            err() << "vantile-export: " << error << '\n';
         return false;
     }
     // A deck that cannot be converted fails here, with the converter's reason, before
     // anything is built.
     if (!deck->prepareRendering()) {
         host.closePresentation(deck);
-        err() << "vantile-export: " << deckPath << ": " << (g_interrupted ? QStringLiteral("cancelled") : deck->renderError())
+        err() << "vantile-export: " << deckPath << ": " << (m_pInterrupts->isInterrupted() ? QStringLiteral("cancelled") : deck->renderError())
               << '\n';
         return false;
     }
@@ -129,16 +133,16 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &director
     KProgressBar progress(err(), QFileInfo(deckPath).fileName(), slides);
     const bool exported = buildImagePresentation(
         QDir::toNativeSeparators(folder), &outputPath, [] {},
-        [&progress] {
+        [this, &progress] {
             progress.advance();
-            return g_interrupted != 0;
+            return m_pInterrupts->isInterrupted();
         });
     progress.finish();
     host.closePresentation(deck);
 
     if (!exported) {
         QString reason = host.lastError();
-        if (g_interrupted)
+        if (m_pInterrupts->isInterrupted())
             reason = QStringLiteral("cancelled");
         else if (reason.isEmpty())
             reason = QStringLiteral("the slide pictures could not be written in %1").arg(folder);

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class KInterruptWatcher;
 class QTemporaryDir;
 
 // Opens each deck in the host, exports it next to itself (or into one folder) and
@@ -26,4 +27,6 @@ private:
     QString bundledSampleDeck();
 
     std::unique_ptr<QTemporaryDir> m_pSampleFolder;
+    // Ctrl-C, SIGTERM and SIGHUP cancel the host's work for as long as the exporter lives.
+    std::unique_ptr<KInterruptWatcher> m_pInterrupts;
 };

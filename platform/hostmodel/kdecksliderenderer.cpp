@@ -69,6 +69,11 @@ bool KDeckSlideRenderer::prepare()
     return m_pages.prepare();
 }
 
+void KDeckSlideRenderer::cancel()
+{
+    m_pages.cancel();
+}
+
 QString KDeckSlideRenderer::errorString() const
 {
     return m_pages.errorString();

@@ -35,7 +35,7 @@ std::shared_ptr<KHostDocument> KHostApplication::openPresentation(const QString 
                                                                   QString *errorMessage)
 {
     KPptxDeck deck;
-    if (!KPptxReader::read(filePath, &deck, errorMessage))
+    if (!KPptxReader::read(filePath, &deck, errorMessage, [this] { return isCancelled(); }))
         return nullptr;
     const QFileInfo file(filePath);
     auto document = std::make_shared<KHostDocument>(
@@ -50,6 +50,9 @@ std::shared_ptr<KHostDocument> KHostApplication::openPresentation(const QString 
 
 void KHostApplication::addPresentation(const std::shared_ptr<KHostDocument> &document, bool activate)
 {
+    const std::lock_guard<std::mutex> lock(m_documentsMutex);
+    if (m_bCancelled)
+        document->cancelRendering();
     m_documents.append(document);
     if (activate)
         m_pActive = document;
@@ -70,6 +73,7 @@ std::shared_ptr<KHostDocument> KHostApplication::newPresentation(bool withWindow
 void KHostApplication::closePresentation(const std::shared_ptr<KHostDocument> &document)
 {
     document->close();
+    const std::lock_guard<std::mutex> lock(m_documentsMutex);
     m_documents.removeAll(document);
     if (m_pActive == document)
         m_pActive = m_documents.isEmpty() ? nullptr : m_documents.last();
@@ -80,6 +84,19 @@ void KHostApplication::closeAll()
 {
     while (!m_documents.isEmpty())
         closePresentation(m_documents.last());
+}
+
+void KHostApplication::cancel()
+{
+    const std::lock_guard<std::mutex> lock(m_documentsMutex);
+    m_bCancelled = true;
+    for (const std::shared_ptr<KHostDocument> &document : qAsConst(m_documents))
+        document->cancelRendering();
+}
+
+void KHostApplication::clearCancel()
+{
+    m_bCancelled = false;
 }
 
 std::shared_ptr<KHostDocument> KHostApplication::activePresentation() const

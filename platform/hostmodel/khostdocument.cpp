@@ -143,6 +143,12 @@ QImage KHostDocument::renderPreview(int index, const QSize &pixelSize)
     return m_pRenderer->renderPreview(*this, m_slides[index], pixelSize);
 }
 
+void KHostDocument::cancelRendering()
+{
+    if (m_pRenderer)
+        m_pRenderer->cancel();
+}
+
 QString KHostDocument::renderError() const
 {
     return m_pRenderer ? m_pRenderer->errorString() : QString();
@@ -151,6 +157,7 @@ QString KHostDocument::renderError() const
 void KHostDocument::close()
 {
     m_bClosed = true;
+    cancelRendering();
     m_slides.clear();
     m_pSpool.reset();
 }

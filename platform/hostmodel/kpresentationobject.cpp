@@ -81,7 +81,7 @@ HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)
     QString error;
     bool exists = false;
     if (!KPptxWriter::write(target, m_pDocument->slideWidthEmu(), m_pDocument->slideHeightEmu(),
-                            pictures, &error, &exists))
+                            pictures, &error, &exists, [] { return host().isCancelled(); }))
         return fail(exists ? E_FILE_EXISTS : E_FAIL, error);
     m_pDocument->setFilePath(target);
     return S_OK;

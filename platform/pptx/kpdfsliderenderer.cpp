@@ -7,17 +7,32 @@
 #include <khostsettings.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <poppler-qt5.h>
 
+#include <csignal>
+#include <cstring>
+
 namespace {
 
 constexpr int DefaultTimeoutSeconds = 180;
+constexpr qint64 MaxTimeoutSeconds = 24 * 3600;
+// Room for several conversions at once on a machine of 24 GB.
+constexpr qint64 DefaultMemoryLimitMb = 4096;
+constexpr qint64 MaxMemoryLimitMb = qint64(1) << 30;
+// How often a running conversion is checked for a cancel, its time and its memory.
+constexpr int PollMilliseconds = 50;
+// Below this a temporary folder counts as full.
+constexpr qint64 FullFolderBytes = 16 * 1024 * 1024;
 // Without ExportHiddenSlides LibreOffice leaves hidden slides out of the PDF; the other
 // two keep pictures as they are instead of recompressing them as JPEG at a lower resolution.
 const QString PdfFilter = QStringLiteral(
@@ -33,6 +48,31 @@ QString converterMessage(const QByteArray &output)
             return QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(line.trimmed()));
     }
     return QString();
+}
+
+// "exit status 134 (signal 6, Aborted)": the launcher passes on a signal that ended the
+// office process as 128 plus its number.
+QString describeExitCode(int code)
+{
+    if (code > 128 && code < 128 + NSIG)
+        return QStringLiteral("exit status %1 (signal %2, %3)").arg(code).arg(code - 128)
+            .arg(QString::fromLocal8Bit(strsignal(code - 128)));
+    return QStringLiteral("exit status %1").arg(code);
+}
+
+// " (the temporary folder /tmp is full)" when it is, for a conversion that wrote nothing.
+QString describeFreeSpace(const QString &folder, bool asSuffix = false)
+{
+    const QStorageInfo storage(folder);
+    if (!storage.isValid() || storage.bytesAvailable() >= FullFolderBytes)
+        return asSuffix ? QString() : QStringLiteral("the folder cannot be written");
+    const QString full = QStringLiteral("the temporary folder %1 is full").arg(QDir::toNativeSeparators(QDir::tempPath()));
+    return asSuffix ? QStringLiteral(" (%1)").arg(full) : full;
+}
+
+bool isCancelledRender(const QVariant &flag)
+{
+    return reinterpret_cast<const std::atomic<bool> *>(flag.value<quintptr>())->load();
 }
 
 } // namespace
@@ -75,7 +115,13 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
     if (!points.isEmpty()) {
         rendered = page->renderToImage(stretched ? pixelSize.width() * 72.0 / points.width() : dotsPerInch,
                                        stretched ? pixelSize.height() * 72.0 / points.height() : dotsPerInch,
-                                       0, 0, pixelSize.width(), pixelSize.height());
+                                       0, 0, pixelSize.width(), pixelSize.height(), Poppler::Page::Rotate0,
+                                       nullptr, nullptr, isCancelledRender,
+                                       QVariant::fromValue(reinterpret_cast<quintptr>(&m_bCancelled)));
+    }
+    if (m_bCancelled) {
+        m_strError = QStringLiteral("cancelled");
+        return QImage();
     }
     if (rendered.isNull()) {
         m_strError = QStringLiteral("Poppler could not draw slide %1 of %2")
@@ -108,8 +154,17 @@ bool KPdfSlideRenderer::prepare()
     return false;
 }
 
+void KPdfSlideRenderer::cancel()
+{
+    m_bCancelled = true;
+}
+
 bool KPdfSlideRenderer::openDocument()
 {
+    if (m_bCancelled) {
+        m_strConversionError = QStringLiteral("cancelled");
+        return false;
+    }
     if (m_pDocument)
         return true;
     if (!m_strConversionError.isEmpty())
@@ -139,6 +194,19 @@ bool KPdfSlideRenderer::openDocument()
 bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
 {
     const QString deck = QDir::toNativeSeparators(m_strDeckPath);
+    qint64 timeoutSeconds = 0;
+    qint64 memoryLimitMb = 0;
+    if (!KHostSettings::integer(KHostSettings::SofficeTimeoutSeconds, DefaultTimeoutSeconds, 1, MaxTimeoutSeconds,
+                                &timeoutSeconds, &m_strConversionError)
+        || !KHostSettings::integer(KHostSettings::SofficeMemoryLimitMb, DefaultMemoryLimitMb, 0, MaxMemoryLimitMb,
+                                   &memoryLimitMb, &m_strConversionError))
+        return false;
+    const QString program = KHostSettings::value(KHostSettings::SofficeProgram, QStringLiteral("soffice")).toString();
+    const QString executable = QStandardPaths::findExecutable(program);
+    if (executable.isEmpty()) {
+        m_strConversionError = QStringLiteral("LibreOffice is not installed (cannot start %1: no such program)").arg(program);
+        return false;
+    }
     m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantile-slides-XXXXXX"));
     if (!m_pWorkDir->isValid()) {
         m_strConversionError = QStringLiteral("cannot create a temporary folder to convert %1 (%2)")
@@ -146,38 +214,70 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
         return false;
     }
     // A private profile: never the user's own, and never handed over to an instance
-    // that is already running.
+    // that is already running. LibreOffice's own temporary files go in the same folder,
+    // so that they go with it whatever happens.
     const QString profileDir = m_pWorkDir->filePath(QStringLiteral("profile"));
     const QString outputDir = m_pWorkDir->filePath(QStringLiteral("pdf"));
-    const QString program = KHostSettings::value(KHostSettings::SofficeProgram, QStringLiteral("soffice")).toString();
-    int timeoutSeconds = KHostSettings::value(KHostSettings::SofficeTimeoutSeconds, DefaultTimeoutSeconds).toInt();
-    if (timeoutSeconds <= 0)
-        timeoutSeconds = DefaultTimeoutSeconds;
+    const QString temporaryDir = m_pWorkDir->filePath(QStringLiteral("tmp"));
+    if (!QDir().mkpath(temporaryDir)) {
+        m_strConversionError = QStringLiteral("cannot create a temporary folder to convert %1 (%2)")
+                                   .arg(deck, describeFreeSpace(m_pWorkDir->path()));
+        return false;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporaryDir);
 
     KConverterProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                            QStringLiteral("-env:UserInstallation=")
-                                + QString::fromLatin1(QUrl::fromLocalFile(profileDir).toEncoded()),
-                            QStringLiteral("--convert-to"), PdfFilter, QStringLiteral("--outdir"), outputDir,
-                            QFileInfo(m_strDeckPath).absoluteFilePath()});
+    process.setProcessEnvironment(environment);
+    process.setMemoryLimit(memoryLimitMb * 1024 * 1024);
+    process.startWithoutNetwork(executable, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                             QStringLiteral("-env:UserInstallation=")
+                                                 + QString::fromLatin1(QUrl::fromLocalFile(profileDir).toEncoded()),
+                                             QStringLiteral("--convert-to"), PdfFilter, QStringLiteral("--outdir"),
+                                             outputDir, QFileInfo(m_strDeckPath).absoluteFilePath()});
     if (!process.waitForStarted()) {
         m_strConversionError = QStringLiteral("LibreOffice is not installed (cannot start %1: %2)")
                                    .arg(program, process.errorString());
         return false;
     }
-    if (!process.waitForFinished(timeoutSeconds * 1000)) {
-        process.killAll();
-        m_strConversionError = QStringLiteral("LibreOffice timed out after %1 s converting %2").arg(timeoutSeconds).arg(deck);
-        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(PollMilliseconds)) {
+        process.sampleMemory();
+        if (m_bCancelled) {
+            process.killAll();
+            m_strConversionError = QStringLiteral("cancelled");
+            return false;
+        }
+        if (clock.elapsed() >= timeoutSeconds * 1000) {
+            process.killAll();
+            m_strConversionError = QStringLiteral("LibreOffice timed out after %1 s converting %2").arg(timeoutSeconds).arg(deck);
+            return false;
+        }
     }
-    // LibreOffice exits with 0 for decks it cannot load, so only its output counts.
-    const QStringList pdfs = QDir(outputDir).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    if (pdfs.size() != 1) {
-        m_strConversionError = QStringLiteral("LibreOffice gave no PDF for %1%2").arg(deck, converterMessage(process.readAll()));
-        return false;
+    process.killAll(); // whatever it left running
+    // LibreOffice exits with 0 for decks it cannot load, so only its output counts. Its
+    // PDF takes the deck's name, which may begin with a dot.
+    const QStringList pdfs = QDir(outputDir).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden);
+    if (pdfs.size() == 1) {
+        *pdfPath = QDir(outputDir).filePath(pdfs.first());
+        QDir(profileDir).removeRecursively();
+        return true;
     }
-    *pdfPath = QDir(outputDir).filePath(pdfs.first());
-    QDir(profileDir).removeRecursively();
-    return true;
+    const QString said = converterMessage(process.readAll());
+    const bool crashed = process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0;
+    if (crashed && memoryLimitMb > 0 && process.peakMemory() * 2 >= memoryLimitMb * 1024 * 1024) {
+        m_strConversionError = QStringLiteral("LibreOffice ran out of its memory limit of %1 MB converting %2")
+                                   .arg(memoryLimitMb).arg(deck);
+    } else if (process.exitStatus() == QProcess::CrashExit) {
+        m_strConversionError = QStringLiteral("LibreOffice crashed converting %1%2").arg(deck, said);
+    } else if (process.exitCode() != 0) {
+        m_strConversionError = QStringLiteral("LibreOffice failed with %1 converting %2%3")
+                                   .arg(describeExitCode(process.exitCode()), deck, said);
+    } else {
+        m_strConversionError = QStringLiteral("LibreOffice gave no PDF for %1%2%3")
+                                   .arg(deck, said, describeFreeSpace(m_pWorkDir->path(), true));
+    }
+    return false;
 }

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kpptxreader.h"
 
+#include "kpptxwriter.h"
+#include "kregularfile_p.h"
 #include "kziparchive_p.h"
+
+#include <khostsettings.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -11,11 +15,16 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <cstring>
+#include <unistd.h>
+
 namespace {
 
 // Far above any real part that is read here; a bound so that a hostile package
 // cannot make us inflate gigabytes.
 constexpr qint64 MaxPartBytes = 64 * 1024 * 1024;
+constexpr qint64 DefaultReadLimitMb = 2048;
+constexpr qint64 DefaultSlideLimit = 10000;
 
 const QString PresentationNamespaces[] = {
     QStringLiteral("http://schemas.openxmlformats.org/presentationml/2006/main"),
@@ -78,7 +87,7 @@ QString folderOf(const QString &partName)
 }
 
 // The relationships of one part (an empty name means the package itself), by id.
-bool readRelationships(const KZipArchive &archive, const QString &sourcePart,
+bool readRelationships(KZipArchive &archive, const QString &sourcePart,
                        QHash<QString, KRelationship> *relationships, QString *reason)
 {
     const QString folder = folderOf(sourcePart);
@@ -109,7 +118,7 @@ bool readRelationships(const KZipArchive &archive, const QString &sourcePart,
 }
 
 // The content type of a part: its Override, else the Default for its extension.
-bool readContentType(const KZipArchive &archive, const QString &partName, QString *contentType,
+bool readContentType(KZipArchive &archive, const QString &partName, QString *contentType,
                      QString *reason)
 {
     const QString typesName = QStringLiteral("[Content_Types].xml");
@@ -143,7 +152,7 @@ bool readContentType(const KZipArchive &archive, const QString &partName, QStrin
     return true;
 }
 
-bool findPresentationPart(const KZipArchive &archive, QString *partName, QString *reason)
+bool findPresentationPart(KZipArchive &archive, QString *partName, QString *reason)
 {
     QHash<QString, KRelationship> packageRelationships;
     if (!readRelationships(archive, QString(), &packageRelationships, reason))
@@ -181,7 +190,7 @@ QStringRef relationshipId(const QXmlStreamAttributes &attributes)
 
 // Reads a PresentationML part into `data` and positions `xml` on its root element, which
 // must be `element`; `what` names the part in the reason otherwise.
-bool openPart(const KZipArchive &archive, const QString &partName, const char *element, const char *what,
+bool openPart(KZipArchive &archive, const QString &partName, const char *element, const char *what,
               QByteArray *data, QXmlStreamReader *xml, QString *reason)
 {
     if (!archive.readEntry(partName, MaxPartBytes, data, reason))
@@ -197,7 +206,7 @@ bool openPart(const KZipArchive &archive, const QString &partName, const char *e
 }
 
 // The slide size and the relationship ids of the slides, in presentation order.
-bool readPresentation(const KZipArchive &archive, const QString &partName, KPptxDeck *deck,
+bool readPresentation(KZipArchive &archive, const QString &partName, KPptxDeck *deck,
                       QStringList *slideIds, QString *reason)
 {
     QByteArray data;
@@ -220,9 +229,15 @@ bool readPresentation(const KZipArchive &archive, const QString &partName, KPptx
             bool heightOk = false;
             deck->slideWidthEmu = xml.attributes().value(QLatin1String("cx")).toLongLong(&widthOk);
             deck->slideHeightEmu = xml.attributes().value(QLatin1String("cy")).toLongLong(&heightOk);
-            hasSize = widthOk && heightOk && deck->slideWidthEmu > 0 && deck->slideHeightEmu > 0;
+            hasSize = widthOk && heightOk;
             if (!hasSize) {
                 *reason = QStringLiteral("the slide size in %1 is not valid").arg(partName);
+                return false;
+            }
+            if (!KPptxWriter::isSlideSide(deck->slideWidthEmu) || !KPptxWriter::isSlideSide(deck->slideHeightEmu)) {
+                *reason = QStringLiteral("its slide size %1 x %2 EMU is outside %3 to %4 EMU per side")
+                              .arg(deck->slideWidthEmu).arg(deck->slideHeightEmu)
+                              .arg(KPptxWriter::MinSlideSideEmu).arg(KPptxWriter::MaxSlideSideEmu);
                 return false;
             }
         }
@@ -239,7 +254,7 @@ bool readPresentation(const KZipArchive &archive, const QString &partName, KPptx
     return true;
 }
 
-bool readSlideHidden(const KZipArchive &archive, const QString &partName, bool *hidden, QString *reason)
+bool readSlideHidden(KZipArchive &archive, const QString &partName, bool *hidden, QString *reason)
 {
     QByteArray data;
     QXmlStreamReader xml;
@@ -250,32 +265,49 @@ bool readSlideHidden(const KZipArchive &archive, const QString &partName, bool *
     return true;
 }
 
-bool readDeck(const QString &filePath, KPptxDeck *deck, QString *reason)
+// The package in a deck file, ready to be read within the host's bounds.
+bool openPackage(const QString &filePath, KZipArchive *archive, const std::function<bool()> &isCancelled,
+                 qint64 *slideLimit, QString *reason)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.exists() ? QStringLiteral("it cannot be read (%1)").arg(file.errorString())
-                                : QStringLiteral("the file does not exist");
+    qint64 readLimitMb = 0;
+    if (!KHostSettings::integer(KHostSettings::DeckReadLimitMb, DefaultReadLimitMb, 1, 1 << 20, &readLimitMb, reason)
+        || !KHostSettings::integer(KHostSettings::DeckSlideLimit, DefaultSlideLimit, 1, 1000000, slideLimit, reason))
         return false;
-    }
-    const QByteArray magic = file.read(8);
-    file.close();
+    const int fd = openRegularFile(filePath, reason);
+    if (fd < 0)
+        return false;
+    char magic[8] = {};
+    const ssize_t got = ::pread(fd, magic, sizeof magic, 0);
     // Encrypted packages and the old binary format are both OLE compound files.
-    if (magic == QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8)) {
+    if (got == sizeof magic && std::memcmp(magic, "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", sizeof magic) == 0) {
+        ::close(fd);
         *reason = QStringLiteral("it is encrypted or in the old binary format (an OLE compound file), "
                                  "not a .pptx package");
         return false;
     }
-    if (!magic.startsWith("PK")) {
+    if (got < 2 || magic[0] != 'P' || magic[1] != 'K') {
+        ::close(fd);
         *reason = QStringLiteral("it is not a zip package");
         return false;
     }
-    KZipArchive archive;
     QString zipReason;
-    if (!archive.open(filePath, ZIP_RDONLY, &zipReason)) {
+    if (!archive->openForReading(fd, &zipReason)) {
         *reason = QStringLiteral("the zip package is truncated or damaged (%1)").arg(zipReason);
         return false;
     }
+    archive->setReadLimit(readLimitMb * 1024 * 1024,
+                          QStringLiteral("the limit of %1 MB per deck (host option %2)")
+                              .arg(readLimitMb).arg(QLatin1String(KHostSettings::DeckReadLimitMb)));
+    archive->setCancelCheck(isCancelled);
+    return true;
+}
+
+bool readDeck(const QString &filePath, KPptxDeck *deck, const std::function<bool()> &isCancelled, QString *reason)
+{
+    KZipArchive archive;
+    qint64 slideLimit = 0;
+    if (!openPackage(filePath, &archive, isCancelled, &slideLimit, reason))
+        return false;
 
     QString presentationPart;
     QStringList slideIds;
@@ -284,19 +316,30 @@ bool readDeck(const QString &filePath, KPptxDeck *deck, QString *reason)
         || !readPresentation(archive, presentationPart, &found, &slideIds, reason)) {
         return false;
     }
+    if (slideIds.size() > slideLimit) {
+        *reason = QStringLiteral("it has %1 slides, more than the limit of %2 (host option %3)")
+                      .arg(slideIds.size()).arg(slideLimit).arg(QLatin1String(KHostSettings::DeckSlideLimit));
+        return false;
+    }
     QHash<QString, KRelationship> relationships;
     if (!slideIds.isEmpty() && !readRelationships(archive, presentationPart, &relationships, reason))
         return false;
+    // Slides that share a part are read once.
+    QHash<QString, bool> hiddenParts;
     for (int i = 0; i < slideIds.size(); ++i) {
         const KRelationship relationship = relationships.value(slideIds[i]);
         if (!isRelationshipType(relationship.type, QStringLiteral("slide"))) {
             *reason = QStringLiteral("slide %1 names no slide part (relationship \"%2\")").arg(i + 1).arg(slideIds[i]);
             return false;
         }
-        bool hidden = false;
-        if (!readSlideHidden(archive, relationship.partName, &hidden, reason))
-            return false;
-        found.hiddenSlides.append(hidden);
+        auto known = hiddenParts.constFind(relationship.partName);
+        if (known == hiddenParts.constEnd()) {
+            bool hidden = false;
+            if (!readSlideHidden(archive, relationship.partName, &hidden, reason))
+                return false;
+            known = hiddenParts.insert(relationship.partName, hidden);
+        }
+        found.hiddenSlides.append(known.value());
     }
     *deck = found;
     return true;
@@ -304,10 +347,11 @@ bool readDeck(const QString &filePath, KPptxDeck *deck, QString *reason)
 
 } // namespace
 
-bool KPptxReader::read(const QString &filePath, KPptxDeck *deck, QString *errorMessage)
+bool KPptxReader::read(const QString &filePath, KPptxDeck *deck, QString *errorMessage,
+                       const std::function<bool()> &isCancelled)
 {
     QString reason;
-    if (readDeck(filePath, deck, &reason))
+    if (readDeck(filePath, deck, isCancelled, &reason))
         return true;
     if (errorMessage)
         *errorMessage = QStringLiteral("Cannot open %1: %2.").arg(QDir::toNativeSeparators(filePath), reason);

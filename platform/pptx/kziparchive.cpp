@@ -5,6 +5,24 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <unistd.h>
+
+namespace {
+
+// Entries are inflated in slices so that a cancel is seen within a fraction of a second.
+constexpr zip_uint64_t ReadSliceBytes = 4 * 1024 * 1024;
+
+QString zipErrorText(int errorCode)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, errorCode);
+    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+} // namespace
+
 KZipArchive::~KZipArchive()
 {
     if (m_pZip)
@@ -17,11 +35,32 @@ bool KZipArchive::open(const QString &path, int flags, QString *reason)
     m_pZip = zip_open(QFile::encodeName(path).constData(), flags, &errorCode);
     if (m_pZip)
         return true;
-    zip_error_t error;
-    zip_error_init_with_code(&error, errorCode);
-    *reason = QString::fromLocal8Bit(zip_error_strerror(&error));
-    zip_error_fini(&error);
+    *reason = zipErrorText(errorCode);
     return false;
+}
+
+bool KZipArchive::openForReading(int fd, QString *reason)
+{
+    int errorCode = 0;
+    m_pZip = zip_fdopen(fd, 0, &errorCode);
+    if (!m_pZip) {
+        ::close(fd);
+        *reason = zipErrorText(errorCode);
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(m_pZip, 0);
+    m_entries.reserve(int(qMin<zip_int64_t>(count, 1 << 20)));
+    for (zip_int64_t i = count - 1; i >= 0; --i) {
+        if (const char *name = zip_get_name(m_pZip, zip_uint64_t(i), 0))
+            m_entries.insert(QString::fromUtf8(name).toCaseFolded(), zip_uint64_t(i));
+    }
+    return true;
+}
+
+void KZipArchive::setReadLimit(qint64 maxBytes, const QString &what)
+{
+    m_nReadLimit = maxBytes;
+    m_strReadLimit = what;
 }
 
 bool KZipArchive::close(QString *reason)
@@ -39,12 +78,11 @@ QString KZipArchive::lastError() const
     return QString::fromLocal8Bit(zip_strerror(m_pZip));
 }
 
-bool KZipArchive::readEntry(const QString &name, qint64 maxBytes, QByteArray *data,
-                            QString *reason) const
+bool KZipArchive::readEntry(const QString &name, qint64 maxBytes, QByteArray *data, QString *reason)
 {
-    const QByteArray encodedName = name.toUtf8();
+    const auto found = m_entries.constFind(name.toCaseFolded());
     zip_stat_t stat;
-    if (zip_stat(m_pZip, encodedName.constData(), ZIP_FL_NOCASE, &stat) != 0) {
+    if (found == m_entries.constEnd() || zip_stat_index(m_pZip, found.value(), 0, &stat) != 0) {
         *reason = QStringLiteral("the part %1 is missing").arg(name);
         return false;
     }
@@ -52,16 +90,32 @@ bool KZipArchive::readEntry(const QString &name, qint64 maxBytes, QByteArray *da
         *reason = QStringLiteral("the part %1 is too large").arg(name);
         return false;
     }
+    if (m_nReadLimit >= 0 && stat.size > quint64(m_nReadLimit - m_nBytesRead)) {
+        *reason = QStringLiteral("its parts inflate to more than %1").arg(m_strReadLimit);
+        return false;
+    }
+    m_nBytesRead += qint64(stat.size);
     zip_file_t *file = zip_fopen_index(m_pZip, stat.index, 0);
     if (!file) {
         *reason = QStringLiteral("the part %1 cannot be read (%2)").arg(name, lastError());
         return false;
     }
     data->resize(int(stat.size));
-    const zip_int64_t got = zip_fread(file, data->data(), stat.size);
+    zip_uint64_t done = 0;
+    bool cancelled = false;
+    while (done < stat.size && !(cancelled = m_isCancelled && m_isCancelled())) {
+        const zip_int64_t got = zip_fread(file, data->data() + done, qMin(ReadSliceBytes, stat.size - done));
+        if (got <= 0)
+            break;
+        done += zip_uint64_t(got);
+    }
     const QString fileError = QString::fromLocal8Bit(zip_file_strerror(file));
     zip_fclose(file);
-    if (got != zip_int64_t(stat.size)) {
+    if (cancelled) {
+        *reason = QStringLiteral("cancelled");
+        return false;
+    }
+    if (done != stat.size) {
         *reason = QStringLiteral("the part %1 cannot be read (%2)").arg(name, fileError);
         return false;
     }

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
+
+#include <functional>
 
 #include <zip.h>
 
@@ -18,6 +21,15 @@ public:
 
     // flags as for zip_open(); false with libzip's reason if the archive cannot be opened.
     bool open(const QString &path, int flags, QString *reason);
+    // Opens the archive in an open file for reading its entries, and takes the
+    // descriptor (closing it on failure too). Entries are then found through an index
+    // built once here.
+    bool openForReading(int fd, QString *reason);
+    // Bounds the bytes that all readEntry() calls together may inflate; `what` names
+    // the bound in the refusal.
+    void setReadLimit(qint64 maxBytes, const QString &what);
+    // Asked while entries are inflated; true stops the read with the reason "cancelled".
+    void setCancelCheck(const std::function<bool()> &isCancelled) { m_isCancelled = isCancelled; }
     // Writes the changes; false with libzip's reason, the archive then stays open.
     bool close(QString *reason);
     zip_t *handle() const { return m_pZip; }
@@ -25,10 +37,17 @@ public:
     QString lastError() const;
 
     // Reads one entry, found by name regardless of case as package part names are;
-    // refuses entries larger than maxBytes so a hostile package cannot exhaust memory.
-    bool readEntry(const QString &name, qint64 maxBytes, QByteArray *data, QString *reason) const;
+    // refuses entries larger than maxBytes, and reads beyond the read limit, so a hostile
+    // package cannot exhaust memory or time.
+    bool readEntry(const QString &name, qint64 maxBytes, QByteArray *data, QString *reason);
 
 private:
     Q_DISABLE_COPY(KZipArchive) // owns the zip_t handle
     zip_t *m_pZip = nullptr;
+    // Entry index by case-folded name; the first of equal names wins, as in libzip.
+    QHash<QString, zip_uint64_t> m_entries;
+    qint64 m_nReadLimit = -1;
+    qint64 m_nBytesRead = 0;
+    QString m_strReadLimit;
+    std::function<bool()> m_isCancelled;
 };

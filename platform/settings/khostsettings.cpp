@@ -36,6 +36,27 @@ QVariant value(const char *key, const QVariant &fallback)
     return fileValues().value(key, fallback);
 }
 
+bool integer(const char *key, qint64 fallback, qint64 minimum, qint64 maximum, qint64 *result, QString *error)
+{
+    const QVariant setting = value(key);
+    if (!setting.isValid()) {
+        *result = fallback;
+        return true;
+    }
+    bool ok = false;
+    const qint64 number = setting.toString().trimmed().toLongLong(&ok);
+    if (ok && number >= minimum && number <= maximum) {
+        *result = number;
+        return true;
+    }
+    *error = QStringLiteral("the host option %1 (VANTILE_%2) must be a whole number from %3 to %4, not \"%5\"")
+                 .arg(QLatin1String(key), QString::fromLatin1(QByteArray(key).toUpper()))
+                 .arg(minimum)
+                 .arg(maximum)
+                 .arg(setting.toString());
+    return false;
+}
+
 void setValue(const char *key, const QVariant &value)
 {
     explicitValues().insert(key, value);

@@ -8,6 +8,7 @@
 #include <kpptxreader.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
@@ -117,6 +118,12 @@ private Q_SLOTS:
     void killsConverterOnTimeout();
     void prefetchHandsBackTheSlideAsked_data();
     void prefetchHandsBackTheSlideAsked();
+    void reportsHowTheConverterFailed_data();
+    void reportsHowTheConverterFailed();
+    void refusesBadSettings_data();
+    void refusesBadSettings();
+    void cancelEndsConversionAtOnce();
+    void keepsConverterFilesInItsFolder();
 
     void rendersCorpusDeck_data();
     void rendersCorpusDeck();
@@ -162,6 +169,7 @@ void TestPdfSlideRenderer::cleanup()
 {
     KHostSettings::reset(KHostSettings::SofficeProgram);
     KHostSettings::reset(KHostSettings::SofficeTimeoutSeconds);
+    KHostSettings::reset(KHostSettings::SofficeMemoryLimitMb);
 }
 
 QStringList TestPdfSlideRenderer::converterRuns() const
@@ -349,6 +357,125 @@ void TestPdfSlideRenderer::prefetchHandsBackTheSlideAsked()
         QVERIFY2(shareNear(image, request.colour) > 0.99, qPrintable(what + QStringLiteral(" is another slide")));
     }
     QCOMPARE(converterRuns().size(), converts ? 1 : 0);
+}
+
+void TestPdfSlideRenderer::reportsHowTheConverterFailed_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("memoryLimitMb");
+    QTest::addColumn<QString>("message"); // followed by the deck's name
+    QTest::newRow("exit status") << QByteArray("exit 3\n") << 0 << "LibreOffice failed with exit status 3 converting ";
+    QTest::newRow("office process aborted")
+        << QByteArray("exit 134\n") << 0 << "LibreOffice failed with exit status 134 (signal 6, Aborted) converting ";
+    QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << 0 << "LibreOffice crashed converting ";
+    // Grows until the limit stops it, as a deck of a million nested groups makes LibreOffice do.
+    QTest::newRow("memory limit")
+        << QByteArray("exec python3 -c 'import time\nheld = []\nwhile True:\n    held.append(bytearray(8 << 20))\n    time.sleep(0.01)'\n")
+        << 300 << "LibreOffice ran out of its memory limit of 300 MB converting ";
+}
+
+void TestPdfSlideRenderer::reportsHowTheConverterFailed()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, memoryLimitMb);
+    QFETCH(QString, message);
+    const QString failing = m_tempDir.filePath(QStringLiteral("failing-soffice"));
+    QVERIFY(writeScript(failing, "echo RUN >> '" + m_strLog.toUtf8() + "'\n" + script));
+    KHostSettings::setValue(KHostSettings::SofficeProgram, failing);
+    if (memoryLimitMb > 0)
+        KHostSettings::setValue(KHostSettings::SofficeMemoryLimitMb, memoryLimitMb);
+    KPdfSlideRenderer renderer(m_strDeck, 2);
+    QVERIFY(renderer.renderSlide(1, QSize(320, 180)).isNull());
+    QVERIFY2(renderer.errorString().startsWith(message + QDir::toNativeSeparators(m_strDeck)),
+             qPrintable(renderer.errorString()));
+    QCOMPARE(converterRuns().size(), 1);
+}
+
+void TestPdfSlideRenderer::refusesBadSettings_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    const QByteArray timeout = KHostSettings::SofficeTimeoutSeconds;
+    const QByteArray memory = KHostSettings::SofficeMemoryLimitMb;
+    const QString timeoutRange = QStringLiteral("the host option soffice_timeout (VANTILE_SOFFICE_TIMEOUT) must be a "
+                                                "whole number from 1 to 86400, not \"%1\"");
+    QTest::newRow("timeout with a unit") << timeout << "5s" << timeoutRange.arg("5s");
+    // Beyond what milliseconds in an int can hold.
+    QTest::newRow("timeout too long") << timeout << "2147484" << timeoutRange.arg("2147484");
+    QTest::newRow("no timeout") << timeout << "0" << timeoutRange.arg("0");
+    QTest::newRow("memory limit not a number")
+        << memory << "lots" << "the host option soffice_memory_mb (VANTILE_SOFFICE_MEMORY_MB) must be a whole number";
+    QTest::newRow("negative memory limit") << memory << "-1" << "must be a whole number from 0 to";
+}
+
+// A setting that would silently become something else is refused before any conversion.
+void TestPdfSlideRenderer::refusesBadSettings()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    KHostSettings::setValue(key.constData(), value);
+    KPdfSlideRenderer renderer(m_strDeck, 2);
+    QVERIFY(renderer.renderSlide(1, QSize(320, 180)).isNull());
+    KHostSettings::reset(key.constData());
+    QVERIFY2(renderer.errorString().contains(message), qPrintable(renderer.errorString()));
+    QCOMPARE(converterRuns().size(), 0);
+}
+
+// A cancel from another thread, as a signal watcher or a cancel button sends it, ends a
+// conversion within moments, with every process the converter started, even one that
+// left its session.
+void TestPdfSlideRenderer::cancelEndsConversionAtOnce()
+{
+    const QString pidFile = m_tempDir.filePath(QStringLiteral("children.pid"));
+    QFile::remove(pidFile);
+    const QString hanging = m_tempDir.filePath(QStringLiteral("hanging-soffice"));
+    QVERIFY(writeScript(hanging, "echo RUN >> '" + m_strLog.toUtf8() + "'\n"
+                                 "sleep 60 & echo $! >> '" + pidFile.toUtf8() + "'\n"
+                                 "setsid sleep 60 & echo $! >> '" + pidFile.toUtf8() + "'\n"
+                                 "wait\n"));
+    KHostSettings::setValue(KHostSettings::SofficeProgram, hanging);
+    KPdfSlideRenderer renderer(m_strDeck, 2);
+    std::future<QString> rendering = std::async(std::launch::async, [&renderer] {
+        return renderer.renderSlide(1, QSize(320, 180)).isNull() ? renderer.errorString() : QString();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(readLines(pidFile).size(), 2, 20000);
+    QElapsedTimer clock;
+    clock.start();
+    renderer.cancel();
+    QVERIFY(rendering.wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+    QVERIFY2(clock.elapsed() < 5000, "the cancel was not seen at once");
+    QCOMPARE(rendering.get(), QStringLiteral("cancelled"));
+    for (const QString &child : readLines(pidFile))
+        QTRY_VERIFY2(::kill(pid_t(child.toInt()), 0) != 0, "a process of the converter outlived the cancel");
+    QVERIFY(renderer.renderSlide(2, QSize(320, 180)).isNull());
+    QCOMPARE(renderer.errorString(), QStringLiteral("cancelled"));
+    QVERIFY(!renderer.prepare());
+    QCOMPARE(converterRuns().size(), 1);
+}
+
+// LibreOffice's own temporary files go into the renderer's private folder and with it.
+void TestPdfSlideRenderer::keepsConverterFilesInItsFolder()
+{
+    QTemporaryDir temporary;
+    const QString seen = m_tempDir.filePath(QStringLiteral("tmpdir.log"));
+    const QString untidy = m_tempDir.filePath(QStringLiteral("untidy-soffice"));
+    QVERIFY(writeScript(untidy, "echo \"$TMPDIR\" > '" + seen.toUtf8() + "'\ntouch \"$TMPDIR/lu1234.tmp\"\n"
+                                "exec '" + m_strFakeConverter.toUtf8() + "' \"$@\"\n"));
+    KHostSettings::setValue(KHostSettings::SofficeProgram, untidy);
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    {
+        KPdfSlideRenderer renderer(m_strDeck, 2);
+        QVERIFY2(!renderer.renderSlide(1, QSize(320, 180)).isNull(), qPrintable(renderer.errorString()));
+        const QStringList tmpdir = readLines(seen);
+        QCOMPARE(tmpdir.size(), 1);
+        QVERIFY2(tmpdir.first().startsWith(temporary.path() + QStringLiteral("/vantile-slides-")),
+                 qPrintable(tmpdir.first()));
+    }
+    qputenv("TMPDIR", previous);
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestPdfSlideRenderer::rendersCorpusDeck_data()

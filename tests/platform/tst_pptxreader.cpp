@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <kdeckpackage.h>
+#include <khostsettings.h>
 #include <kpptxreader.h>
 
 #include <QDir>
@@ -8,11 +10,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <zip.h>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
-using KParts = QMap<QString, QByteArray>;
+using KParts = KDeckPackage::Parts;
 
 const QByteArray TransitionalNamespaces =
     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
@@ -79,23 +87,6 @@ KParts tinyDeck(bool strict = false,
             {"ppt/slides/slide 3.xml", slide(namespaces, QByteArray())}};
 }
 
-bool writeZip(const QString &path, const KParts &parts)
-{
-    int error = 0;
-    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!zip)
-        return false;
-    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
-        zip_source_t *source = zip_source_buffer(zip, it.value().constData(), zip_uint64_t(it.value().size()), 0);
-        if (zip_file_add(zip, it.key().toUtf8().constData(), source, 0) < 0) {
-            zip_source_free(source);
-            zip_discard(zip);
-            return false;
-        }
-    }
-    return zip_close(zip) == 0;
-}
-
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -121,6 +112,10 @@ private Q_SLOTS:
     void refusesDamagedPackage();
     void refusesOtherFiles_data();
     void refusesOtherFiles();
+    void refusesWhatIsNotAFile_data();
+    void refusesWhatIsNotAFile();
+    void boundsWhatItReads_data();
+    void boundsWhatItReads();
     void readsCorpus_data();
     void readsCorpus();
 
@@ -145,7 +140,7 @@ void TestPptxReader::readsTinyDeck()
     QFETCH(bool, strict);
     QFETCH(QByteArray, mainType);
     const QString path = m_tempDir.filePath(QStringLiteral("tiny.pptx"));
-    QVERIFY(writeZip(path, tinyDeck(strict, mainType)));
+    QVERIFY(KDeckPackage::write(path, tinyDeck(strict, mainType)));
     KPptxDeck deck;
     QString error;
     QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
@@ -178,6 +173,15 @@ void TestPptxReader::refusesDamagedPackage_data()
     QTest::newRow("slide size not a number")
         << "ppt/presentation.xml" << presentation(TransitionalNamespaces, ThreeSlideIds, "<p:sldSz cx=\"wide\" cy=\"5143500\"/>")
         << "slide size in ppt/presentation.xml is not valid";
+    QTest::newRow("slide narrower than the format allows")
+        << "ppt/presentation.xml" << presentation(TransitionalNamespaces, ThreeSlideIds, "<p:sldSz cx=\"914399\" cy=\"5143500\"/>")
+        << "slide size 914399 x 5143500 EMU is outside 914400 to 51206400 EMU per side";
+    QTest::newRow("slide higher than the format allows")
+        << "ppt/presentation.xml" << presentation(TransitionalNamespaces, ThreeSlideIds, "<p:sldSz cx=\"9144000\" cy=\"60000000\"/>")
+        << "slide size 9144000 x 60000000 EMU is outside";
+    QTest::newRow("slide of no size")
+        << "ppt/presentation.xml" << presentation(TransitionalNamespaces, ThreeSlideIds, "<p:sldSz cx=\"0\" cy=\"0\"/>")
+        << "slide size 0 x 0 EMU is outside";
     QTest::newRow("root is not a presentation")
         << "ppt/presentation.xml" << QByteArray("<document/>") << "ppt/presentation.xml is not a presentation";
     QTest::newRow("slide id without relationship")
@@ -202,7 +206,7 @@ void TestPptxReader::refusesDamagedPackage()
     else
         parts[part] = content;
     const QString path = m_tempDir.filePath(QStringLiteral("damaged.pptx"));
-    QVERIFY(writeZip(path, parts));
+    QVERIFY(KDeckPackage::write(path, parts));
     KPptxDeck deck;
     deck.slideWidthEmu = 1;
     QString error;
@@ -219,7 +223,7 @@ void TestPptxReader::refusesOtherFiles_data()
     QByteArray good;
     {
         const QString path = m_tempDir.filePath(QStringLiteral("good.pptx"));
-        QVERIFY(writeZip(path, tinyDeck()));
+        QVERIFY(KDeckPackage::write(path, tinyDeck()));
         good = readFile(path);
     }
     QByteArray badCrc = good;
@@ -248,6 +252,125 @@ void TestPptxReader::refusesOtherFiles()
     QVERIFY(!KPptxReader::read(m_tempDir.filePath(QStringLiteral("missing.pptx")), &deck, &error));
     QVERIFY2(error.contains(QStringLiteral("missing.pptx: the file does not exist")), qPrintable(error));
     QVERIFY(!KPptxReader::read(m_tempDir.path(), &deck, nullptr));
+}
+
+void TestPptxReader::refusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << "fifo" << "it is a FIFO, not a regular file";
+    QTest::newRow("folder") << "folder" << "it is a folder, not a regular file";
+    QTest::newRow("socket") << "socket" << "it is a socket, not a regular file";
+    QTest::newRow("device") << "device" << "it is a device, not a regular file";
+}
+
+// Opening any of these as a file would wait forever (a FIFO without a writer) or read
+// without end (a device); each is refused at once.
+void TestPptxReader::refusesWhatIsNotAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("x.pptx"));
+    const QByteArray encoded = QFile::encodeName(path);
+    int socketFd = -1;
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("x.pptx")));
+    } else if (kind == QLatin1String("socket")) {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(encoded.size()) < sizeof address.sun_path);
+        qstrcpy(address.sun_path, encoded.constData());
+        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    } else {
+        path = QStringLiteral("/dev/zero");
+    }
+    auto reading = std::async(std::launch::async, [path] {
+        KPptxDeck deck;
+        QString error;
+        return KPptxReader::read(path, &deck, &error) ? QString() : error;
+    });
+    const bool answered = reading.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (!answered) {
+        // Lets a reader stuck on the FIFO go, so that the failure below is reported.
+        const int writer = ::open(encoded.constData(), O_WRONLY | O_NONBLOCK);
+        ::close(writer);
+    }
+    const QString error = reading.get();
+    if (socketFd >= 0)
+        ::close(socketFd);
+    QVERIFY2(answered, "reading hung");
+    QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+void TestPptxReader::boundsWhatItReads_data()
+{
+    QTest::addColumn<int>("slides");
+    QTest::addColumn<int>("slideBytes");  // each slide part padded to about this size
+    QTest::addColumn<bool>("sharedPart"); // every slide id names the same part
+    QTest::addColumn<QByteArray>("key");  // host option set for the case
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("reason");  // empty when the deck reads
+    const QByteArray readLimit = KHostSettings::DeckReadLimitMb;
+    const QByteArray slideLimit = KHostSettings::DeckSlideLimit;
+    QTest::newRow("within both limits") << 3 << 1000 << false << readLimit << "1" << "";
+    QTest::newRow("more slides than allowed") << 3 << 1000 << false << slideLimit << "2"
+                                              << "it has 3 slides, more than the limit of 2 (host option deck_slides)";
+    QTest::newRow("parts inflate beyond the limit")
+        << 3 << 400000 << false << readLimit << "1"
+        << "its parts inflate to more than the limit of 1 MB per deck (host option deck_read_mb)";
+    // 300 slide ids on one part of 0.9 MB: read once, not 300 times.
+    QTest::newRow("one large part for many slides") << 300 << 900000 << true << readLimit << "1" << "";
+    QTest::newRow("limit not a number") << 3 << 1000 << false << readLimit << "5s"
+                                        << "the host option deck_read_mb (VANTILE_DECK_READ_MB) must be a whole number";
+    QTest::newRow("limit out of range") << 3 << 1000 << false << slideLimit << "0"
+                                        << "the host option deck_slides (VANTILE_DECK_SLIDES) must be a whole number from 1";
+}
+
+void TestPptxReader::boundsWhatItReads()
+{
+    QFETCH(int, slides);
+    QFETCH(int, slideBytes);
+    QFETCH(bool, sharedPart);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, value);
+    QFETCH(QString, reason);
+    QByteArray ids;
+    QByteArray relationships = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    KParts parts = tinyDeck();
+    parts.remove(QStringLiteral("ppt/slides/slide1.xml"));
+    parts.remove(QStringLiteral("ppt/slides/slide2.xml"));
+    parts.remove(QStringLiteral("ppt/slides/slide 3.xml"));
+    // Padding the parser must read through: a comment after the root's start.
+    const QByteArray padded = slide(TransitionalNamespaces, QByteArray())
+                                  .replace("<p:cSld>", "<!--" + QByteArray(slideBytes, ' ') + "--><p:cSld>");
+    for (int i = 1; i <= slides; ++i) {
+        const QByteArray number = QByteArray::number(i);
+        ids += "<p:sldId id=\"" + QByteArray::number(255 + i) + "\" r:id=\"rId" + number + "\"/>";
+        const QByteArray part = "slides/slide" + (sharedPart ? QByteArray("1") : number) + ".xml";
+        relationships += "<Relationship Id=\"rId" + number
+            + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide\" Target=\"" + part + "\"/>";
+        parts.insert(QStringLiteral("ppt/") + QString::fromLatin1(part), padded);
+    }
+    parts[QStringLiteral("ppt/presentation.xml")] =
+        presentation(TransitionalNamespaces, ids, "<p:sldSz cx=\"9144000\" cy=\"5143500\"/>");
+    parts[QStringLiteral("ppt/_rels/presentation.xml.rels")] = relationships + "</Relationships>";
+    const QString path = m_tempDir.filePath(QStringLiteral("bounded.pptx"));
+    QVERIFY(KDeckPackage::write(path, parts));
+
+    KHostSettings::setValue(key.constData(), value);
+    KPptxDeck deck;
+    QString error;
+    const bool read = KPptxReader::read(path, &deck, &error);
+    KHostSettings::reset(key.constData());
+    QVERIFY2(read == reason.isEmpty(), qPrintable(error));
+    if (read)
+        QCOMPARE(deck.hiddenSlides.size(), slides);
+    else
+        QVERIFY2(error.contains(reason), qPrintable(error));
 }
 
 void TestPptxReader::readsCorpus_data()

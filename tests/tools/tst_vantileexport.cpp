@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch exporter as a user runs it: arguments, exit status, messages, Ctrl-C.
+#include <kdeckpackage.h>
+
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -9,6 +12,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,7 +80,10 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
     } else if (behaviour == "no pdf") {
         body = "echo 'Error: source file could not be loaded'\n";
     } else if (behaviour == "hang") {
-        body = "sleep 60 & wait\n";
+        // As LibreOffice does: temporary files, and a child that does the work.
+        body = "touch \"$TMPDIR/lu1234.tmp\"\n"
+               "sleep 60 & echo $! > '" + folder.filePath(QStringLiteral("child.pid")).toUtf8() + "'\n"
+               "wait\n";
     }
     const QString script = folder.filePath(QStringLiteral("soffice-") + QString::fromLatin1(behaviour).replace(' ', '-'));
     return writeFile(script, "#!/bin/sh\n" + body, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ? script
@@ -111,6 +118,9 @@ private slots:
     void undrawableDeckSavesNothing();
     void sameNamesNeverShareAFile_data();
     void sameNamesNeverShareAFile();
+    void signalsCancelEveryPhase_data();
+    void signalsCancelEveryPhase();
+    void refusesAFifoAtOnce();
 };
 
 void TestVantileExport::exitStatusTellsTheOutcome_data()
@@ -283,6 +293,107 @@ void TestVantileExport::sameNamesNeverShareAFile()
                  qPrintable(path));
         QVERIFY(QFile(path).size() > 1000);
     }
+}
+
+void TestVantileExport::signalsCancelEveryPhase_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("phase");
+    QTest::newRow("Ctrl-C while converting") << int(SIGINT) << "converting";
+    QTest::newRow("SIGTERM while converting") << int(SIGTERM) << "converting";
+    QTest::newRow("SIGHUP while converting") << int(SIGHUP) << "converting";
+    QTest::newRow("SIGTERM while reading") << int(SIGTERM) << "reading";
+}
+
+// Each signal ends the run within moments, says so for every deck, and leaves nothing:
+// no output, no converter, no private folder or converter files in the temporary folder.
+void TestVantileExport::signalsCancelEveryPhase()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, phase);
+    QTemporaryDir tools;
+    QTemporaryDir temporary;
+    QTemporaryDir folder;
+    QString first = Sample;
+    if (phase == QLatin1String("reading")) {
+        // Slides of 50 MB each: reading them takes seconds, from a file of a few MB.
+        first = tools.filePath(QStringLiteral("heavy.pptx"));
+        QByteArray ids;
+        QByteArray relationships =
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+        QStringList slides;
+        for (int i = 1; i <= 300; ++i) {
+            const QByteArray number = QByteArray::number(i);
+            ids += "<p:sldId id=\"" + QByteArray::number(255 + i) + "\" r:id=\"rIdS" + number + "\"/>";
+            relationships += "<Relationship Id=\"rIdS" + number
+                + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide\" "
+                  "Target=\"slides/heavy" + number + ".xml\"/>";
+            slides.append(QStringLiteral("ppt/slides/heavy%1.xml").arg(i));
+        }
+        QByteArray presentation = KDeckPackage::part(Sample, QStringLiteral("ppt/presentation.xml"));
+        presentation.replace(QRegularExpression(QStringLiteral("<p:sldIdLst>.*</p:sldIdLst>")).match(QString::fromUtf8(presentation)).captured().toUtf8(),
+                             "<p:sldIdLst>" + ids + "</p:sldIdLst>");
+        QVERIFY(KDeckPackage::edit(Sample, first, {{QStringLiteral("ppt/presentation.xml"), presentation},
+                                                   {QStringLiteral("ppt/_rels/presentation.xml.rels"),
+                                                    relationships + "</Relationships>"}}));
+        QVERIFY(KDeckPackage::addCopies(first, slides,
+                                        "<p:sld xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\">"
+                                            + QByteArray(50 << 20, ' ') + "</p:sld>"));
+    }
+    const QString converter = fakeConverter(tools, "hang");
+    QVERIFY(!converter.isEmpty());
+    QProcessEnvironment environment = converterEnvironment(converter);
+    environment.insert(QStringLiteral("VANTILE_SOFFICE_TIMEOUT"), QStringLiteral("120"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    // Qt makes a runtime folder of its own in the temporary folder when there is none.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
+    QProcess exporter;
+    exporter.setProcessEnvironment(environment);
+    exporter.start(Exporter, {first, Sample, Sample, QStringLiteral("--dir"), folder.path()});
+    QVERIFY(exporter.waitForStarted());
+    const QString childPid = tools.filePath(QStringLiteral("child.pid"));
+    if (phase == QLatin1String("converting")) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(childPid) && QFile(childPid).size() > 0, 20000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(catchesInterrupt(exporter.processId()), 20000);
+        QTest::qWait(300);
+    }
+    QCOMPARE(exporter.state(), QProcess::Running);
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(exporter.processId()), signal);
+    QVERIFY(exporter.waitForFinished(30000));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
+    QCOMPARE(exporter.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(exporter.exitCode(), 1);
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(errors.contains(first + QStringLiteral(": cancelled")), qPrintable(errors));
+    QVERIFY2(errors.count(Sample + QStringLiteral(": not exported: cancelled")) == 2, qPrintable(errors));
+    QCOMPARE(folderEntries(folder.path()), QStringList());
+    QCOMPARE(folderEntries(temporary.path()), QStringList());
+    if (phase == QLatin1String("converting")) {
+        QFile pid(childPid);
+        QVERIFY(pid.open(QIODevice::ReadOnly));
+        const pid_t child = pid_t(pid.readAll().trimmed().toInt());
+        QVERIFY(child > 0);
+        QTRY_VERIFY2(::kill(child, 0) != 0, "the converter's child outlived the exporter");
+    }
+}
+
+void TestVantileExport::refusesAFifoAtOnce()
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("x.pptx"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess exporter;
+    exporter.start(Exporter, {fifo, QStringLiteral("--dir"), folder.path()});
+    const bool finished = exporter.waitForFinished(30000);
+    if (!finished)
+        exporter.kill();
+    QVERIFY2(finished, "the exporter waited on the FIFO");
+    QCOMPARE(exporter.exitCode(), 1);
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(errors.contains(QStringLiteral("it is a FIFO, not a regular file")), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(TestVantileExport)

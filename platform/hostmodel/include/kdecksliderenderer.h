@@ -27,6 +27,7 @@ public:
     void prepareInBackground() override;
     bool isReady(const KHostSlide &slide) const override;
     QImage renderPreview(const KHostDocument &document, const KHostSlide &slide, const QSize &pixelSize) override;
+    void cancel() override;
 
 private:
     KPdfSlideRenderer m_pages;

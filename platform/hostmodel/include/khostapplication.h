@@ -8,8 +8,10 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class KHostDocument;
 
@@ -27,6 +29,13 @@ public:
     std::shared_ptr<KHostDocument> newPresentation(bool withWindow);
     void closePresentation(const std::shared_ptr<KHostDocument> &document);
     void closeAll();
+
+    // Stops what the host does with decks: reading one, converting and drawing the slides
+    // of every open one, saving. Callable from any thread, so that a signal watcher or a
+    // cancel button can use it while the GUI thread waits; in force until clearCancel().
+    void cancel();
+    void clearCancel();
+    bool isCancelled() const { return m_bCancelled; }
 
     std::shared_ptr<KHostDocument> activePresentation() const;
     const QVector<std::shared_ptr<KHostDocument>> &presentations() const { return m_documents; }
@@ -59,6 +68,9 @@ private:
     void notifyObserver() const;
 
     QVector<std::shared_ptr<KHostDocument>> m_documents;
+    // Guards changes of m_documents against cancel() from another thread.
+    std::mutex m_documentsMutex;
+    std::atomic<bool> m_bCancelled{false};
     std::shared_ptr<KHostDocument> m_pActive;
     int m_nUntitled = 0;
     QString m_strLastError;

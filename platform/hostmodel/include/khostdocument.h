@@ -66,6 +66,8 @@ public:
     bool isRenderReady(int index) const;
     // A picture of the slide for the host's window (KSlideRenderer::renderPreview).
     QImage renderPreview(int index, const QSize &pixelSize);
+    // Makes the renderer give up at once, from any thread; later renders fail.
+    void cancelRendering();
 
     bool isClosed() const { return m_bClosed; }
     // Ends the document: its spool folder goes, and automation objects on it fail.

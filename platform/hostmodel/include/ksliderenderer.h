@@ -32,4 +32,7 @@ public:
     {
         return renderSlide(document, slide, pixelSize, 0);
     }
+    // Stops a conversion or drawing under way and makes later renders fail. Callable from
+    // any thread while another one renders.
+    virtual void cancel() {}
 };

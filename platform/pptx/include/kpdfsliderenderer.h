@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class QSize;
@@ -16,7 +17,8 @@ class Document;
 
 // Draws the slides of one deck opened from a file. The first render converts the
 // whole deck, hidden slides included, to PDF with LibreOffice (KHostSettings::
-// SofficeProgram, bounded by SofficeTimeoutSeconds) in a private temporary folder,
+// SofficeProgram, bounded by SofficeTimeoutSeconds and SofficeMemoryLimitMb, without
+// network where the system allows) in a private temporary folder,
 // so page i is slide i; every render then draws one page with Poppler. A failed
 // conversion is remembered and not retried.
 //
@@ -38,6 +40,10 @@ public:
     // Converts the deck now unless that was done already; false, with errorString(),
     // when it cannot be converted.
     bool prepare();
+    // Ends a conversion under way (with the converter's whole process tree) and the
+    // drawing of a page within moments, and makes every later call fail with "cancelled".
+    // Callable from any thread, also while another one renders; it takes no lock.
+    void cancel();
     // Why the most recent failed render failed; a later success does not clear it,
     // so judge a render by its image.
     QString errorString() const;
@@ -50,6 +56,7 @@ private:
     const QString m_strDeckPath;
     const int m_nSlideCount;
     mutable QMutex m_mutex;
+    std::atomic<bool> m_bCancelled{false};
     QString m_strError;
     QString m_strConversionError;
     // Declared before the document, so the PDF is closed before its folder goes.

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // What the host needs to know of a deck before it renders it.
 struct KPptxDeck
 {
+
     qint64 slideWidthEmu = 0;
     qint64 slideHeightEmu = 0;
     // One entry per slide in presentation order; true for a slide hidden in the show.
@@ -20,7 +23,11 @@ class KPptxReader
 {
 public:
     // False, with errorMessage naming the file and the reason, for anything that is not
-    // a readable presentation: not a zip, encrypted, truncated, no presentation part,
-    // damaged XML, no slide size. deck is only filled on success.
-    static bool read(const QString &filePath, KPptxDeck *deck, QString *errorMessage);
+    // a readable presentation: not a regular file, not a zip, encrypted, truncated, no
+    // presentation part, damaged XML, no slide size or one outside the format's range,
+    // more slides or more inflated bytes than the host options DeckSlideLimit and
+    // DeckReadLimitMb allow. isCancelled is asked while parts are inflated. deck is
+    // only filled on success.
+    static bool read(const QString &filePath, KPptxDeck *deck, QString *errorMessage,
+                     const std::function<bool()> &isCancelled = {});
 };

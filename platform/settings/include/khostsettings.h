@@ -10,9 +10,14 @@
 // settings file the host program loaded (loadFile); an unset key yields the caller's fallback.
 namespace KHostSettings {
 
-// Program started to convert decks for rendering, and how long it may take.
+// Program started to convert decks for rendering, how long it may take, and how much
+// memory (address space, in MB) it may take.
 inline constexpr const char SofficeProgram[] = "soffice";
 inline constexpr const char SofficeTimeoutSeconds[] = "soffice_timeout";
+inline constexpr const char SofficeMemoryLimitMb[] = "soffice_memory_mb";
+// Bounds on reading one deck: the bytes its parts may inflate to (in MB) and its slides.
+inline constexpr const char DeckReadLimitMb[] = "deck_read_mb";
+inline constexpr const char DeckSlideLimit[] = "deck_slides";
 // Display scaling factor of the UI support library (a real number, 1 = 96 dpi).
 inline constexpr const char ScaleFactor[] = "scale_factor";
 // The host's user-interface language, such as zh_CN.
@@ -27,6 +32,10 @@ inline constexpr const char EventsFile[] = "events_file";
 inline constexpr const char PluginLibrary[] = "plugin_library";
 
 QVariant value(const char *key, const QVariant &fallback = QVariant());
+// A whole number from minimum to maximum, or the fallback when the key is unset. False,
+// with an error naming the key and the range, for anything else: a key that steers a
+// limit must never fall back silently.
+bool integer(const char *key, qint64 fallback, qint64 minimum, qint64 maximum, qint64 *result, QString *error);
 void setValue(const char *key, const QVariant &value);
 // Forgets an explicit value, so the environment, the file or the fallback applies again.
 void reset(const char *key);

@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Opens a file for reading only if it is a regular file: a FIFO, a device or a socket
+// given in place of a deck would block the reader forever or never end. Returns the
+// open descriptor, which the caller closes, or -1 with the reason as a sentence fragment.
+int openRegularFile(const QString &path, QString *reason);
