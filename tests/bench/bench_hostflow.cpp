@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The export through the host application and the plug-in's dialog, next to vantile-export.
+//   QT_QPA_PLATFORM=offscreen bench_hostflow [DECK.pptx ...]
+// Without decks: the bundled sample, the corpus deck with the most slides and a
+// generated 200-slide deck. For each deck, two runs of each and the better one:
+//   - the whole flow in a host process of its own (start, open the deck, wait for its
+//     conversion, the File menu entry point, the export folder, "Start exporting", the
+//     success page) against vantile-export on the same deck, in seconds per slide;
+//   - the time from the entry point to the dialog shown, with the deck already open;
+//   - the peak resident memory of each process.
+#include "kprocesscost.h"
+
+#include <khostmainwindow.h>
+#include <kpluginlibrary.h>
+#include <kpluginuiprobe.h>
+
+#include <kcoreapplication.h>
+#include <khostapplication.h>
+#include <khostdocument.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+QTextStream out(stdout);
+QTextStream err(stderr);
+
+constexpr int FlowTimeoutMs = 600000;
+
+// Handles events until the condition holds; false after the timeout.
+bool processUntil(const std::function<bool()> &condition, int timeoutMs = FlowTimeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+bool isExposed(QWidget *widget)
+{
+    return widget && widget->windowHandle() && widget->windowHandle()->isExposed();
+}
+
+// One flow in this process; writes the entry-to-dialog time in milliseconds to timeFile.
+int runFlow(const QString &deckPath, const QString &folder, const QString &timeFile)
+{
+    KPluginLibrary plugin;
+    if (!plugin.load(QStringLiteral(VANTILE_LIBRARY))) {
+        err << plugin.errorString() << '\n';
+        return 1;
+    }
+    KHostMainWindow window(plugin);
+    window.show();
+    QString error;
+    if (!window.openDeck(deckPath, &error)) {
+        err << error << '\n';
+        return 1;
+    }
+    const std::shared_ptr<KHostDocument> deck = KHostApplication::instance().activePresentation();
+    if (!processUntil([&] { return isExposed(&window) && deck->isRenderReady(0); }))
+        return 1;
+
+    QElapsedTimer entry;
+    entry.start();
+    window.exportFromFileMenu();
+    if (!processUntil([] { return isExposed(KPluginUiProbe::dialog()); }))
+        return 1;
+    const qint64 shownMs = entry.elapsed();
+
+    QLineEdit *field = KPluginUiProbe::dialog()->findChild<QLineEdit *>();
+    QWidget *start = KPluginUiProbe::findTarget(QStringLiteral("start"));
+    if (!field || !start)
+        return 1;
+    field->setText(QDir::toNativeSeparators(folder));
+    KPluginUiProbe::click(start);
+    if (!processUntil([] { return KPluginUiProbe::isInState(QStringLiteral("success"))
+                                  || KPluginUiProbe::isInState(QStringLiteral("failure")); })
+        || !KPluginUiProbe::isInState(QStringLiteral("success"))) {
+        err << "the export did not succeed\n";
+        return 1;
+    }
+    QFile file(timeFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(shownMs)) <= 0)
+        return 1;
+    return 0;
+}
+
+int slideCount(const QString &deckPath)
+{
+    QString error;
+    const std::shared_ptr<KHostDocument> deck = KHostApplication::instance().openPresentation(deckPath, &error);
+    const int slides = deck ? deck->slideCount() : 0;
+    if (deck)
+        KHostApplication::instance().closePresentation(deck);
+    return slides;
+}
+
+QString largestCorpusDeck()
+{
+    QString largest;
+    int most = 0;
+    for (const QFileInfo &file : QDir(QStringLiteral(VANTILE_CORPUS_DIR)).entryInfoList({QStringLiteral("*.pptx")})) {
+        const int slides = slideCount(file.absoluteFilePath());
+        if (slides > most) {
+            most = slides;
+            largest = file.absoluteFilePath();
+        }
+    }
+    return largest;
+}
+
+QString perSlide(double seconds, int slides)
+{
+    return QStringLiteral("%1 s (%2 ms/slide)").arg(seconds, 0, 'f', 2).arg(seconds * 1000 / qMax(1, slides), 0, 'f', 1);
+}
+
+void benchDeck(const QString &deckPath, const QString &self)
+{
+    const int slides = slideCount(deckPath);
+    QTemporaryDir work;
+    const QString timeFile = work.filePath(QStringLiteral("shown-ms"));
+    const KProcessCost exported =
+        measure({QStringLiteral(VANTILE_EXPORT_PROGRAM), deckPath, QStringLiteral("--dir"), work.path()});
+    // Each run writes its own entry time; keep the best of both.
+    qint64 bestShownMs = -1;
+    KProcessCost flow;
+    for (int run = 0; run < 2; ++run) {
+        const KProcessCost once = measureOnce({self, QStringLiteral("--flow"), deckPath, work.path(), timeFile});
+        QFile file(timeFile);
+        const qint64 shown = file.open(QIODevice::ReadOnly) ? file.readAll().toLongLong() : -1;
+        if (shown >= 0 && (bestShownMs < 0 || shown < bestShownMs))
+            bestShownMs = shown;
+        if (once.dSeconds >= 0 && (flow.dSeconds < 0 || once.dSeconds < flow.dSeconds))
+            flow = once;
+    }
+    out << QFileInfo(deckPath).fileName() << ": " << slides << " slides\n"
+        << "  vantile-export   " << perSlide(exported.dSeconds, slides) << ", peak " << exported.dPeakMiB << " MiB\n"
+        << "  host and dialog  " << perSlide(flow.dSeconds, slides) << ", peak " << flow.dPeakMiB << " MiB\n"
+        << "  ratio            " << QString::number(flow.dSeconds / exported.dSeconds, 'f', 3) << '\n'
+        << "  entry point to dialog shown " << bestShownMs << " ms\n";
+    out.flush();
+}
+
+QString generatedDeck(const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("generated-200.pptx"));
+    const int status = QProcess::execute(QStringLiteral(VANTILE_SAMPLE_MAKER), {QStringLiteral("--slides"),
+                                                                               QStringLiteral("200"), path});
+    return status == 0 ? path : QString();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    KCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.value(1) == QLatin1String("--flow") && arguments.size() == 5)
+        return runFlow(arguments[2], arguments[3], arguments[4]);
+
+    QStringList decks = arguments.mid(1);
+    QTemporaryDir generated;
+    if (decks.isEmpty())
+        decks << QStringLiteral(VANTILE_SAMPLE_DECK) << largestCorpusDeck() << generatedDeck(generated);
+    for (const QString &deck : decks) {
+        if (!deck.isEmpty())
+            benchDeck(deck, QCoreApplication::applicationFilePath());
+    }
+    return 0;
+}
