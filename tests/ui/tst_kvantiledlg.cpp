@@ -8,6 +8,8 @@
 
 #include <kpluginresources.h>
 
+#include <kliteshadowborder.h>
+
 #include <keventrecorder.h>
 #include <kfakedeck.h>
 #include <khostapplication.h>
@@ -156,6 +158,9 @@ void TestVantileDlg::freshDialogShowsTheHomePage()
     QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Export Vantile"));
     QVERIFY(dialog->findChild<KExportLoadingTips *>()->isHidden());
+    auto *shadow = dialog->findChild<KLiteShadowBorder *>();
+    QVERIFY(shadow);
+    QCOMPARE(shadow->geometry(), dialog->rect());
 
     QCOMPARE(recorder.names(), QStringList{"pictureppt_show"});
     Params show = paramsOf(recorder.events().first());
