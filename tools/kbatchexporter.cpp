@@ -37,11 +37,6 @@ QTextStream &out()
     return stream;
 }
 
-const char Usage[] = "usage: vantile-export [DECK.pptx ...] [--dir DIR]\n"
-                     "Exports each deck (the bundled sample deck when none is given) to a new\n"
-                     "presentation whose slides are pictures, named <deck>_<seconds>.pptx, in DIR\n"
-                     "or beside the deck.\n";
-
 } // namespace
 
 KBatchExporter::KBatchExporter()
@@ -51,28 +46,10 @@ KBatchExporter::KBatchExporter()
 
 KBatchExporter::~KBatchExporter() = default;
 
-int KBatchExporter::run(const QStringList &arguments)
+int KBatchExporter::run(const QStringList &deckPaths, const QString &folder)
 {
-    QStringList decks;
-    QString directory;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
-        if (argument == QLatin1String("--dir")) {
-            if (++i >= arguments.size()) {
-                err() << "vantile-export: --dir needs a folder\n" << Usage;
-                return BadUsage;
-            }
-            directory = arguments[i];
-        } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
-            out() << Usage;
-            return AllExported;
-        } else if (argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
-            err() << "vantile-export: unknown option " << argument << '\n' << Usage;
-            return BadUsage;
-        } else {
-            decks.append(argument);
-        }
-    }
+    QStringList decks = deckPaths;
+    QString directory = folder;
     if (!directory.isEmpty() && !QFileInfo(directory).isDir()) {
         err() << "vantile-export: " << directory << " is not a folder\n";
         return BadUsage;

@@ -17,10 +17,11 @@ class KBatchExporter
 public:
     enum ExitStatus { AllExported = 0, SomeFailed = 1, BadUsage = 2 };
 
-    // `arguments`: DECK... [--dir DIR]; no deck means the bundled sample deck.
     KBatchExporter();
     ~KBatchExporter();
-    int run(const QStringList &arguments);
+    // No deck means the bundled sample deck, exported into the current folder when no
+    // directory is given; otherwise each export goes into `directory` or beside its deck.
+    int run(const QStringList &decks, const QString &directory);
 
 private:
     bool exportDeck(const QString &deckPath, const QString &directory);

@@ -7,8 +7,25 @@
 #include <kcoreapplication.h>
 #include <khostsettings.h>
 
+#include <QCommandLineParser>
 #include <QLoggingCategory>
+#include <QTextStream>
 #include <QtGlobal>
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// Batch runs as root without a login session have no runtime folder; Qt's fallback
+// serves, and its note about that on every run is not the user's concern.
+void dropRuntimeFolderNote(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    g_previousHandler(type, context, message);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -16,9 +33,38 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_previousHandler = qInstallMessageHandler(dropRuntimeFolderNote);
     KCoreApplication application(argc, argv);
+    KCoreApplication::setApplicationName(QStringLiteral("vantile-export"));
+    KCoreApplication::setApplicationVersion(QStringLiteral(VANTILE_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Exports each deck (the bundled sample deck when none is given) to a new presentation\n"
+                       "whose slides are pictures, named <deck>_<seconds>.pptx, in DIR or beside the deck."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption dir(QStringLiteral("dir"), QStringLiteral("Write the exports into DIR."),
+                                 QStringLiteral("DIR"));
+    parser.addOption(dir);
+    parser.addPositionalArgument(QStringLiteral("decks"), QStringLiteral("The .pptx files to export."),
+                                 QStringLiteral("[DECK.pptx ...]"));
+    // process() would end bad usage with status 1; the exporter keeps 1 for failed decks.
+    if (!parser.parse(application.arguments())) {
+        QTextStream(stderr) << "vantile-export: " << parser.errorText() << "\nTry 'vantile-export --help'.\n";
+        return KBatchExporter::BadUsage;
+    }
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << parser.helpText();
+        return KBatchExporter::AllExported;
+    }
+    if (parser.isSet(version)) {
+        QTextStream(stdout) << "vantile-export " << KCoreApplication::applicationVersion() << '\n';
+        return KBatchExporter::AllExported;
+    }
+
     KHostSettings::loadFile(KHostSettings::userFilePath());
     // Failures reach the user once, in the exporter's own report, not once per slide.
     QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false"));
-    return KBatchExporter().run(application.arguments().mid(1));
+    return KBatchExporter().run(parser.positionalArguments(), parser.value(dir));
 }

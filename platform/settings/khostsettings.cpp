@@ -3,11 +3,19 @@
 #include "khostsettings.h"
 
 #include <QHash>
+#include <QReadWriteLock>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtGlobal>
 
 namespace {
+
+// Renderer workers read settings while the host's thread may set them.
+QReadWriteLock &tableLock()
+{
+    static QReadWriteLock lock;
+    return lock;
+}
 
 QHash<QByteArray, QVariant> &explicitValues()
 {
@@ -27,6 +35,7 @@ namespace KHostSettings {
 
 QVariant value(const char *key, const QVariant &fallback)
 {
+    const QReadLocker locker(&tableLock());
     const auto found = explicitValues().constFind(key);
     if (found != explicitValues().constEnd())
         return found.value();
@@ -59,11 +68,13 @@ bool integer(const char *key, qint64 fallback, qint64 minimum, qint64 maximum, q
 
 void setValue(const char *key, const QVariant &value)
 {
+    const QWriteLocker locker(&tableLock());
     explicitValues().insert(key, value);
 }
 
 void reset(const char *key)
 {
+    const QWriteLocker locker(&tableLock());
     explicitValues().remove(key);
 }
 
@@ -75,15 +86,17 @@ QString userFilePath()
 
 void loadFile(const QString &path)
 {
-    fileValues().clear();
+    QHash<QByteArray, QVariant> values;
     const QSettings file(path, QSettings::IniFormat);
     for (const QString &key : file.allKeys()) {
         // An unquoted comma makes QSettings split a value; a path may hold one.
         const QVariant value = file.value(key);
-        fileValues().insert(key.toUtf8(), value.type() == QVariant::StringList
-                                              ? QVariant(value.toStringList().join(QLatin1Char(',')))
-                                              : value);
+        values.insert(key.toUtf8(), value.type() == QVariant::StringList
+                                        ? QVariant(value.toStringList().join(QLatin1Char(',')))
+                                        : value);
     }
+    const QWriteLocker locker(&tableLock());
+    fileValues() = values;
 }
 
 } // namespace KHostSettings

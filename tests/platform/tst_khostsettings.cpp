@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 // Where a host option comes from: an explicit value, then VANTILE_<KEY>, then the
 // settings file, then the caller's fallback.
 class TestHostSettings : public QObject
@@ -18,6 +21,7 @@ private slots:
     void layersInOrder();
     void keepsCommasInFileValues();
     void missingFileLeavesLayerEmpty();
+    void readsWhileTheHostSets();
 
 private:
     QString writeFile(const QByteArray &contents);
@@ -82,6 +86,34 @@ void TestHostSettings::missingFileLeavesLayerEmpty()
     KHostSettings::loadFile(m_dir.filePath(QStringLiteral("missing.conf")));
     QCOMPARE(KHostSettings::value(KHostSettings::CloudDiskDir, QStringLiteral("fallback")).toString(),
              QStringLiteral("fallback"));
+}
+
+// The deck renderer's worker reads the converter's settings while the host's thread sets
+// others; the table grows and shrinks under the reader.
+void TestHostSettings::readsWhileTheHostSets()
+{
+    KHostSettings::setValue(KHostSettings::CloudDiskDir, QStringLiteral("/kept"));
+    std::atomic<bool> bDone{false};
+    std::atomic<int> nWrongReads{0};
+    std::thread reader([&] {
+        while (!bDone) {
+            if (KHostSettings::value(KHostSettings::CloudDiskDir).toString() != QLatin1String("/kept"))
+                ++nWrongReads;
+        }
+    });
+    QVector<QByteArray> keys;
+    for (int i = 0; i < 200; ++i)
+        keys.append("test_key_" + QByteArray::number(i));
+    for (int round = 0; round < 50; ++round) {
+        for (const QByteArray &key : keys)
+            KHostSettings::setValue(key.constData(), round);
+        KHostSettings::loadFile(writeFile("scale_factor=" + QByteArray::number(round) + '\n'));
+        for (const QByteArray &key : keys)
+            KHostSettings::reset(key.constData());
+    }
+    bDone = true;
+    reader.join();
+    QCOMPARE(nWrongReads.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestHostSettings)

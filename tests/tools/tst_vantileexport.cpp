@@ -112,6 +112,8 @@ class TestVantileExport : public QObject
 private slots:
     void exitStatusTellsTheOutcome_data();
     void exitStatusTellsTheOutcome();
+    void answersHelpAndVersion_data();
+    void answersHelpAndVersion();
     void writesBesideTheDeckByDefault();
     void interruptLeavesNothingBehind();
     void undrawableDeckSavesNothing_data();
@@ -130,8 +132,10 @@ void TestVantileExport::exitStatusTellsTheOutcome_data()
     QTest::addColumn<QString>("message"); // expected on stderr
     QTest::addColumn<int>("outputs");     // files written
 
-    QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << "unknown option --fast" << 0;
-    QTest::newRow("--dir without a folder") << QStringList{Sample, "--dir"} << 2 << "--dir needs a folder" << 0;
+    QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << "Unknown option 'fast'" << 0;
+    QTest::newRow("--dir without a folder") << QStringList{Sample, "--dir"} << 2 << "Missing value after '--dir'" << 0;
+    QTest::newRow("--dir naming a file") << QStringList{"--dir", Sample} << 2 << "is not a folder" << 0;
+    QTest::newRow("--dir=DIR") << QStringList{Sample, "--dir=%DIR%"} << 0 << "" << 1;
     QTest::newRow("not a presentation")
         << QStringList{QStringLiteral(VANTILE_EXPORT_PROGRAM)} << 1 << "not a zip package" << 0;
     QTest::newRow("missing deck") << QStringList{"/no/such/deck.pptx"} << 1 << "/no/such/deck.pptx" << 0;
@@ -148,12 +152,20 @@ void TestVantileExport::exitStatusTellsTheOutcome()
     QFETCH(int, outputs);
     QTemporaryDir folder;
     QProcess exporter;
-    if (!arguments.contains(QStringLiteral("--dir")))
+    // As root without a login session, where Qt has no runtime folder.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    exporter.setProcessEnvironment(environment);
+    arguments.replaceInStrings(QStringLiteral("%DIR%"), folder.path());
+    if (arguments.filter(QRegularExpression(QStringLiteral("^--dir"))).isEmpty())
         arguments << QStringLiteral("--dir") << folder.path();
     exporter.start(Exporter, arguments);
     QVERIFY(exporter.waitForFinished(120000));
     QCOMPARE(exporter.exitCode(), status);
-    QVERIFY(QString::fromUtf8(exporter.readAllStandardError()).contains(message));
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(errors.contains(message), qPrintable(errors));
+    // Only the exporter's own lines: nothing from Qt about the session it runs in.
+    QVERIFY2(!errors.contains(QStringLiteral("XDG_RUNTIME_DIR")), qPrintable(errors));
     const QStringList written = QDir(folder.path()).entryList({QStringLiteral("*.pptx")});
     QCOMPARE(written.size(), outputs);
     if (outputs > 0) {
@@ -161,6 +173,30 @@ void TestVantileExport::exitStatusTellsTheOutcome()
         const QString report = QString::fromUtf8(exporter.readAllStandardOutput());
         QVERIFY2(report.startsWith(folder.filePath(written.first()) + QStringLiteral("\t4 slides\t")), qPrintable(report));
     }
+}
+
+void TestVantileExport::answersHelpAndVersion_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("answer"); // expected on stdout
+    QTest::newRow("--help") << "--help" << "--dir <DIR>";
+    QTest::newRow("-h") << "-h" << "[DECK.pptx ...]";
+    QTest::newRow("--version") << "--version" << "vantile-export " VANTILE_VERSION "\n";
+}
+
+void TestVantileExport::answersHelpAndVersion()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, answer);
+    QTemporaryDir folder;
+    QProcess exporter;
+    exporter.setWorkingDirectory(folder.path());
+    exporter.start(Exporter, {option});
+    QVERIFY(exporter.waitForFinished(30000));
+    QCOMPARE(exporter.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(exporter.readAllStandardOutput()).contains(answer));
+    QCOMPARE(exporter.readAllStandardError(), QByteArray());
+    QVERIFY2(folderEntries(folder.path()).isEmpty(), "asking for help exported something");
 }
 
 void TestVantileExport::writesBesideTheDeckByDefault()

@@ -8,6 +8,7 @@
 // The reference host's options, all in one place. A key set explicitly by the host or a
 // test wins; then comes the environment variable VANTILE_<KEY in upper case>, then the
 // settings file the host program loaded (loadFile); an unset key yields the caller's fallback.
+// Any thread may read and set them.
 namespace KHostSettings {
 
 // Program started to convert decks for rendering, how long it may take, and how much
@@ -43,7 +44,7 @@ void reset(const char *key);
 // The settings file of the host programs: vantile-host.conf in the user's configuration folder.
 QString userFilePath();
 // Takes the keys of an INI file (QSettings) as the file layer, replacing an earlier one;
-// a missing file leaves the layer empty. Call it before any other thread reads settings.
+// a missing file leaves the layer empty.
 void loadFile(const QString &path);
 
 } // namespace KHostSettings
