@@ -4,11 +4,11 @@
 //   QT_QPA_PLATFORM=offscreen bench_buildimagepresentation [SLIDES]   (default 100)
 #include <buildimagepresentation.h>
 
+#include <kcoreapplication.h>
 #include <khostapplication.h>
 #include <khostdocument.h>
 #include <ksliderenderer.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLinearGradient>
@@ -81,7 +81,8 @@ long peakResidentKiB()
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    // The host's application object, so pictures are written by the host's PNG writer.
+    KCoreApplication application(argc, argv);
     const int slides = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
     QTemporaryDir directory;
     const QImage slide = typicalSlide();

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vantile developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Compares the slide pictures of exports made by two builds, pixel by pixel:
+#   compare-exports.sh OLD_DIR NEW_DIR     (folders of bench_export --keep)
+# Prints one line per deck and exits 1 when any picture differs or is missing.
+set -euo pipefail
+old=$1 new=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for deck in "$old"/*.pptx; do
+  name=$(basename "$deck")
+  rm -rf "$work/a" "$work/b"
+  unzip -q -d "$work/a" "$deck" 'ppt/media/*'
+  if [ ! -f "$new/$name" ] || ! unzip -q -d "$work/b" "$new/$name" 'ppt/media/*'; then
+    echo "$name: missing in $new"; status=1; continue
+  fi
+  pictures=0 differing=0
+  for a in "$work"/a/ppt/media/*; do
+    b=$work/b/ppt/media/$(basename "$a")
+    pictures=$((pictures + 1))
+    if [ ! -f "$b" ] || [ "$(compare -metric AE "$a" "$b" null: 2>&1 || true)" != 0 ]; then
+      differing=$((differing + 1))
+    fi
+  done
+  [ "$(ls "$work/b/ppt/media" | wc -l)" -eq "$pictures" ] || differing=$((differing + 1))
+  echo "$name: $pictures pictures, $differing differ"
+  [ "$differing" -eq 0 ] || status=1
+done
+exit $status
