@@ -2,7 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kdecksliderenderer.h"
 
+#include "kavailablecores_p.h"
 #include "khostdocument.h"
+
+namespace {
+
+// More threads than this gained nothing measurable, and each keeps a copy of the PDF open.
+constexpr int MaxDrawingThreads = 8;
+// What the slides drawn ahead may take together.
+constexpr qint64 AheadBudgetBytes = 64 * 1024 * 1024;
+
+int slidesAhead(const QSize &pixelSize)
+{
+    const qint64 slideBytes = qMax<qint64>(1, qint64(pixelSize.width()) * pixelSize.height() * 4);
+    const int byMemory = int(qBound<qint64>(1, AheadBudgetBytes / slideBytes, MaxDrawingThreads));
+    return qMin(qMin(availableCores(), MaxDrawingThreads), byMemory);
+}
+
+} // namespace
 
 KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckPath, int slideCount)
     : m_pages(deckPath, slideCount)
@@ -14,8 +31,7 @@ KDeckSlideRenderer::~KDeckSlideRenderer()
 {
     if (m_pConversion)
         m_pConversion->wait();
-    if (m_next.valid())
-        m_next.wait();
+    dropAhead();
 }
 
 void KDeckSlideRenderer::prepareInBackground()
@@ -30,8 +46,9 @@ bool KDeckSlideRenderer::isReady(const KHostSlide &slide) const
 {
     if (m_pConversion && !m_pConversion->isFinished())
         return false;
-    return !m_next.valid() || m_nNextNumber != slide.nSourceNumber
-           || m_next.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const int index = slide.nSourceNumber - m_nAheadFirst;
+    return index < 0 || index >= int(m_ahead.size())
+           || m_ahead[size_t(index)].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 QImage KDeckSlideRenderer::renderPreview(const KHostDocument &, const KHostSlide &slide, const QSize &pixelSize)
@@ -44,22 +61,41 @@ QImage KDeckSlideRenderer::renderSlide(const KHostDocument &, const KHostSlide &
 {
     const int number = slide.nSourceNumber;
     QImage image;
-    if (m_next.valid()) {
-        QImage prefetched = m_next.get();
-        if (m_nNextNumber == number && m_nextSize == pixelSize && m_dNextDotsPerInch == dotsPerInch)
-            image = prefetched;
+    if (!m_ahead.empty() && m_nAheadFirst == number && m_aheadSize == pixelSize && m_dAheadDotsPerInch == dotsPerInch) {
+        image = m_ahead.front().get();
+        m_ahead.pop_front();
+        ++m_nAheadFirst;
+    } else {
+        dropAhead();
     }
+    // A slide that failed ahead is drawn again, so that errorString() tells about it.
     if (image.isNull())
         image = m_pages.renderSlide(number, pixelSize, dotsPerInch);
-    if (!image.isNull() && number < m_nSlideCount) {
-        m_nNextNumber = number + 1;
-        m_nextSize = pixelSize;
-        m_dNextDotsPerInch = dotsPerInch;
-        m_next = std::async(std::launch::async, [this, pixelSize, dotsPerInch, next = m_nNextNumber] {
-            return m_pages.renderSlide(next, pixelSize, dotsPerInch);
-        });
-    }
+    if (!image.isNull())
+        drawAhead(number, pixelSize, dotsPerInch);
     return image;
+}
+
+void KDeckSlideRenderer::drawAhead(int number, const QSize &pixelSize, double dotsPerInch)
+{
+    if (m_ahead.empty()) {
+        m_nAheadFirst = number + 1;
+        m_aheadSize = pixelSize;
+        m_dAheadDotsPerInch = dotsPerInch;
+    }
+    const int ahead = slidesAhead(pixelSize);
+    for (int next = m_nAheadFirst + int(m_ahead.size()); int(m_ahead.size()) < ahead && next <= m_nSlideCount; ++next) {
+        m_ahead.push_back(std::async(std::launch::async, [this, pixelSize, dotsPerInch, next] {
+            return m_pages.renderSlide(next, pixelSize, dotsPerInch);
+        }));
+    }
+}
+
+void KDeckSlideRenderer::dropAhead()
+{
+    for (std::future<QImage> &image : m_ahead)
+        image.wait();
+    m_ahead.clear();
 }
 
 bool KDeckSlideRenderer::prepare()

@@ -53,7 +53,9 @@ private:
     IDispatch *m_pApplication = nullptr;
 };
 
-// How often a waiting slide looks whether its renderer is done.
+// How often a waiting slide looks whether its renderer is done: soon at first, since a
+// slide drawn ahead is mostly moments away, then less often, for a deck that converts.
+constexpr int FirstReadyPollMs = 1;
 constexpr int ReadyPollMs = 15;
 
 // A slide may have to wait for its deck's conversion. Meanwhile the host keeps handling
@@ -65,11 +67,14 @@ void waitUntilReady(IDispatch *slide)
         return;
     QEventLoop loop;
     QTimer poll;
+    poll.setSingleShot(true);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (host.isSlideReady(slide))
             loop.quit();
+        else
+            poll.start(qMin(2 * poll.interval(), ReadyPollMs));
     });
-    poll.start(ReadyPollMs);
+    poll.start(FirstReadyPollMs);
     loop.exec();
 }
 

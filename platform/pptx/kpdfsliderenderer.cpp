@@ -75,6 +75,54 @@ bool isCancelledRender(const QVariant &flag)
     return reinterpret_cast<const std::atomic<bool> *>(flag.value<quintptr>())->load();
 }
 
+QString unreadablePdf(const QString &deckPath)
+{
+    return QStringLiteral("Poppler cannot read the PDF LibreOffice made of %1").arg(QDir::toNativeSeparators(deckPath));
+}
+
+std::unique_ptr<Poppler::Document> loadDocument(const QString &pdfPath)
+{
+    std::unique_ptr<Poppler::Document> document(Poppler::Document::load(pdfPath));
+    if (!document || document->isLocked())
+        return nullptr;
+    document->setRenderHint(Poppler::Document::Antialiasing);
+    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    document->setPaperColor(Qt::white);
+    return document;
+}
+
+// Page slideNumber as an opaque image of exactly pixelSize; null when Poppler cannot draw
+// it or `cancelled` is set meanwhile.
+QImage drawPage(const Poppler::Document &document, int slideNumber, const QSize &pixelSize, double dotsPerInch,
+                const std::atomic<bool> &cancelled)
+{
+    const std::unique_ptr<Poppler::Page> page(document.page(slideNumber - 1));
+    const QSizeF points = page ? page->pageSizeF() : QSizeF();
+    if (points.isEmpty())
+        return QImage();
+    const bool stretched = !(dotsPerInch > 0);
+    const QImage rendered = page->renderToImage(stretched ? pixelSize.width() * 72.0 / points.width() : dotsPerInch,
+                                                stretched ? pixelSize.height() * 72.0 / points.height() : dotsPerInch,
+                                                0, 0, pixelSize.width(), pixelSize.height(), Poppler::Page::Rotate0,
+                                                nullptr, nullptr, isCancelledRender,
+                                                QVariant::fromValue(reinterpret_cast<quintptr>(&cancelled)));
+    if (rendered.isNull() || (rendered.size() == pixelSize && rendered.format() == QImage::Format_RGB32))
+        return rendered;
+    // Rounding may leave the page a pixel off, and the image may carry alpha: draw it
+    // onto white at exactly the size asked for. At a given resolution the page is not
+    // scaled again, since resampling text by a fraction of a pixel blurs every edge.
+    QImage slide(pixelSize, QImage::Format_RGB32);
+    slide.fill(Qt::white);
+    QPainter painter(&slide);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretched)
+        painter.drawImage(slide.rect(), rendered);
+    else
+        painter.drawImage(0, 0, rendered);
+    painter.end();
+    return slide;
+}
+
 } // namespace
 
 KPdfSlideRenderer::KPdfSlideRenderer(const QString &deckPath, int slideCount)
@@ -103,45 +151,21 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
         m_strError = QStringLiteral("cannot draw a slide of %1 x %2 pixels").arg(pixelSize.width()).arg(pixelSize.height());
         return QImage();
     }
-    if (!openDocument()) {
-        m_strError = m_strConversionError;
+    std::unique_ptr<Poppler::Document> document = takeDocument();
+    if (!document)
         return QImage();
-    }
-
-    const std::unique_ptr<Poppler::Page> page(m_pDocument->page(slideNumber - 1));
-    const QSizeF points = page ? page->pageSizeF() : QSizeF();
-    QImage rendered;
-    const bool stretched = !(dotsPerInch > 0);
-    if (!points.isEmpty()) {
-        rendered = page->renderToImage(stretched ? pixelSize.width() * 72.0 / points.width() : dotsPerInch,
-                                       stretched ? pixelSize.height() * 72.0 / points.height() : dotsPerInch,
-                                       0, 0, pixelSize.width(), pixelSize.height(), Poppler::Page::Rotate0,
-                                       nullptr, nullptr, isCancelledRender,
-                                       QVariant::fromValue(reinterpret_cast<quintptr>(&m_bCancelled)));
-    }
+    locker.unlock();
+    const QImage slide = drawPage(*document, slideNumber, pixelSize, dotsPerInch, m_bCancelled);
+    locker.relock();
+    m_idleDocuments.push_back(std::move(document));
     if (m_bCancelled) {
         m_strError = QStringLiteral("cancelled");
         return QImage();
     }
-    if (rendered.isNull()) {
+    if (slide.isNull()) {
         m_strError = QStringLiteral("Poppler could not draw slide %1 of %2")
                          .arg(slideNumber).arg(QDir::toNativeSeparators(m_strDeckPath));
-        return QImage();
     }
-    if (rendered.size() == pixelSize && rendered.format() == QImage::Format_RGB32)
-        return rendered;
-    // Rounding may leave the page a pixel off, and the image may carry alpha: draw it
-    // onto white at exactly the size asked for. At a given resolution the page is not
-    // scaled again, since resampling text by a fraction of a pixel blurs every edge.
-    QImage slide(pixelSize, QImage::Format_RGB32);
-    slide.fill(Qt::white);
-    QPainter painter(&slide);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretched)
-        painter.drawImage(slide.rect(), rendered);
-    else
-        painter.drawImage(0, 0, rendered);
-    painter.end();
     return slide;
 }
 
@@ -159,35 +183,49 @@ void KPdfSlideRenderer::cancel()
     m_bCancelled = true;
 }
 
+std::unique_ptr<Poppler::Document> KPdfSlideRenderer::takeDocument()
+{
+    if (!openDocument()) {
+        m_strError = m_strConversionError;
+        return nullptr;
+    }
+    std::unique_ptr<Poppler::Document> document;
+    if (m_idleDocuments.empty()) {
+        document = loadDocument(m_strPdfPath);
+    } else {
+        document = std::move(m_idleDocuments.back());
+        m_idleDocuments.pop_back();
+    }
+    if (!document)
+        m_strError = unreadablePdf(m_strDeckPath);
+    return document;
+}
+
 bool KPdfSlideRenderer::openDocument()
 {
     if (m_bCancelled) {
         m_strConversionError = QStringLiteral("cancelled");
         return false;
     }
-    if (m_pDocument)
+    if (!m_strPdfPath.isEmpty())
         return true;
     if (!m_strConversionError.isEmpty())
         return false;
     QString pdfPath;
     if (!convertDeck(&pdfPath))
         return false;
-    const QString deck = QDir::toNativeSeparators(m_strDeckPath);
-    m_pDocument.reset(Poppler::Document::load(pdfPath));
-    if (!m_pDocument || m_pDocument->isLocked()) {
-        m_pDocument.reset();
-        m_strConversionError = QStringLiteral("Poppler cannot read the PDF LibreOffice made of %1").arg(deck);
+    std::unique_ptr<Poppler::Document> document = loadDocument(pdfPath);
+    if (!document) {
+        m_strConversionError = unreadablePdf(m_strDeckPath);
         return false;
     }
-    if (m_pDocument->numPages() != m_nSlideCount) {
+    if (document->numPages() != m_nSlideCount) {
         m_strConversionError = QStringLiteral("LibreOffice gave %1 pages for the %2 slides of %3")
-                                   .arg(m_pDocument->numPages()).arg(m_nSlideCount).arg(deck);
-        m_pDocument.reset();
+                                   .arg(document->numPages()).arg(m_nSlideCount).arg(QDir::toNativeSeparators(m_strDeckPath));
         return false;
     }
-    m_pDocument->setRenderHint(Poppler::Document::Antialiasing);
-    m_pDocument->setRenderHint(Poppler::Document::TextAntialiasing);
-    m_pDocument->setPaperColor(Qt::white);
+    m_strPdfPath = pdfPath;
+    m_idleDocuments.push_back(std::move(document));
     return true;
 }
 

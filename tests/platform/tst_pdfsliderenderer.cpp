@@ -109,7 +109,7 @@ private Q_SLOTS:
 
     void rendersPages();
     void convertsOnceForAllSlides();
-    void rendersFromWorkerThread();
+    void rendersFromWorkerThreads();
     void refusesBadRequests_data();
     void refusesBadRequests();
     void rejectsWrongPageCount();
@@ -217,17 +217,18 @@ void TestPdfSlideRenderer::convertsOnceForAllSlides()
     QVERIFY2(!QFileInfo::exists(QFileInfo(outputDir).path()), "the temporary folder outlived the renderer");
 }
 
-// The host draws slide n + 1 on a worker while the plug-in encodes slide n.
-void TestPdfSlideRenderer::rendersFromWorkerThread()
+// The host draws the next slides on workers while the plug-in writes this one.
+void TestPdfSlideRenderer::rendersFromWorkerThreads()
 {
     KPdfSlideRenderer renderer(m_strDeck, 2);
-    std::future<QImage> next = std::async(std::launch::async, [&renderer] {
-        return renderer.renderSlide(2, QSize(640, 360));
-    });
-    const QImage first = renderer.renderSlide(1, QSize(640, 360));
-    const QImage second = next.get();
-    QVERIFY(shareNear(first, Qt::red) > 0.99);
-    QVERIFY(shareNear(second, Qt::blue) > 0.99);
+    std::vector<std::future<QImage>> slides;
+    for (int i = 0; i < 8; ++i) {
+        slides.push_back(std::async(std::launch::async, [&renderer, i] {
+            return renderer.renderSlide(1 + i % 2, QSize(640, 360));
+        }));
+    }
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(shareNear(slides[size_t(i)].get(), i % 2 ? Qt::blue : Qt::red) > 0.99);
     QCOMPARE(converterRuns().size(), 1);
 }
 
@@ -331,7 +332,7 @@ void TestPdfSlideRenderer::prefetchHandsBackTheSlideAsked_data()
         << QVector<KSlideRequest>{{1, small, QColor()}, {2, small, QColor()}};
 }
 
-// The host's renderer draws slide n + 1 while slide n is used; whatever comes next, the
+// The host's renderer draws the next slides while slide n is used; whatever comes next, the
 // picture handed back is the one asked for.
 void TestPdfSlideRenderer::prefetchHandsBackTheSlideAsked()
 {

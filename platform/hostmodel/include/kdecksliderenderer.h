@@ -8,12 +8,15 @@
 
 #include <QThread>
 
+#include <deque>
 #include <future>
 #include <memory>
 
 // Draws the slides of a deck opened from a file. While the caller works on slide n,
-// slide n + 1 is already being drawn on a worker thread, since callers mostly go
-// through a deck in order. prepareInBackground() converts the deck on a thread of its own.
+// slides n + 1 to n + K are already being drawn on K worker threads, since callers
+// mostly go through a deck in order; K follows the cores this process may use and is
+// bounded by the memory the pictures drawn ahead take. prepareInBackground() converts
+// the deck on a thread of its own.
 class KDeckSlideRenderer : public KSlideRenderer
 {
 public:
@@ -30,12 +33,16 @@ public:
     void cancel() override;
 
 private:
+    void drawAhead(int number, const QSize &pixelSize, double dotsPerInch);
+    void dropAhead();
+
     KPdfSlideRenderer m_pages;
     // A QThread rather than std::async: the converter process needs a thread with an event dispatcher.
     std::unique_ptr<QThread> m_pConversion;
     int m_nSlideCount;
-    std::future<QImage> m_next;
-    int m_nNextNumber = 0;
-    QSize m_nextSize;
-    double m_dNextDotsPerInch = 0;
+    // Slides drawn ahead, in order: slide m_nAheadFirst + i is m_ahead[i].
+    std::deque<std::future<QImage>> m_ahead;
+    int m_nAheadFirst = 0;
+    QSize m_aheadSize;
+    double m_dAheadDotsPerInch = 0;
 };

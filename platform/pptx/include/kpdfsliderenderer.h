@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class QSize;
 class QTemporaryDir;
@@ -22,10 +23,11 @@ class Document;
 // so page i is slide i; every render then draws one page with Poppler. A failed
 // conversion is remembered and not retried.
 //
-// Every call may be made from any thread and calls may overlap: they are serialized
-// inside, so a worker may draw slide n + 1 while the caller uses slide n. A call made
-// while another runs waits for it (the first one may take as long as the conversion).
-// Only the destructor must not overlap with anything.
+// Every call may be made from any thread and calls may overlap, so workers may draw
+// the next slides while the caller uses this one. The conversion runs once, and calls
+// made meanwhile wait for it; after it, calls draw at once, each on a Poppler document
+// of its own (Poppler's documents are not shared between threads), kept for later
+// calls. Only the destructor must not overlap with anything.
 class KPdfSlideRenderer
 {
 public:
@@ -50,6 +52,8 @@ public:
 
 private:
     Q_DISABLE_COPY(KPdfSlideRenderer) // owns the converted PDF and its temporary folder
+    // A document for one call to draw with, opened for it or kept from an earlier call.
+    std::unique_ptr<Poppler::Document> takeDocument();
     bool openDocument();
     bool convertDeck(QString *pdfPath);
 
@@ -59,7 +63,8 @@ private:
     std::atomic<bool> m_bCancelled{false};
     QString m_strError;
     QString m_strConversionError;
-    // Declared before the document, so the PDF is closed before its folder goes.
+    // Declared before the documents, so the PDF is closed before its folder goes.
     std::unique_ptr<QTemporaryDir> m_pWorkDir;
-    std::unique_ptr<Poppler::Document> m_pDocument;
+    QString m_strPdfPath; // set once the conversion gave a PDF of the right page count
+    std::vector<std::unique_ptr<Poppler::Document>> m_idleDocuments;
 };
