@@ -52,8 +52,17 @@ private:
     void initUI();
     // Fills the home page container at index 0.
     void initHomePage(QWidget *page, QVBoxLayout *layout);
+    // The box with the advantages and the first slides; null without a parent.
+    QWidget *initHomePreview(QWidget *parent);
     void initSuccessPage();
     void initFailPage();
+    void showSuccessPage();
+    // Where the cloud disk shows the backed-up file.
+    QString cloudLocationText() const;
+    // True when the output was written.
+    bool doExport();
+    // Puts a directory into the field, its beginning in view.
+    void setExportDirectory(const QString &directory);
 
     void beginExportCall();
     void endExportCall();

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The export dialog's style sheets, with their lengths scaled for the screen. Numbers
+// that are drawn at their written size on every screen (thin borders and the preview's
+// corner radius) are left unscaled on purpose.
+namespace KDialogStyles {
+
+// Home page.
+QString previewBox();
+QString advantagesStrip();
+QString advantageText();
+QString directoryLabel();
+QString directoryField();
+QString directoryPicker();
+QString cloudOption();
+QString slideThumbnail();
+// The thumbnail of the second slide, which runs off the preview's lower edge.
+QString slideThumbnailTop();
+
+// The start button and the result pages' buttons.
+QString primaryButton();
+
+// Result pages.
+QString heading(int fontSize);
+QString failureHeading();
+QString name();
+QString linkButton();
+
+} // namespace KDialogStyles
