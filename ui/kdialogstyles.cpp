@@ -13,6 +13,13 @@ QString iconPath(const char *name)
     return getIconPath(QString::fromLatin1(name), QStringLiteral(".svg"));
 }
 
+// The result pages' texts differ only in colour and size.
+QString resultText(const char *colour, int fontSize)
+{
+    return QStringLiteral("QLabel{color:%1; font-size:%2px; font-family:'Microsoft YaHei'; }")
+        .arg(QLatin1String(colour), dpiStyleNumber(fontSize));
+}
+
 } // namespace
 
 namespace KDialogStyles {
@@ -115,20 +122,17 @@ QString primaryButton()
 
 QString heading(int fontSize)
 {
-    return QStringLiteral("QLabel{color:#333333; font-size:%1px; font-family:'Microsoft YaHei'; }")
-        .arg(dpiStyleNumber(fontSize));
+    return resultText("#333333", fontSize);
 }
 
 QString failureHeading()
 {
-    return QStringLiteral("QLabel{color:#E10101; font-size:%1px; font-family:'Microsoft YaHei'; }")
-        .arg(dpiStyleNumber(16));
+    return resultText("#E10101", 16);
 }
 
 QString name()
 {
-    return QStringLiteral("QLabel{color:#999999; font-size:%1px; font-family:'Microsoft YaHei'; }")
-        .arg(dpiStyleNumber(14));
+    return resultText("#999999", 14);
 }
 
 QString linkButton()

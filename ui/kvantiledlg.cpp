@@ -23,6 +23,7 @@
 
 #include <kliteshadowborder.h>
 
+#include <QButtonGroup>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -111,7 +112,6 @@ QLabel *addResultHead(QVBoxLayout *layout, const QString &iconName, QLabel *titl
     layout->addWidget(title, 0, Qt::AlignHCenter);
     layout->addSpacing(dpiScaledInt(8));
     QLabel *name = newLabel(getPresentationName(), KDialogStyles::name(), page);
-    name->setObjectName(QStringLiteral("presentationNameLabel"));
     layout->addWidget(name, 0, Qt::AlignHCenter);
     return name;
 }
@@ -257,9 +257,11 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     directoryRow->addWidget(startButton);
     layout->addLayout(directoryRow);
 
-    // The only radio button among its siblings: once selected, a click keeps it selected.
     m_pCloudRadio = new QRadioButton(tr("Backup to cloud disk"), page);
     m_pCloudRadio->setObjectName(QStringLiteral("cloudRadio"));
+    // Qt lets a click clear a radio button that has no sibling to hand over to; in an
+    // exclusive group of its own it stays selected once chosen.
+    (new QButtonGroup(m_pCloudRadio))->addButton(m_pCloudRadio);
     m_pCloudRadio->setStyleSheet(KDialogStyles::cloudOption());
     auto *cloudRow = new QHBoxLayout;
     cloudRow->setContentsMargins(dpiScaledMargins(64, 0, 0, 0));
@@ -327,6 +329,7 @@ void KVantileDlg::initSuccessPage()
     auto *layout = new QVBoxLayout(page);
     m_pFileNameLabel = addResultHead(layout, QStringLiteral("vantile_success"),
                                      newLabel(tr("Export successfully"), KDialogStyles::heading(16), page));
+    m_pFileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
     layout->addSpacing(dpiScaledInt(18));
     m_pLocalPathBtn = newLinkButton(m_strOutputPath, QStringLiteral("localPathButton"), page);
     connect(m_pLocalPathBtn, &QPushButton::clicked, this, &KVantileDlg::onLocalDirClicked);
@@ -352,7 +355,8 @@ void KVantileDlg::initFailPage()
     page->setObjectName(QStringLiteral("failPage"));
     auto *layout = new QVBoxLayout(page);
     addResultHead(layout, QStringLiteral("vantile_fail"),
-                  newLabel(tr("Export failed"), KDialogStyles::failureHeading(), page));
+                  newLabel(tr("Export failed"), KDialogStyles::failureHeading(), page))
+        ->setObjectName(QStringLiteral("failedPresentationLabel"));
     layout->addStretch();
     QPushButton *backButton = newPrimaryButton(tr("Back"), QStringLiteral("backButton"), page);
     connect(backButton, &QPushButton::clicked, this, &KVantileDlg::onFailBackClicked);

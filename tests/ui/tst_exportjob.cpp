@@ -1,0 +1,424 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kdialogdriver.h"
+
+#include <kexportloadingtips.h>
+#include <kpluginresources.h>
+
+#include <kavelipcrequests.h>
+#include <kaccount.h>
+#include <kcoreapplication.h>
+#include <keventrecorder.h>
+#include <kfakedeck.h>
+#include <khostapplication.h>
+#include <khostdocument.h>
+#include <khostsettings.h>
+#include <kpicturedeck.h>
+#include <kscalefactorguard.h>
+#include <kuserinfo.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace KDialogDriver;
+
+namespace {
+
+// The host's account as a test sees it: signed in when the "user" setting says so,
+// and counting the sign-ins asked for.
+class KSignInRecorder : public KAccount
+{
+public:
+    bool isLogin() const override { return !user().isEmpty(); }
+    void getUserInfo(KUserInfo &info) const override { info.userId = info.userName = user(); }
+    void login(quintptr, const QString &, const QString &) override { ++m_nRequests; }
+
+    int requests() const { return m_nRequests; }
+
+private:
+    static QString user() { return KHostSettings::value(KHostSettings::SignedInUser).toString(); }
+
+    int m_nRequests = 0;
+};
+
+class KTestApplication : public KCoreApplication
+{
+public:
+    using KCoreApplication::KCoreApplication;
+    KAccount *account() override { return &m_account; }
+    KSignInRecorder m_account;
+};
+
+KSignInRecorder &signIns()
+{
+    return static_cast<KTestApplication *>(QCoreApplication::instance())->m_account;
+}
+
+// Counts how often a widget is shown.
+class KShowCounter : public QObject
+{
+public:
+    explicit KShowCounter(QWidget *target)
+        : QObject(target)
+    {
+        target->installEventFilter(this);
+    }
+    int shows() const { return m_nShows; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++m_nShows;
+        return false;
+    }
+
+private:
+    int m_nShows = 0;
+};
+
+QString toolPath(const char *name)
+{
+    return QStringLiteral(VANTILE_TOOLS_DIR "/") + QLatin1String(name);
+}
+
+// Clicks the overlay's cancel link where a user would.
+void clickCancel(KVantileDlg *dialog)
+{
+    auto *link = dialog->findChild<QLabel *>(QStringLiteral("cancelLabel"));
+    if (link)
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+}
+
+enum class Folder { Writable, Unwritable, Empty };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Folder)
+
+class TestExportJob : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startButtonRunsTheExport_data();
+    void startButtonRunsTheExport();
+    void backReturnsToTheHomePageWithTheChosenFolder();
+    void nextExportAfterACancelRunsWhole();
+    void outputNameKeepsTheDecksInnerDots();
+    void neverReplacesAFileOfTheSameName();
+
+private:
+    QString folderFor(Folder kind);
+
+    const KScaleFactorGuard m_actualSize{1.0};
+    std::unique_ptr<QTemporaryDir> m_pFolder;
+    QTemporaryDir m_cloudDisk;
+};
+
+void TestExportJob::initTestCase()
+{
+    registerPluginResources();
+    KHostSettings::setValue(KHostSettings::CloudDiskDir, m_cloudDisk.path());
+}
+
+void TestExportJob::init()
+{
+    m_pFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_pFolder->isValid());
+    KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("alice"));
+}
+
+void TestExportJob::cleanup()
+{
+    KDialogDriver::closeAll();
+    KHostApplication::instance().closeAll();
+    KHostSettings::reset(KHostSettings::SignedInUser);
+}
+
+QString TestExportJob::folderFor(Folder kind)
+{
+    switch (kind) {
+    case Folder::Writable:
+        return m_pFolder->path();
+    case Folder::Unwritable: {
+        // A folder inside a plain file can never be written, not even by root.
+        QFile blocker(m_pFolder->filePath(QStringLiteral("blocker")));
+        blocker.open(QIODevice::WriteOnly);
+        return QDir::toNativeSeparators(blocker.fileName() + QStringLiteral("/out"));
+    }
+    case Folder::Empty:
+        break;
+    }
+    return QString();
+}
+
+// No folder of its own and no desktop to fall back on: the directory field stays empty.
+class KNoDesktop
+{
+public:
+    explicit KNoDesktop(const QString &plainFile)
+        : m_home(qgetenv("HOME"))
+    {
+        QFile(plainFile).open(QIODevice::WriteOnly);
+        qputenv("HOME", QFile::encodeName(plainFile + QStringLiteral("/home")));
+    }
+    ~KNoDesktop() { qputenv("HOME", m_home); }
+
+private:
+    Q_DISABLE_COPY(KNoDesktop) // puts the environment back once
+
+    QByteArray m_home;
+};
+
+void TestExportJob::startButtonRunsTheExport_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::addColumn<bool>("backUp");
+    QTest::addColumn<Folder>("folder");
+    QTest::addColumn<int>("cancelAtSlide");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("written");
+
+    const QString start = "pictureppt_startppt";
+    const QString end = "pictureppt_endppt";
+    QTest::newRow("signed out") << false << false << Folder::Writable << 0 << QStringList{start} << 0
+                                << QSize(640, 480) << false;
+    QTest::newRow("success with backup") << true << true << Folder::Writable << 0 << QStringList{start, end}
+                                         << 1 << QSize(640, 480) << true;
+    QTest::newRow("success without backup") << true << false << Folder::Writable << 0
+                                            << QStringList{start, end} << 1 << QSize(640, 480) << true;
+    QTest::newRow("folder that cannot be written") << true << true << Folder::Unwritable << 0
+                                                   << QStringList{start, end} << 2 << QSize(580, 436) << false;
+    QTest::newRow("no folder at all") << true << false << Folder::Empty << 0 << QStringList{start, end} << 2
+                                      << QSize(580, 436) << false;
+    QTest::newRow("cancelled") << true << true << Folder::Writable << 2 << QStringList{start, end} << 0
+                               << QSize(640, 480) << false;
+    QTest::newRow("cancelled during the last slide") << true << false << Folder::Writable << 3
+                                                     << QStringList{start, end, end} << 1 << QSize(640, 480)
+                                                     << true;
+}
+
+void TestExportJob::startButtonRunsTheExport()
+{
+    QFETCH(bool, signedIn);
+    QFETCH(bool, backUp);
+    QFETCH(Folder, folder);
+    QFETCH(int, cancelAtSlide);
+    QFETCH(QStringList, events);
+    QFETCH(int, page);
+    QFETCH(bool, written);
+
+    if (!signedIn)
+        KHostSettings::setValue(KHostSettings::SignedInUser, QString());
+    QPointer<KVantileDlg> dialog;
+    KFakeDeck deck;
+    deck.onRender = [&dialog, cancelAtSlide](int slide) {
+        if (slide == cancelAtSlide && dialog)
+            clickCancel(dialog);
+    };
+    deck.open();
+    std::unique_ptr<KNoDesktop> noDesktop;
+    if (folder == Folder::Empty)
+        noDesktop = std::make_unique<KNoDesktop>(m_pFolder->filePath(QStringLiteral("no desktop")));
+    dialog = open();
+    QVERIFY(dialog);
+    if (folder == Folder::Empty)
+        QCOMPARE(dialog->findChild<QLineEdit *>("dirEdit")->text(), QString());
+    KShowCounter overlay(dialog->findChild<KExportLoadingTips *>());
+    const QString directory = folderFor(folder);
+    if (!directory.isEmpty())
+        QVERIFY(chooseDirectory(dialog, directory));
+    auto *cloud = static_cast<QAbstractButton *>(button(dialog, "cloudRadio"));
+    if (backUp)
+        QTest::mouseClick(cloud, Qt::LeftButton);
+    const int signInsBefore = signIns().requests();
+    const int requestsBefore = avelIpcRequests().size();
+    const KEventRecorder recorder;
+    const QStringList rootBefore = entries(QDir::rootPath());
+    const QStringList workingBefore = entries(QDir::currentPath());
+
+    QVERIFY(click(dialog, "startButton"));
+
+    QVERIFY(dialog);
+    QCOMPARE(recorder.names(), events);
+    const QVector<KDcEvent> posted = recorder.events();
+    QCOMPARE(posted.first().params.value("option"), backUp ? "upload_to_cloud" : "without_upload");
+    QCOMPARE(posted.first().params.value("slide_count"), QStringLiteral("3"));
+    QCOMPARE(posted.first().params.value("role"), signedIn ? "Login" : "NoLogin");
+    QStringList outcomes;
+    for (const KDcEvent &event : posted.mid(1)) {
+        outcomes.append(event.params.value("outcome"));
+        QVERIFY(!event.params.contains("role"));
+        bool isNumber = false;
+        QVERIFY(event.params.value("time").toDouble(&isNumber) >= 0 && isNumber);
+    }
+    if (cancelAtSlide)
+        QCOMPARE(outcomes.first(), QStringLiteral("cancel"));
+    QCOMPARE(outcomes.contains("success"), page == 1);
+    QCOMPARE(outcomes.contains("fail"), page == 2);
+
+    QCOMPARE(signIns().requests() - signInsBefore, signedIn ? 0 : 1);
+    QCOMPARE(overlay.shows() > 0, signedIn);
+    QVERIFY(dialog->findChild<KExportLoadingTips *>()->isHidden());
+    QCOMPARE(currentPage(dialog), page);
+    QTEST(dialog->size(), "size");
+
+    // What is left in the folder: the exported deck, or nothing at all.
+    const QStringList left = entries(m_pFolder->path()).filter(QStringLiteral(".pptx")) +
+                             entries(m_pFolder->path()).filter(QStringLiteral(".PNG"));
+    QCOMPARE(left.size(), written ? 1 : 0);
+    QCOMPARE(entries(QDir::rootPath()), rootBefore);
+    QCOMPARE(entries(QDir::currentPath()), workingBefore);
+
+    const QVector<KAvelIpcRequest> requests = avelIpcRequests().mid(requestsBefore);
+    QCOMPARE(requests.size(), written && backUp ? 1 : 0);
+    if (!written)
+        return;
+
+    const QString output = m_pFolder->filePath(left.first());
+    auto *localLink = static_cast<QPushButton *>(button(dialog, "localPathButton"));
+    QCOMPARE(localLink->text(), QDir::toNativeSeparators(output));
+    QCOMPARE(dialog->findChild<QLabel *>("fileNameLabel")->text(), left.first());
+    QCOMPARE(dialog->findChild<QLabel *>("cloudTitleLabel")->isVisible(), backUp);
+    QCOMPARE(button(dialog, "cloudPathButton")->isVisible(), backUp);
+    QCOMPARE(button(dialog, "cloudPathButton")->text(), "Orra Disk\\App\\Export graph ppt\\" + left.first());
+    if (backUp) {
+        QCOMPARE(requests.first().method, QStringLiteral("uploadFilesToCloud"));
+        QVERIFY(requests.first().bytes.contains(QDir::toNativeSeparators(output).toUtf8()));
+        QVERIFY(requests.first().bytes.contains("cloud/app/vantile"));
+    }
+
+    KPictureDeck picture;
+    QString error;
+    QVERIFY2(KPictureDeck::read(output, &picture, &error), qPrintable(error));
+    QCOMPARE(picture.pictures.size(), 3);
+    if (!QFile::exists(toolPath("pptx-check")))
+        QSKIP("the .pptx judges are not available");
+    QProcess check;
+    check.start(toolPath("pptx-check"), {QStringLiteral("--picture-deck"), output});
+    QVERIFY(check.waitForFinished(120000));
+    QVERIFY2(check.exitCode() == 0, check.readAll().constData());
+}
+
+void TestExportJob::backReturnsToTheHomePageWithTheChosenFolder()
+{
+    KFakeDeck().open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    const QString folder = folderFor(Folder::Unwritable);
+    QVERIFY(exportInto(dialog, folder, true));
+    QCOMPARE(currentPage(dialog), 2);
+
+    const KEventRecorder recorder;
+    QVERIFY(click(dialog, "backButton"));
+    QCOMPARE(currentPage(dialog), 0);
+    QCOMPARE(dialog->size(), QSize(640, 480));
+    QCOMPARE(dialog->findChild<QLineEdit *>("dirEdit")->text(), folder);
+    QVERIFY(button(dialog, "cloudRadio")->isChecked());
+    QCOMPARE(recorder.names(), QStringList{"pictureppt_clickbuttn"});
+    QCOMPARE(recorder.events().first().params.value("user_click"), QStringLiteral("back"));
+    QCOMPARE(recorder.events().first().params.value("role"), QStringLiteral("Login"));
+
+    // A second failure shrinks it again.
+    QVERIFY(click(dialog, "startButton"));
+    QCOMPARE(currentPage(dialog), 2);
+    QCOMPARE(dialog->size(), QSize(580, 436));
+}
+
+void TestExportJob::nextExportAfterACancelRunsWhole()
+{
+    QPointer<KVantileDlg> dialog;
+    bool cancelOnce = true;
+    KFakeDeck deck;
+    deck.onRender = [&](int slide) {
+        if (slide == 1 && cancelOnce && dialog) {
+            cancelOnce = false;
+            clickCancel(dialog);
+        }
+    };
+    deck.open();
+    dialog = open();
+    QVERIFY(dialog);
+    QVERIFY(exportInto(dialog, m_pFolder->path(), false));
+    QCOMPARE(currentPage(dialog), 0);
+    QCOMPARE(entries(m_pFolder->path()), QStringList());
+
+    const KEventRecorder recorder;
+    QVERIFY(click(dialog, "startButton"));
+    QCOMPARE(currentPage(dialog), 1);
+    QCOMPARE(recorder.names(), (QStringList{"pictureppt_startppt", "pictureppt_endppt"}));
+    QCOMPARE(recorder.events().last().params.value("outcome"), QStringLiteral("success"));
+    QCOMPARE(entries(m_pFolder->path()).size(), 1);
+}
+
+void TestExportJob::outputNameKeepsTheDecksInnerDots()
+{
+    KFakeDeck deck;
+    deck.nSlides = 1;
+    deck.strName = QStringLiteral("v1.2.final.pptx");
+    deck.open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(exportInto(dialog, m_pFolder->path(), false));
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+
+    const QStringList written = entries(m_pFolder->path());
+    QCOMPARE(written.size(), 1);
+    const QRegularExpression name(QStringLiteral("^v1\\.2\\.final_(\\d+)\\.pptx$"));
+    const QRegularExpressionMatch match = name.match(written.first());
+    QVERIFY2(match.hasMatch(), qPrintable(written.first()));
+    QVERIFY(match.captured(1).toLongLong() >= before && match.captured(1).toLongLong() <= after);
+}
+
+void TestExportJob::neverReplacesAFileOfTheSameName()
+{
+    KFakeDeck().open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    // Every name the export could take in the next seconds is already the user's.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (qint64 second = now; second < now + 30; ++second) {
+        QFile taken(m_pFolder->filePath(QStringLiteral("Deck_%1.pptx").arg(second)));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.write("the user's own file");
+    }
+    QVERIFY(exportInto(dialog, m_pFolder->path(), false));
+    QCOMPARE(currentPage(dialog), 1);
+
+    const QString shown = dialog->findChild<QLabel *>("fileNameLabel")->text();
+    QVERIFY2(shown.endsWith(QStringLiteral("-2.pptx")), qPrintable(shown));
+    QCOMPARE(button(dialog, "localPathButton")->text(), QDir::toNativeSeparators(m_pFolder->filePath(shown)));
+    QVERIFY(QFile::exists(m_pFolder->filePath(shown)));
+    for (qint64 second = now; second < now + 30; ++second) {
+        QFile taken(m_pFolder->filePath(QStringLiteral("Deck_%1.pptx").arg(second)));
+        QVERIFY(taken.open(QIODevice::ReadOnly));
+        QCOMPARE(taken.readAll(), QByteArray("the user's own file"));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    KTestApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestExportJob test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_exportjob.moc"

@@ -1,0 +1,272 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kdialogdriver.h"
+
+#include <kpluginresources.h>
+
+#include <kfakedeck.h>
+#include <khostapplication.h>
+#include <khosttestmain.h>
+#include <knumberedsliderenderer.h>
+#include <kscalefactorguard.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace KDialogDriver;
+
+namespace {
+
+// The colour in the middle of what a label shows: the slide's own colour, or the
+// label's white box when no slide was drawn.
+QColor shownColour(QLabel *label)
+{
+    const QImage shown = label->grab().toImage();
+    return shown.pixelColor(shown.width() / 2, shown.height() / 3);
+}
+
+} // namespace
+
+class TestHomePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void showsTheFirstSlides_data();
+    void showsTheFirstSlides();
+    void startsInTheDecksFolder_data();
+    void startsInTheDecksFolder();
+    void directoryFieldCannotBeTyped();
+    void cloudOptionStaysSelected();
+    void listsTheAdvantagesFromTheLeftMargin();
+    void scalesItsStyleSheets_data();
+    void scalesItsStyleSheets();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void TestHomePage::initTestCase()
+{
+    QVERIFY(m_folder.isValid());
+    registerPluginResources();
+}
+
+void TestHomePage::cleanup()
+{
+    KDialogDriver::closeAll();
+    KHostApplication::instance().closeAll();
+}
+
+void TestHomePage::showsTheFirstSlides_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("slides");
+    QTest::addColumn<QSize>("firstSize");
+    QTest::addColumn<QSize>("secondSize"); // empty: no second thumbnail
+
+    QTest::newRow("no slide") << 1.0 << 0 << QSize(322, 176) << QSize();
+    QTest::newRow("one slide") << 1.0 << 1 << QSize(322, 176) << QSize();
+    QTest::newRow("two slides") << 1.0 << 2 << QSize(274, 150) << QSize(274, 81);
+    QTest::newRow("three slides") << 1.0 << 3 << QSize(274, 150) << QSize(274, 81);
+    QTest::newRow("one slide at 150 %") << 1.5 << 1 << QSize(483, 264) << QSize();
+    QTest::newRow("three slides at 150 %") << 1.5 << 3 << QSize(411, 225) << QSize(411, 121);
+}
+
+void TestHomePage::showsTheFirstSlides()
+{
+    QFETCH(double, scale);
+    QFETCH(int, slides);
+    QFETCH(QSize, firstSize);
+    QFETCH(QSize, secondSize);
+    const KScaleFactorGuard scaleFactor(scale);
+    KFakeDeck deck;
+    deck.nSlides = slides;
+    deck.open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+
+    auto *first = dialog->findChild<QLabel *>("slideThumbnail1");
+    auto *second = dialog->findChild<QLabel *>("slideThumbnail2");
+    QVERIFY(first);
+    QCOMPARE(first->size(), firstSize);
+    if (slides == 0) {
+        QVERIFY(!first->pixmap() || first->pixmap()->isNull());
+        QCOMPARE(shownColour(first), QColor(Qt::white));
+    } else {
+        QCOMPARE(first->pixmap()->size(), firstSize);
+        QCOMPARE(shownColour(first).rgb(), KNumberedSlideRenderer::colourOf(1).rgb());
+    }
+    QCOMPARE(second != nullptr, secondSize.isValid());
+    if (!second)
+        return;
+    QCOMPARE(second->size(), secondSize);
+    // Drawn at the first one's size, so only its top shows.
+    QCOMPARE(second->pixmap()->size(), firstSize);
+    QCOMPARE(second->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
+    QCOMPARE(shownColour(second).rgb(), KNumberedSlideRenderer::colourOf(2).rgb());
+    // Its lower edge is the preview box's.
+    QWidget *preview = dialog->findChild<QWidget *>("pPrevierWidget");
+    QCOMPARE(second->geometry().bottom(), preview->contentsRect().bottom());
+}
+
+void TestHomePage::startsInTheDecksFolder_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("saved deck") << true;
+    QTest::newRow("never saved") << false;
+}
+
+void TestHomePage::startsInTheDecksFolder()
+{
+    QFETCH(bool, saved);
+    QString expected;
+    if (saved) {
+        const QString folder = m_folder.filePath(QStringLiteral("My decks"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Q3 review.pptx");
+        QVERIFY(QFile::copy(QStringLiteral(VANTILE_SAMPLE_DECK), path));
+        QString error;
+        QVERIFY2(KHostApplication::instance().openPresentation(path, &error), qPrintable(error));
+        expected = QDir::toNativeSeparators(folder);
+    } else {
+        KFakeDeck().open();
+        expected = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    }
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    auto *field = dialog->findChild<QLineEdit *>("dirEdit");
+    QCOMPARE(field->text(), expected);
+    QCOMPARE(field->toolTip(), expected);
+}
+
+void TestHomePage::directoryFieldCannotBeTyped()
+{
+    KFakeDeck().open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    auto *field = dialog->findChild<QLineEdit *>("dirEdit");
+    const QString before = field->text();
+    QVERIFY(field->isReadOnly());
+    // The start of a long path shows, with the text marked.
+    QCOMPARE(field->cursorPosition(), 0);
+    QCOMPARE(field->selectedText(), before);
+
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("typed"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), before);
+
+    const QString chosen = QDir::toNativeSeparators(m_folder.filePath(QStringLiteral("a folder whose name is "
+                                                                                     "longer than the field")));
+    QVERIFY(chooseDirectory(dialog, chosen));
+    QCOMPARE(field->text(), chosen);
+    QCOMPARE(field->toolTip(), chosen);
+    QCOMPARE(field->cursorPosition(), 0);
+    QCOMPARE(field->selectedText(), chosen);
+    // The picker sits inside the field's right end.
+    QAbstractButton *picker = button(dialog, "selectDirButton");
+    QCOMPARE(picker->parentWidget(), field);
+    QCOMPARE(picker->geometry().right(), field->rect().right());
+}
+
+void TestHomePage::cloudOptionStaysSelected()
+{
+    KFakeDeck().open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    QAbstractButton *cloud = button(dialog, "cloudRadio");
+    QCOMPARE(cloud->text(), QStringLiteral("Backup to cloud disk"));
+    QVERIFY(!cloud->isChecked());
+    QTest::mouseClick(cloud, Qt::LeftButton);
+    QVERIFY(cloud->isChecked());
+    QTest::mouseClick(cloud, Qt::LeftButton);
+    QVERIFY(cloud->isChecked());
+}
+
+void TestHomePage::listsTheAdvantagesFromTheLeftMargin()
+{
+    const KScaleFactorGuard scaleFactor(1.0);
+    KFakeDeck().open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    QWidget *strip = dialog->findChild<QWidget *>("pDescWidget");
+    QVERIFY(strip);
+    QCOMPARE(strip->size(), QSize(576, 37));
+    QStringList texts;
+    int firstIconX = -1;
+    for (QLabel *label : strip->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->pixmap() && !label->pixmap()->isNull()) {
+            QCOMPARE(label->size(), QSize(18, 18));
+            if (firstIconX < 0)
+                firstIconX = label->x();
+        } else {
+            texts.append(label->text());
+        }
+    }
+    QCOMPARE(firstIconX, 76);
+    QCOMPARE(texts, (QStringList{"Transfer content to picture", "Avoid typeset error", "Avoid font lost",
+                                 "Avoid content being modified"}));
+}
+
+void TestHomePage::scalesItsStyleSheets_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QStringList>("fragments");
+
+    // Thin borders and the preview's corners keep their written size at every scale.
+    for (double scale : {1.0, 1.5}) {
+        const bool big = scale > 1;
+        const char *suffix = big ? " at 150 %" : " at 100 %";
+        QTest::newRow(QByteArray("preview").append(suffix))
+            << scale << "pPrevierWidget" << QStringList{"border: 1px solid", "border-radius: 6.4px;"};
+        QTest::newRow(QByteArray("directory field").append(suffix))
+            << scale << "dirEdit"
+            << (big ? QStringList{"font-size:18px", "padding-left: 10.5px", "border:1.5px", "border-radius:6px"}
+                    : QStringList{"font-size:12px", "padding-left: 7px", "border:1px", "border-radius:4px"});
+        QTest::newRow(QByteArray("directory picker").append(suffix))
+            << scale << "selectDirButton"
+            << (big ? QStringList{"border-top: 1.5 solid", "border-top-right-radius: 6px", "padding: 9px 6px 7.5px 4.5px",
+                                  "image:url(:/vantile/icons/select.svg)"}
+                    : QStringList{"border-top: 1 solid", "border-top-right-radius: 4px", "padding: 6px 4px 5px 3px"});
+        QTest::newRow(QByteArray("start button").append(suffix))
+            << scale << "startButton"
+            << (big ? QStringList{"border-radius: 6px", "font-size:24px"}
+                    : QStringList{"border-radius: 4px", "font-size:16px"});
+        QTest::newRow(QByteArray("cloud option").append(suffix))
+            << scale << "cloudRadio"
+            << (big ? QStringList{"font-size: 18px", "icon-size: 18; width: 18; height: 18;"}
+                    : QStringList{"font-size: 12px", "icon-size: 12; width: 12; height: 12;"})
+                   + QStringList{"\t\t\t\t\tQRadioButton::indicator:checked:pressed {image: "
+                                 "url(:/vantile/icons/cloudon-click.svg)} \t\t\t\t\t",
+                                 "indicator:unchecked:disabled {image: url(:/vantile/icons/cloudoff_normal.svg)}"};
+    }
+}
+
+void TestHomePage::scalesItsStyleSheets()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, objectName);
+    QFETCH(QStringList, fragments);
+    const KScaleFactorGuard scaleFactor(scale);
+    KFakeDeck().open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    QWidget *widget = dialog->findChild<QWidget *>(objectName);
+    QVERIFY(widget);
+    for (const QString &fragment : fragments)
+        QVERIFY2(widget->styleSheet().contains(fragment), qPrintable(widget->styleSheet()));
+}
+
+VANTILE_HOST_TEST_MAIN(TestHomePage)
+#include "tst_homepage.moc"
