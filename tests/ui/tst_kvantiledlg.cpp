@@ -252,8 +252,7 @@ void TestVantileDlg::cancelCountsFromTheExportStart()
         if (button->text() == QLatin1String("Start exporting"))
             start = button;
     }
-    if (!start)
-        QSKIP("the home page's start button is not built yet");
+    QVERIFY(start);
     QMetaObject::invokeMethod(dialog, "onSelectDirClicked");
     QTest::qWait(400);
     const KEventRecorder recorder;
@@ -317,8 +316,7 @@ void TestVantileDlg::directoryChooser()
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first(), (QVariantList{QVariant::fromValue<QObject *>(dialog.data()), "Select directory",
                                           fieldBefore, int(QFileDialog::ShowDirsOnly)}));
-    if (!field)
-        QSKIP("the home page's directory field is not built yet");
+    QVERIFY(field);
     const QString expected = answer.isEmpty() ? fieldBefore : QDir::toNativeSeparators(answer);
     QCOMPARE(field->text(), expected);
     QCOMPARE(field->toolTip(), expected);
