@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "kdialogdriver.h"
+
 #include <kdirectorychooser.h>
 #include <kexportcallguard.h>
 #include <kexportloadingtips.h>
@@ -89,9 +91,6 @@ private slots:
     void closeDuringAnExportWaitsForIt();
 
 private:
-    // A new dialog, shown and exposed.
-    QPointer<KVantileDlg> openDialog();
-
     QTemporaryDir m_tempDir;
 };
 
@@ -104,26 +103,10 @@ void TestVantileDlg::initTestCase()
 void TestVantileDlg::cleanup()
 {
     // Each dialog takes its overlay window with it.
-    QList<QPointer<KVantileDlg>> dialogs;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<KVantileDlg *>(widget))
-            dialogs.append(dialog);
-    }
-    for (const QPointer<KVantileDlg> &dialog : qAsConst(dialogs))
-        delete dialog.data();
-    setDirectoryChooser({});
+    KDialogDriver::closeAll();
     KHostSettings::reset(KHostSettings::UiLanguage);
     KHostSettings::reset(KHostSettings::SignedInUser);
     KHostApplication::instance().closeAll();
-}
-
-QPointer<KVantileDlg> TestVantileDlg::openDialog()
-{
-    QPointer<KVantileDlg> dialog = new KVantileDlg;
-    dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog))
-        return nullptr;
-    return dialog;
 }
 
 void TestVantileDlg::freshDialogShowsTheHomePage_data()
@@ -143,7 +126,7 @@ void TestVantileDlg::freshDialogShowsTheHomePage()
     const KScaleFactorGuard scaleFactor(scale);
     const KEventRecorder recorder;
 
-    QPointer<KVantileDlg> dialog = openDialog();
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
     QVERIFY(dialog);
 
     QTEST(dialog->size(), "size");
@@ -182,7 +165,7 @@ void TestVantileDlg::titleBarDragMovesWithTheLeftButtonOnly()
 {
     QFETCH(QVector<Qt::MouseButton>, buttons);
     QFETCH(bool, moves);
-    QPointer<KVantileDlg> dialog = openDialog();
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
     QVERIFY(dialog);
     dialog->move(100, 80);
     QWindow *window = dialog->windowHandle();
@@ -211,7 +194,7 @@ void TestVantileDlg::titleBarDragMovesWithTheLeftButtonOnly()
 
 void TestVantileDlg::closeCountsFromTheOpening()
 {
-    QPointer<KVantileDlg> dialog = openDialog();
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
     QVERIFY(dialog);
     const double openedMs = double(QDateTime::currentMSecsSinceEpoch());
     QTest::qWait(300);
@@ -245,7 +228,7 @@ void TestVantileDlg::cancelCountsFromTheExportStart()
     setDirectoryChooser([this](QWidget *, const QString &, const QString &, QFileDialog::Options) {
         return m_tempDir.path();
     });
-    dialog = openDialog();
+    dialog = KDialogDriver::open();
     QVERIFY(dialog);
     QPushButton *start = nullptr;
     for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
@@ -274,8 +257,8 @@ void TestVantileDlg::closingOneDialogKeepsTheOtherTranslated()
     KHostSettings::setValue(KHostSettings::UiLanguage, QStringLiteral("zh_CN"));
     const QString source = QStringLiteral("Export Vantile");
     const QString chinese = QStringLiteral("输出图片PPT");
-    QPointer<KVantileDlg> first = openDialog();
-    QPointer<KVantileDlg> second = openDialog();
+    QPointer<KVantileDlg> first = KDialogDriver::open();
+    QPointer<KVantileDlg> second = KDialogDriver::open();
     QVERIFY(first && second);
     QCOMPARE(first->windowTitle(), chinese);
     QCOMPARE(second->windowTitle(), chinese);
@@ -300,7 +283,7 @@ void TestVantileDlg::directoryChooser_data()
 void TestVantileDlg::directoryChooser()
 {
     QFETCH(QString, answer);
-    QPointer<KVantileDlg> dialog = openDialog();
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
     QVERIFY(dialog);
     QLineEdit *field = dialog->findChild<QLineEdit *>();
     const QString fieldBefore = field ? field->text() : QString();
@@ -347,7 +330,7 @@ void TestVantileDlg::closeDuringAnExportWaitsForIt()
 {
     QFETCH(CloseBy, way);
     QFETCH(bool, nestedLoop);
-    QPointer<KVantileDlg> dialog = openDialog();
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
     QVERIFY(dialog);
     const KEventRecorder recorder;
     bool bExported = false;
