@@ -40,10 +40,17 @@ void TestHostXvfb::showsTheDialogOverTheWindow()
     QVERIFY(host.waitForFinished(120000));
     QVERIFY2(host.exitCode() == 0, host.readAllStandardError().constData());
 
-    // The X server's own picture: the window and, over its middle, the dialog's light page.
+    // The X server's own picture: the window and, over its middle, the dialog's light page
+    // around the slide preview.
     const QImage shot = QImage(dir.filePath(QStringLiteral("xvfb-home.png"))).convertToFormat(QImage::Format_RGB32);
     QVERIFY(shot.width() >= 900 && shot.height() >= 600);
-    QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(0xF9, 0xF8, 0xF8));
+    const QRect middle(shot.width() / 2 - 300, shot.height() / 2 - 220, 600, 440);
+    int page = 0;
+    for (int y = middle.top(); y <= middle.bottom(); y += 2) {
+        for (int x = middle.left(); x <= middle.right(); x += 2)
+            page += shot.pixel(x, y) == qRgb(0xF9, 0xF8, 0xF8) ? 1 : 0;
+    }
+    QVERIFY2(page > 300 * 220 / 10, qPrintable(QString::number(page)));
     QSet<QRgb> colours;
     for (int y = 0; y < shot.height(); y += 4) {
         for (int x = 0; x < shot.width(); x += 4)
