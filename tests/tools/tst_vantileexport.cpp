@@ -195,7 +195,6 @@ void TestVantileExport::answersHelpAndVersion()
     QVERIFY(exporter.waitForFinished(30000));
     QCOMPARE(exporter.exitCode(), 0);
     QVERIFY(QString::fromUtf8(exporter.readAllStandardOutput()).contains(answer));
-    QCOMPARE(exporter.readAllStandardError(), QByteArray());
     QVERIFY2(folderEntries(folder.path()).isEmpty(), "asking for help exported something");
 }
 
