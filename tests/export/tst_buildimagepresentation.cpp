@@ -3,6 +3,7 @@
 #include <buildimagepresentation.h>
 #include <hostaccessors.h>
 
+#include <kenvironmentguard.h>
 #include <kfakedeck.h>
 #include <kpicturedeck.h>
 
@@ -319,12 +320,13 @@ void TestBuildImagePresentation::failsWhenTheHostRefusesThePicture()
     deck.nSlides = 2;
     deck.open();
     // The host keeps pictures in a spool folder below the temporary folder; make that impossible.
-    const QByteArray temporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(regularFile()));
     QString output = folder().filePath("Deck_5.pptx");
-    const bool built = buildImagePresentation(folder().path(), &output, [] {},
-                                              [] { return false; });
-    qputenv("TMPDIR", temporary);
+    bool built = true;
+    {
+        KEnvironmentGuard environment;
+        environment.set("TMPDIR", QFile::encodeName(regularFile()));
+        built = buildImagePresentation(folder().path(), &output, [] {}, [] { return false; });
+    }
     QVERIFY(!built);
     QVERIFY(!QFile::exists(folder().filePath("Deck_5.pptx")));
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <kdpiscaling.h>
+#include <kenvironmentguard.h>
 #include <khostsettings.h>
 #include <kscalefactorguard.h>
 
@@ -25,7 +26,6 @@ private slots:
 void TestDpiScaling::cleanup()
 {
     KHostSettings::reset(KHostSettings::ScaleFactor);
-    qunsetenv("VANTILE_SCALE_FACTOR");
 }
 
 void TestDpiScaling::scaledLength_data()
@@ -111,8 +111,11 @@ void TestDpiScaling::scaleFactorSource()
     QFETCH(double, factor);
     if (setting.isValid())
         KHostSettings::setValue(KHostSettings::ScaleFactor, setting);
-    if (!environment.isEmpty())
-        qputenv("VANTILE_SCALE_FACTOR", environment);
+    KEnvironmentGuard variables;
+    if (environment.isEmpty())
+        variables.unset("VANTILE_SCALE_FACTOR");
+    else
+        variables.set("VANTILE_SCALE_FACTOR", environment);
     if (factor == 0.0)
         factor = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <hostaccessors.h>
 
+#include <kenvironmentguard.h>
 #include <kfakedeck.h>
 
 #include <kcomobject.h>
@@ -91,13 +92,14 @@ void TestHostAccessors::readsTheActivePresentation()
 void TestHostAccessors::unsavedPresentationGivesTheDesktop()
 {
     QTemporaryDir home;
-    const QByteArray previousHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_CONFIG_HOME");
-    KFakeDeck().open();
-
-    const QString desktop = getPresentationDir();
-    qputenv("HOME", previousHome);
+    QString desktop;
+    {
+        KEnvironmentGuard environment;
+        environment.set("HOME", QFile::encodeName(home.path()));
+        environment.unset("XDG_CONFIG_HOME");
+        KFakeDeck().open();
+        desktop = getPresentationDir();
+    }
     QCOMPARE(desktop, QDir::toNativeSeparators(home.filePath(QStringLiteral("Desktop"))));
     QVERIFY(QFileInfo(home.filePath(QStringLiteral("Desktop"))).isDir());
 }

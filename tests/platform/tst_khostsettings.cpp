@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <khostsettings.h>
 
+#include <kenvironmentguard.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,7 +34,6 @@ private:
 void TestHostSettings::cleanup()
 {
     KHostSettings::reset(KHostSettings::CloudDiskDir);
-    qunsetenv("VANTILE_CLOUD_DISK_DIR");
     KHostSettings::loadFile(QString());
 }
 
@@ -66,8 +67,11 @@ void TestHostSettings::layersInOrder()
     const QString path = writeFile(file.isEmpty() ? QByteArray() : "cloud_disk_dir=" + file.toUtf8() + '\n');
     QVERIFY(!path.isEmpty());
     KHostSettings::loadFile(path);
-    if (!environment.isEmpty())
-        qputenv("VANTILE_CLOUD_DISK_DIR", environment.toUtf8());
+    KEnvironmentGuard variables;
+    if (environment.isEmpty())
+        variables.unset("VANTILE_CLOUD_DISK_DIR");
+    else
+        variables.set("VANTILE_CLOUD_DISK_DIR", environment.toUtf8());
     if (!explicitValue.isEmpty())
         KHostSettings::setValue(KHostSettings::CloudDiskDir, explicitValue);
     QCOMPARE(KHostSettings::value(KHostSettings::CloudDiskDir, QStringLiteral("fallback")).toString(), expected);

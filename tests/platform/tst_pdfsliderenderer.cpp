@@ -3,6 +3,7 @@
 #include <kpdfsliderenderer.h>
 
 #include <kdecksliderenderer.h>
+#include <kenvironmentguard.h>
 #include <khostdocument.h>
 #include <khostsettings.h>
 #include <kpptxreader.h>
@@ -465,9 +466,9 @@ void TestPdfSlideRenderer::keepsConverterFilesInItsFolder()
     QVERIFY(writeScript(untidy, "echo \"$TMPDIR\" > '" + seen.toUtf8() + "'\ntouch \"$TMPDIR/lu1234.tmp\"\n"
                                 "exec '" + m_strFakeConverter.toUtf8() + "' \"$@\"\n"));
     KHostSettings::setValue(KHostSettings::SofficeProgram, untidy);
-    const QByteArray previous = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     {
+        KEnvironmentGuard environment;
+        environment.set("TMPDIR", QFile::encodeName(temporary.path()));
         KPdfSlideRenderer renderer(m_strDeck, 2);
         QVERIFY2(!renderer.renderSlide(1, QSize(320, 180)).isNull(), qPrintable(renderer.errorString()));
         const QStringList tmpdir = readLines(seen);
@@ -475,7 +476,6 @@ void TestPdfSlideRenderer::keepsConverterFilesInItsFolder()
         QVERIFY2(tmpdir.first().startsWith(temporary.path() + QStringLiteral("/vantile-slides-")),
                  qPrintable(tmpdir.first()));
     }
-    qputenv("TMPDIR", previous);
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 

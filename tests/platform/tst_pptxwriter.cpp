@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <kpptxwriter.h>
 
+#include <kzipreader.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -43,35 +45,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct KZipEntry
-{
-    quint16 method = 0;
-    QByteArray data;
-};
-
-// What an independent zip reader finds in the package.
-QMap<QString, KZipEntry> readZip(const QString &path)
-{
-    QMap<QString, KZipEntry> entries;
-    int error = 0;
-    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!zip)
-        return entries;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(zip, zip_uint64_t(i), 0, &stat);
-        KZipEntry entry;
-        entry.method = stat.comp_method;
-        entry.data.resize(int(stat.size));
-        zip_file_t *file = zip_fopen_index(zip, zip_uint64_t(i), 0);
-        zip_fread(file, entry.data.data(), stat.size);
-        zip_fclose(file);
-        entries.insert(QString::fromUtf8(stat.name), entry);
-    }
-    zip_discard(zip);
-    return entries;
-}
-
 QStringList folderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -109,6 +82,7 @@ private Q_SLOTS:
     void keepsTargetWhenWritingFails();
     void neverReplacesTarget_data();
     void neverReplacesTarget();
+    void readerRefusesADamagedEntry();
 
 private:
     QTemporaryDir m_tempDir;
@@ -144,8 +118,8 @@ void TestPptxWriter::writesDeck()
     QVERIFY2(KPptxWriter::write(target, widthEmu, heightEmu, pictures, &error), qPrintable(error));
     QCOMPARE(error, QString());
 
-    const QMap<QString, KZipEntry> entries = readZip(target);
-    QVERIFY2(!entries.isEmpty(), "the package is not a readable zip");
+    const KZipReader package(target);
+    QVERIFY2(package.isOpen(), "the package is not a readable zip");
     const QStringList fixedParts{
         "[Content_Types].xml", "_rels/.rels", "docProps/core.xml", "docProps/app.xml",
         "ppt/presentation.xml", "ppt/_rels/presentation.xml.rels", "ppt/presProps.xml",
@@ -160,20 +134,23 @@ void TestPptxWriter::writesDeck()
             const QString media = QStringLiteral("ppt/media/image%1.%2")
                                       .arg(i + 1).arg(slides.at(i) == QLatin1Char('j') ? "jpeg" : "png");
             expectedParts << media;
-            QVERIFY2(entries.contains(media), qPrintable(media));
-            QCOMPARE(entries[media].method, quint16(ZIP_CM_STORE));
-            QCOMPARE(entries[media].data, readFile(pictures[i]));
+            QCOMPARE(package.method(media), ZIP_CM_STORE);
+            QCOMPARE(package.part(media), readFile(pictures[i]));
         }
-        const QByteArray slideXml = entries.value(QStringLiteral("ppt/slides/slide%1.xml").arg(i + 1)).data;
+        const QByteArray slideXml = package.part(QStringLiteral("ppt/slides/slide%1.xml").arg(i + 1));
         QCOMPARE(slideXml.contains("<p:bg>"), !pictures[i].isEmpty());
     }
-    QStringList actualParts = entries.keys();
+    QStringList actualParts = package.names();
+    // Some readers stream the package, and need the content types first.
+    QCOMPARE(actualParts.value(0), QStringLiteral("[Content_Types].xml"));
+    std::sort(actualParts.begin(), actualParts.end());
     std::sort(expectedParts.begin(), expectedParts.end());
     QCOMPARE(actualParts, expectedParts);
-    QCOMPARE(entries.firstKey(), QStringLiteral("[Content_Types].xml"));
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        if (!it.key().startsWith(QLatin1String("ppt/media/")))
-            QVERIFY2(it.value().method == ZIP_CM_DEFLATE, qPrintable(it.key()));
+    for (const QString &part : qAsConst(actualParts)) {
+        if (!part.startsWith(QLatin1String("ppt/media/"))) {
+            QVERIFY2(package.method(part) == ZIP_CM_DEFLATE, qPrintable(part));
+            QVERIFY2(!package.part(part).isNull(), qPrintable(part));
+        }
     }
     QCOMPARE(folderEntries(folder.path()).filter(QStringLiteral("out deck")), QStringList{"out deck.pptx"});
 
@@ -225,11 +202,11 @@ void TestPptxWriter::writesEmptyDeck()
     const QString target = folder.filePath(QStringLiteral("empty.pptx"));
     QString error;
     QVERIFY2(KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {}, &error), qPrintable(error));
-    const QMap<QString, KZipEntry> entries = readZip(target);
-    const QByteArray presentation = entries.value(QStringLiteral("ppt/presentation.xml")).data;
+    const KZipReader package(target);
+    const QByteArray presentation = package.part(QStringLiteral("ppt/presentation.xml"));
     QVERIFY(presentation.contains("<p:sldSz cx=\"12192000\" cy=\"6858000\"/>"));
     QVERIFY(!presentation.contains("sldIdLst"));
-    QVERIFY(!entries.contains(QStringLiteral("ppt/slides/slide1.xml")));
+    QVERIFY(!package.names().contains(QStringLiteral("ppt/slides/slide1.xml")));
 
     if (!QFile::exists(toolPath("pptx-check")))
         QSKIP("the .pptx judges are not available");
@@ -375,7 +352,34 @@ void TestPptxWriter::neverReplacesTarget()
              qPrintable(error));
     QVERIFY(!exists);
     QVERIFY(polls > 0);
-    QCOMPARE(readZip(other).value(QStringLiteral("ppt/media/image1.png")).data, readFile(picture));
+    QCOMPARE(KZipReader(other).part(QStringLiteral("ppt/media/image1.png")), readFile(picture));
+}
+
+// The checks above trust the independent reader: a damaged entry must read as damaged.
+void TestPptxWriter::readerRefusesADamagedEntry()
+{
+    QTemporaryDir folder;
+    const QString picture = makePicture(folder.path(), 1, "PNG");
+    const QString target = folder.filePath(QStringLiteral("deck.pptx"));
+    QString error;
+    QVERIFY2(KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {picture}, &error), qPrintable(error));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const QByteArray pictureBytes = readFile(picture);
+    // Pictures are stored as they are, so their bytes lie in the package verbatim.
+    const int at = bytes.indexOf(pictureBytes);
+    QVERIFY(at > 0);
+    bytes[at + pictureBytes.size() / 2] = char(bytes[at + pictureBytes.size() / 2] ^ 0x5a);
+    QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+    file.close();
+
+    const KZipReader package(target);
+    QVERIFY(package.isOpen());
+    QVERIFY(package.part(QStringLiteral("ppt/media/image1.png")).isNull());
+    QVERIFY(!package.part(QStringLiteral("ppt/presentation.xml")).isNull());
+    QVERIFY(package.part(QStringLiteral("ppt/no such part.xml")).isNull());
+    QCOMPARE(package.method(QStringLiteral("ppt/no such part.xml")), -1);
 }
 
 QTEST_GUILESS_MAIN(TestPptxWriter)

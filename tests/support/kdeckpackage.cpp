@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kdeckpackage.h"
 
+#include "kzipreader.h"
+
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -108,15 +110,5 @@ bool KDeckPackage::addCopies(const QString &path, const QStringList &names, cons
 
 QByteArray KDeckPackage::part(const QString &path, const QString &name)
 {
-    KZipHandle zip(path, ZIP_RDONLY);
-    zip_stat_t stat;
-    if (!zip.get() || zip_stat(zip.get(), name.toUtf8().constData(), 0, &stat) != 0)
-        return QByteArray();
-    zip_file_t *file = zip_fopen_index(zip.get(), stat.index, 0);
-    if (!file)
-        return QByteArray();
-    QByteArray data(int(stat.size), '\0');
-    const zip_int64_t got = zip_fread(file, data.data(), stat.size);
-    zip_fclose(file);
-    return got == zip_int64_t(stat.size) ? data : QByteArray();
+    return KZipReader(path).part(name);
 }
