@@ -19,6 +19,8 @@ namespace {
 constexpr LONG BlankSlideLayout = 12;
 constexpr LONG SaveAsPresentation = 1;
 constexpr LONG EmbedFontsMixed = -2;
+// The body of a notes page, after the slide's picture.
+constexpr LONG NotesBodyPlaceholder = 2;
 // How many names after the one asked for are tried when each is taken.
 constexpr int MaxAlternativeNames = 1000;
 
@@ -56,6 +58,49 @@ private:
 
 enum class SlideOutcome { Done, Failed };
 
+// The text of a slide's speaker notes: the body placeholder of its notes page.
+bool notesText(KDispatchDriver &slide, KDispatchDriver *range)
+{
+    KDispatchDriver page;
+    KDispatchDriver shapes;
+    KDispatchDriver placeholders;
+    KScopedVariant body = KScopedVariant::integer(NotesBodyPlaceholder);
+    KScopedVariant found;
+    KDispatchDriver placeholder;
+    KDispatchDriver frame;
+    return SUCCEEDED(slide.getDispatchProperty(QStringLiteral("NotesPage"), page.receive()))
+           && SUCCEEDED(page.getDispatchProperty(QStringLiteral("Shapes"), shapes.receive()))
+           && SUCCEEDED(shapes.getDispatchProperty(QStringLiteral("Placeholders"), placeholders.receive()))
+           && SUCCEEDED(placeholders.invokeMethod1(QStringLiteral("Item"), body.get(), found.get()))
+           && takeObject(found, placeholder)
+           && SUCCEEDED(placeholder.getDispatchProperty(QStringLiteral("TextFrame"), frame.receive()))
+           && SUCCEEDED(frame.getDispatchProperty(QStringLiteral("TextRange"), range->receive()));
+}
+
+// Carries over what a picture cannot show: whether the slide is left out of the show,
+// and its speaker notes as text. A host without these members keeps neither, and the
+// run goes on.
+void copySlideState(KDispatchDriver &source, KDispatchDriver &slide)
+{
+    KDispatchDriver sourceTransition;
+    KDispatchDriver newTransition;
+    KScopedVariant hidden;
+    if (SUCCEEDED(source.getDispatchProperty(QStringLiteral("SlideShowTransition"), sourceTransition.receive()))
+        && SUCCEEDED(sourceTransition.getVariantProperty(QStringLiteral("Hidden"), hidden.get()))
+        && SUCCEEDED(slide.getDispatchProperty(QStringLiteral("SlideShowTransition"), newTransition.receive())))
+        newTransition.putProperty(QStringLiteral("Hidden"), hidden.get());
+
+    KDispatchDriver sourceNotes;
+    KDispatchDriver newNotes;
+    QString notes;
+    // A new slide starts without notes, so empty ones need no call.
+    if (notesText(source, &sourceNotes) && SUCCEEDED(sourceNotes.getStringProperty(QStringLiteral("Text"), &notes))
+        && !notes.isEmpty() && notesText(slide, &newNotes)) {
+        KScopedVariant text = KScopedVariant::text(notes);
+        newNotes.putProperty(QStringLiteral("Text"), text.get());
+    }
+}
+
 // One slide of the new presentation, with the picture of source slide `number`.
 SlideOutcome addPictureSlide(KDispatchDriver &newSlides, KDispatchDriver &sourceSlides, int number,
                              float scale, const QString &directory)
@@ -73,16 +118,19 @@ SlideOutcome addPictureSlide(KDispatchDriver &newSlides, KDispatchDriver &source
     KScopedVariant followMaster = KScopedVariant::boolean(false);
     slide.putProperty(QStringLiteral("FollowMasterBackground"), followMaster.get());
 
-    // Without a background, a fill or a source slide, the slide stays blank.
+    // Without a source slide, a background or a fill, the slide stays blank. The source
+    // comes first: a hidden slide must stay hidden even when its picture cannot be set.
+    KScopedVariant index = KScopedVariant::integer(number);
+    KScopedVariant source;
+    KDispatchDriver sourceSlide;
+    if (FAILED(sourceSlides.invokeMethod1(QStringLiteral("Item"), index.get(), source.get()))
+        || !takeObject(source, sourceSlide))
+        return SlideOutcome::Done;
+    copySlideState(sourceSlide, slide);
     KDispatchDriver background;
     KDispatchDriver fill;
     if (FAILED(slide.getDispatchProperty(QStringLiteral("Background"), background.receive()))
         || FAILED(background.getDispatchProperty(QStringLiteral("Fill"), fill.receive())))
-        return SlideOutcome::Done;
-    KScopedVariant index = KScopedVariant::integer(number);
-    KScopedVariant source;
-    if (FAILED(sourceSlides.invokeMethod1(QStringLiteral("Item"), index.get(), source.get()))
-        || !source.dispatch())
         return SlideOutcome::Done;
 
     // Lets the dialog breathe: a cancel click is delivered here. Only what is pending is

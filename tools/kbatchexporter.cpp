@@ -115,6 +115,7 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &director
             return m_pInterrupts->isInterrupted();
         });
     progress.finish();
+    const QStringList losses = deck->lossReport();
     host.closePresentation(deck);
 
     if (!exported) {
@@ -126,6 +127,10 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &director
         err() << "vantile-export: " << deckPath << ": " << reason << '\n';
         return false;
     }
+    // Warnings only: the picture deck is what was asked for, but the user should know.
+    for (const QString &loss : losses)
+        err() << "vantile-export: " << deckPath << ": warning: " << loss << '\n';
+    err().flush();
     out() << outputPath << '\t' << slides << (slides == 1 ? " slide\t" : " slides\t")
           << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s\n";
     out().flush();

@@ -16,7 +16,5 @@ const KDispatchTable<KBackgroundObject> &KBackgroundObject::dispatchTable()
 
 HRESULT KBackgroundObject::fill(VARIANT *result)
 {
-    if (!slideExists())
-        return E_FAIL;
-    return returnObject(new KFillObject(m_pDocument, m_nSlideId), result);
+    return returnPart<KFillObject>(result);
 }

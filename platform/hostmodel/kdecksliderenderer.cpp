@@ -5,6 +5,8 @@
 #include "kavailablecores_p.h"
 #include "khostdocument.h"
 
+#include <klossreport.h>
+
 namespace {
 
 // More threads than this gained nothing measurable, and each keeps a copy of the PDF open.
@@ -21,9 +23,10 @@ int slidesAhead(const QSize &pixelSize)
 
 } // namespace
 
-KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckPath, int slideCount)
-    : m_pages(deckPath, slideCount)
-    , m_nSlideCount(slideCount)
+KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckPath, const KPptxDeck &deck)
+    : m_pages(deckPath, deck.slides.size())
+    , m_slides(deck.slides)
+    , m_nSlideCount(deck.slides.size())
 {
 }
 
@@ -108,6 +111,11 @@ bool KDeckSlideRenderer::prepare()
 void KDeckSlideRenderer::cancel()
 {
     m_pages.cancel();
+}
+
+QStringList KDeckSlideRenderer::lossReport()
+{
+    return KLossReport::lines(m_slides, m_pages.drawnFonts());
 }
 
 QString KDeckSlideRenderer::errorString() const

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 // The size a new presentation starts with: 16:9, 13.333 x 7.5 inches.
@@ -40,10 +42,10 @@ std::shared_ptr<KHostDocument> KHostApplication::openPresentation(const QString 
     const QFileInfo file(filePath);
     auto document = std::make_shared<KHostDocument>(
         file.fileName(), deck.slideWidthEmu, deck.slideHeightEmu,
-        std::make_unique<KDeckSlideRenderer>(file.absoluteFilePath(), deck.hiddenSlides.size()));
+        std::make_unique<KDeckSlideRenderer>(file.absoluteFilePath(), deck));
     document->setFilePath(file.absoluteFilePath());
-    for (int i = 0; i < deck.hiddenSlides.size(); ++i)
-        document->appendSourceSlide(i + 1, deck.hiddenSlides[i]);
+    for (int i = 0; i < deck.slides.size(); ++i)
+        document->appendSourceSlide(i + 1, deck.slides[i].bHidden, deck.slides[i].strNotes);
     addPresentation(document, true);
     return document;
 }
@@ -168,7 +170,21 @@ HRESULT KHostApplication::renderSlide(IDispatch *slide, float scale, QImage *ima
                          .arg(document->name(), document->renderError()));
         return E_FAIL;
     }
+    const auto isDocument = [&document](const std::weak_ptr<KHostDocument> &drawn) { return drawn.lock() == document; };
+    if (std::none_of(m_drawnDocuments.begin(), m_drawnDocuments.end(), isDocument))
+        m_drawnDocuments.append(document);
     return S_OK;
+}
+
+void KHostApplication::logLosses()
+{
+    for (const std::weak_ptr<KHostDocument> &drawn : qAsConst(m_drawnDocuments)) {
+        if (const std::shared_ptr<KHostDocument> document = drawn.lock()) {
+            for (const QString &loss : document->lossReport())
+                qCWarning(lcHost).noquote() << QStringLiteral("%1: %2").arg(document->name(), loss);
+        }
+    }
+    m_drawnDocuments.clear();
 }
 
 void KHostApplication::clearLastError()

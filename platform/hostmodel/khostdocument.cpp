@@ -46,12 +46,13 @@ int KHostDocument::insertSlide(int position, int layout)
     return slide.nId;
 }
 
-void KHostDocument::appendSourceSlide(int sourceNumber, bool hidden)
+void KHostDocument::appendSourceSlide(int sourceNumber, bool hidden, const QString &notes)
 {
     KHostSlide slide;
     slide.nId = m_nNextSlideId++;
     slide.nSourceNumber = sourceNumber;
     slide.bHidden = hidden;
+    slide.strNotes = notes;
     m_slides.append(slide);
 }
 
@@ -66,13 +67,34 @@ bool KHostDocument::removeSlide(int slideId)
     return true;
 }
 
-bool KHostDocument::setFollowMasterBackground(int slideId, bool follow)
+KHostSlide *KHostDocument::findSlide(int slideId)
 {
     const int index = indexOf(slideId);
-    if (index < 0)
-        return false;
-    m_slides[index].bFollowMasterBackground = follow;
-    return true;
+    return index < 0 ? nullptr : &m_slides[index];
+}
+
+bool KHostDocument::setFollowMasterBackground(int slideId, bool follow)
+{
+    KHostSlide *slide = findSlide(slideId);
+    if (slide)
+        slide->bFollowMasterBackground = follow;
+    return slide;
+}
+
+bool KHostDocument::setHidden(int slideId, bool hidden)
+{
+    KHostSlide *slide = findSlide(slideId);
+    if (slide)
+        slide->bHidden = hidden;
+    return slide;
+}
+
+bool KHostDocument::setNotes(int slideId, const QString &notes)
+{
+    KHostSlide *slide = findSlide(slideId);
+    if (slide)
+        slide->strNotes = notes;
+    return slide;
 }
 
 bool KHostDocument::setBackgroundPicture(int slideId, const QString &pictureFile,
@@ -147,6 +169,11 @@ void KHostDocument::cancelRendering()
 {
     if (m_pRenderer)
         m_pRenderer->cancel();
+}
+
+QStringList KHostDocument::lossReport()
+{
+    return m_pRenderer ? m_pRenderer->lossReport() : QStringList();
 }
 
 QString KHostDocument::renderError() const

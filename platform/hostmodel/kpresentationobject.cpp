@@ -66,7 +66,7 @@ HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)
         return E_INVALIDARG;
     if (arguments.integer(1, SaveAsPresentation) != SaveAsPresentation)
         return fail(E_INVALIDARG, QStringLiteral("unsupported file format %1").arg(arguments.integer(1)));
-    QVector<QString> pictures;
+    QVector<KPptxPictureSlide> pictures;
     pictures.reserve(m_pDocument->slideCount());
     for (int i = 0; i < m_pDocument->slideCount(); ++i) {
         const KHostSlide &slide = m_pDocument->slideAt(i);
@@ -74,7 +74,8 @@ HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)
             return fail(E_NOTIMPL, QStringLiteral("%1 holds slides of another file; this host saves "
                                                   "only presentations it built")
                                        .arg(m_pDocument->name()));
-        pictures.append(slide.bFollowMasterBackground ? QString() : slide.strPicturePath);
+        pictures.append({slide.bFollowMasterBackground ? QString() : slide.strPicturePath, slide.bHidden,
+                         slide.strNotes});
     }
     // This host never replaces a file: a taken name fails with E_FILE_EXISTS, so that two
     // exports finishing the same name cannot both end in one file.
@@ -84,6 +85,7 @@ HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)
                             pictures, &error, &exists, [] { return host().isCancelled(); }))
         return fail(exists ? E_FILE_EXISTS : E_FAIL, error);
     m_pDocument->setFilePath(target);
+    host().logLosses();
     return S_OK;
 }
 

@@ -5,6 +5,8 @@
 #include "kautomation_p.h"
 #include "kdispatchresult.h"
 #include "kbackgroundobject_p.h"
+#include "knotespageobject_p.h"
+#include "kslideshowtransitionobject_p.h"
 
 using namespace KAutomation;
 
@@ -16,7 +18,9 @@ const KDispatchTable<KSlideObject> &KSlideObject::dispatchTable()
                                   .method("Delete", &KSlideObject::deleteSlide)
                                   .property("FollowMasterBackground", &KSlideObject::followMasterBackground,
                                             &KSlideObject::setFollowMasterBackground, VT_BOOL)
-                                  .property("Background", &KSlideObject::background);
+                                  .property("Background", &KSlideObject::background)
+                                  .property("SlideShowTransition", &KSlideObject::slideShowTransition)
+                                  .property("NotesPage", &KSlideObject::notesPage);
     return table;
 }
 
@@ -41,9 +45,17 @@ HRESULT KSlideObject::setFollowMasterBackground(const VARIANT &value)
 
 HRESULT KSlideObject::background(VARIANT *result)
 {
-    if (!slideExists())
-        return E_FAIL;
-    return returnObject(new KBackgroundObject(m_pDocument, m_nSlideId), result);
+    return returnPart<KBackgroundObject>(result);
+}
+
+HRESULT KSlideObject::slideShowTransition(VARIANT *result)
+{
+    return returnPart<KSlideShowTransitionObject>(result);
+}
+
+HRESULT KSlideObject::notesPage(VARIANT *result)
+{
+    return returnPart<KNotesPageObject>(result);
 }
 
 void *KSlideObject::findInterface(REFIID riid)

@@ -17,6 +17,8 @@ public:
     HRESULT followMasterBackground(VARIANT *result);
     HRESULT setFollowMasterBackground(const VARIANT &value);
     HRESULT background(VARIANT *result);
+    HRESULT slideShowTransition(VARIANT *result);
+    HRESULT notesPage(VARIANT *result);
 
 protected:
     void *findInterface(REFIID riid) override;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "kdispatchresult.h"
 #include "kdocumentobject_p.h"
 #include "khostdocument.h"
 
@@ -20,5 +21,13 @@ public:
 
 protected:
     bool slideExists() const { return this->m_pDocument->indexOf(m_nSlideId) >= 0; }
+    // The next object on the way to a part of the same slide, while the slide exists.
+    template<typename Part>
+    HRESULT returnPart(VARIANT *result) const
+    {
+        if (!slideExists())
+            return E_FAIL;
+        return returnObject(new Part(this->m_pDocument, m_nSlideId), result);
+    }
     int m_nSlideId;
 };

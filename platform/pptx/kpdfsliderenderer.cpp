@@ -169,6 +169,21 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
     return slide;
 }
 
+QStringList KPdfSlideRenderer::drawnFonts()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_strPdfPath.isEmpty() || !m_drawnFonts.isEmpty())
+        return m_drawnFonts;
+    const std::unique_ptr<Poppler::Document> document = loadDocument(m_strPdfPath);
+    if (document) {
+        for (const Poppler::FontInfo &font : document->fonts()) {
+            if (!font.name().isEmpty())
+                m_drawnFonts.append(font.name());
+        }
+    }
+    return m_drawnFonts;
+}
+
 bool KPdfSlideRenderer::prepare()
 {
     QMutexLocker locker(&m_mutex);

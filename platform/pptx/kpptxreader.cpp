@@ -3,7 +3,10 @@
 #include "kpptxreader.h"
 
 #include "kpptxwriter.h"
+#include "knotestext_p.h"
 #include "kregularfile_p.h"
+#include "kslidescanner_p.h"
+#include "kthemefonts_p.h"
 #include "kziparchive_p.h"
 
 #include <khostsettings.h>
@@ -62,6 +65,7 @@ struct KRelationship
 {
     QString type;
     QString partName; // resolved against the source part, without the leading '/'
+    bool bExternal = false; // then partName is the outside address as written
 };
 
 QString xmlError(const QXmlStreamReader &xml, const QString &partName)
@@ -101,11 +105,12 @@ bool readRelationships(KZipArchive &archive, const QString &sourcePart,
     if (xml.readNextStartElement()) {
         while (xml.readNextStartElement()) {
             const QXmlStreamAttributes attributes = xml.attributes();
-            if (xml.name() == QLatin1String("Relationship")
-                && attributes.value(QLatin1String("TargetMode")) != QLatin1String("External")) {
+            if (xml.name() == QLatin1String("Relationship")) {
+                const bool external = attributes.value(QLatin1String("TargetMode")) == QLatin1String("External");
+                const QString target = attributes.value(QLatin1String("Target")).toString();
                 relationships->insert(attributes.value(QLatin1String("Id")).toString(),
                                       {attributes.value(QLatin1String("Type")).toString(),
-                                       resolveTarget(folder, attributes.value(QLatin1String("Target")).toString())});
+                                       external ? target : resolveTarget(folder, target), external});
             }
             xml.skipCurrentElement();
         }
@@ -158,7 +163,7 @@ bool findPresentationPart(KZipArchive &archive, QString *partName, QString *reas
     if (!readRelationships(archive, QString(), &packageRelationships, reason))
         return false;
     for (const KRelationship &relationship : qAsConst(packageRelationships)) {
-        if (isRelationshipType(relationship.type, QStringLiteral("officeDocument"))) {
+        if (!relationship.bExternal && isRelationshipType(relationship.type, QStringLiteral("officeDocument"))) {
             *partName = relationship.partName;
             break;
         }
@@ -254,14 +259,107 @@ bool readPresentation(KZipArchive &archive, const QString &partName, KPptxDeck *
     return true;
 }
 
-bool readSlideHidden(KZipArchive &archive, const QString &partName, bool *hidden, QString *reason)
+// The part of the first relationship of a type inside the package; empty if there is none.
+QString partOfType(const QHash<QString, KRelationship> &relationships, const QString &type)
 {
+    for (const KRelationship &relationship : relationships) {
+        if (!relationship.bExternal && isRelationshipType(relationship.type, type))
+            return relationship.partName;
+    }
+    return QString();
+}
+
+bool linksPicture(const QHash<QString, KRelationship> &relationships)
+{
+    for (const KRelationship &relationship : relationships) {
+        if (relationship.bExternal && isRelationshipType(relationship.type, QStringLiteral("image")))
+            return true;
+    }
+    return false;
+}
+
+// What a slide takes from its layout and master: the theme's families, and whether a
+// picture they show is only linked.
+struct KInherited
+{
+    KThemeFonts fonts;
+    bool bLinkedPicture = false;
+};
+
+// Layouts and masters are shared by many slides, so each is read once. What cannot be
+// read is not inherited: the slide still draws, and only the report knows less.
+class KInheritance
+{
+public:
+    explicit KInheritance(KZipArchive &archive)
+        : m_archive(archive)
+    {
+    }
+
+    KInherited ofLayout(const QString &layoutPart)
+    {
+        if (layoutPart.isEmpty())
+            return KInherited();
+        const auto known = m_layouts.constFind(layoutPart);
+        if (known != m_layouts.constEnd())
+            return *known;
+        QHash<QString, KRelationship> relationships;
+        QString ignored;
+        readRelationships(m_archive, layoutPart, &relationships, &ignored);
+        KInherited layout = ofMaster(partOfType(relationships, QStringLiteral("slideMaster")));
+        layout.bLinkedPicture = layout.bLinkedPicture || linksPicture(relationships);
+        m_layouts.insert(layoutPart, layout);
+        return layout;
+    }
+
+private:
+    KInherited ofMaster(const QString &masterPart)
+    {
+        if (masterPart.isEmpty())
+            return KInherited();
+        const auto known = m_masters.constFind(masterPart);
+        if (known != m_masters.constEnd())
+            return *known;
+        QHash<QString, KRelationship> relationships;
+        QString ignored;
+        readRelationships(m_archive, masterPart, &relationships, &ignored);
+        KInherited master;
+        master.bLinkedPicture = linksPicture(relationships);
+        const QString themePart = partOfType(relationships, QStringLiteral("theme"));
+        QByteArray theme;
+        if (!themePart.isEmpty() && m_archive.readEntry(themePart, MaxPartBytes, &theme, &ignored))
+            master.fonts = KThemeFonts::read(theme);
+        m_masters.insert(masterPart, master);
+        return master;
+    }
+
+    KZipArchive &m_archive;
+    QHash<QString, KInherited> m_layouts;
+    QHash<QString, KInherited> m_masters;
+};
+
+bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inheritance, KPptxSlide *slide,
+               QString *reason)
+{
+    // A slide without relationships still draws; it only inherits nothing.
+    QHash<QString, KRelationship> relationships;
+    QString ignored;
+    readRelationships(archive, partName, &relationships, &ignored);
+    const KInherited inherited = inheritance->ofLayout(partOfType(relationships, QStringLiteral("slideLayout")));
+
     QByteArray data;
     QXmlStreamReader xml;
     if (!openPart(archive, partName, "sld", "a slide", &data, &xml, reason))
         return false;
-    const QStringRef show = xml.attributes().value(QLatin1String("show"));
-    *hidden = show == QLatin1String("0") || show == QLatin1String("false");
+    if (!KSlideScanner::scan(xml, inherited.fonts, slide)) {
+        *reason = xmlError(xml, partName);
+        return false;
+    }
+    slide->bLinkedPicture = inherited.bLinkedPicture || linksPicture(relationships);
+    const QString notesPart = partOfType(relationships, QStringLiteral("notesSlide"));
+    QByteArray notes;
+    if (!notesPart.isEmpty() && archive.readEntry(notesPart, MaxPartBytes, &notes, &ignored))
+        slide->strNotes = KNotesText::read(notes);
     return true;
 }
 
@@ -325,21 +423,22 @@ bool readDeck(const QString &filePath, KPptxDeck *deck, const std::function<bool
     if (!slideIds.isEmpty() && !readRelationships(archive, presentationPart, &relationships, reason))
         return false;
     // Slides that share a part are read once.
-    QHash<QString, bool> hiddenParts;
+    QHash<QString, KPptxSlide> slideParts;
+    KInheritance inheritance(archive);
     for (int i = 0; i < slideIds.size(); ++i) {
         const KRelationship relationship = relationships.value(slideIds[i]);
-        if (!isRelationshipType(relationship.type, QStringLiteral("slide"))) {
+        if (relationship.bExternal || !isRelationshipType(relationship.type, QStringLiteral("slide"))) {
             *reason = QStringLiteral("slide %1 names no slide part (relationship \"%2\")").arg(i + 1).arg(slideIds[i]);
             return false;
         }
-        auto known = hiddenParts.constFind(relationship.partName);
-        if (known == hiddenParts.constEnd()) {
-            bool hidden = false;
-            if (!readSlideHidden(archive, relationship.partName, &hidden, reason))
+        auto known = slideParts.constFind(relationship.partName);
+        if (known == slideParts.constEnd()) {
+            KPptxSlide slide;
+            if (!readSlide(archive, relationship.partName, &inheritance, &slide, reason))
                 return false;
-            known = hiddenParts.insert(relationship.partName, hidden);
+            known = slideParts.insert(relationship.partName, slide);
         }
-        found.hiddenSlides.append(known.value());
+        found.slides.append(known.value());
     }
     *deck = found;
     return true;

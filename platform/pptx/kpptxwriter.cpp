@@ -121,7 +121,16 @@ QByteArray relationships(const QVector<KRelationship> &entries)
     });
 }
 
-QByteArray contentTypes(int slideCount, const QVector<const KPictureKind *> &pictureKinds)
+// Which slides have notes pages: the notes master and its theme come with the first.
+QVector<bool> notesPages(const QVector<KPptxPictureSlide> &slides)
+{
+    QVector<bool> pages;
+    for (const KPptxPictureSlide &slide : slides)
+        pages.append(!slide.strNotes.isEmpty());
+    return pages;
+}
+
+QByteArray contentTypes(int slideCount, const QVector<const KPictureKind *> &pictureKinds, const QVector<bool> &notes)
 {
     return variablePart([&](QXmlStreamWriter &xml) {
         xml.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
@@ -156,6 +165,16 @@ QByteArray contentTypes(int slideCount, const QVector<const KPictureKind *> &pic
                  QStringLiteral("application/vnd.openxmlformats-officedocument.extended-properties+xml"));
         for (int i = 1; i <= slideCount; ++i)
             override(QStringLiteral("/ppt/slides/slide%1.xml").arg(i), ContentTypePml + QStringLiteral("slide+xml"));
+        if (notes.contains(true)) {
+            override(QStringLiteral("/ppt/notesMasters/notesMaster1.xml"), ContentTypePml + QStringLiteral("notesMaster+xml"));
+            override(QStringLiteral("/ppt/theme/theme2.xml"),
+                     QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml"));
+        }
+        for (int i = 0; i < notes.size(); ++i) {
+            if (notes[i])
+                override(QStringLiteral("/ppt/notesSlides/notesSlide%1.xml").arg(i + 1),
+                         ContentTypePml + QStringLiteral("notesSlide+xml"));
+        }
         xml.writeEndElement();
     });
 }
@@ -197,8 +216,9 @@ QByteArray appProperties(int slideCount)
     });
 }
 
-// The presentation's relationships: rId1 the master, rId2.. the slides, then the rest.
-QByteArray presentationRelationships(int slideCount)
+// The presentation's relationships: rId1 the master, rId2.. the slides, then the rest,
+// the notes master last.
+QByteArray presentationRelationships(int slideCount, bool hasNotes)
 {
     QVector<KRelationship> entries{
         {RelationshipType + QStringLiteral("slideMaster"), QStringLiteral("slideMasters/slideMaster1.xml")}};
@@ -208,10 +228,18 @@ QByteArray presentationRelationships(int slideCount)
     entries.append({RelationshipType + QStringLiteral("viewProps"), QStringLiteral("viewProps.xml")});
     entries.append({RelationshipType + QStringLiteral("theme"), QStringLiteral("theme/theme1.xml")});
     entries.append({RelationshipType + QStringLiteral("tableStyles"), QStringLiteral("tableStyles.xml")});
+    if (hasNotes)
+        entries.append({RelationshipType + QStringLiteral("notesMaster"), QStringLiteral("notesMasters/notesMaster1.xml")});
     return relationships(entries);
 }
 
-QByteArray presentation(int slideCount, qint64 widthEmu, qint64 heightEmu)
+// The relationship id presentationRelationships() gives the notes master.
+QString notesMasterRelationship(int slideCount)
+{
+    return QStringLiteral("rId%1").arg(slideCount + 6);
+}
+
+QByteArray presentation(int slideCount, qint64 widthEmu, qint64 heightEmu, bool hasNotes)
 {
     return variablePart([=](QXmlStreamWriter &xml) {
         const QString &p = NamespacePml;
@@ -226,6 +254,12 @@ QByteArray presentation(int slideCount, qint64 widthEmu, qint64 heightEmu)
         xml.writeAttribute(QStringLiteral("id"), QString::number(MasterId));
         xml.writeAttribute(r, QStringLiteral("id"), QStringLiteral("rId1"));
         xml.writeEndElement();
+        if (hasNotes) {
+            xml.writeStartElement(p, QStringLiteral("notesMasterIdLst"));
+            xml.writeEmptyElement(p, QStringLiteral("notesMasterId"));
+            xml.writeAttribute(r, QStringLiteral("id"), notesMasterRelationship(slideCount));
+            xml.writeEndElement();
+        }
         if (slideCount > 0) {
             xml.writeStartElement(p, QStringLiteral("sldIdLst"));
             for (int i = 1; i <= slideCount; ++i) {
@@ -242,6 +276,96 @@ QByteArray presentation(int slideCount, qint64 widthEmu, qint64 heightEmu)
         };
         size(QStringLiteral("sldSz"), widthEmu, heightEmu);
         size(QStringLiteral("notesSz"), NotesWidthEmu, NotesHeightEmu);
+        xml.writeEndElement();
+    });
+}
+
+// A slide part from its template; a hidden one is left out of the show.
+QByteArray slidePart(bool hasPicture, bool hidden)
+{
+    QByteArray xml = fixedPart(hasPicture ? "pictureslide.xml" : "slide.xml");
+    if (hidden)
+        xml.replace("<p:sld ", "<p:sld show=\"0\" ");
+    return xml;
+}
+
+// Characters XML cannot carry at all; notes typed elsewhere may hold them.
+QString xmlText(const QString &text)
+{
+    QString clean;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 || c == QLatin1Char('\t'))
+            clean += c;
+    }
+    return clean;
+}
+
+// A notes page with the slide's picture above and the notes below, as its master lays out.
+QByteArray notesSlide(const QString &notes)
+{
+    return variablePart([&notes](QXmlStreamWriter &xml) {
+        const QString a = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
+        const QString &p = NamespacePml;
+        xml.writeNamespace(a, QStringLiteral("a"));
+        xml.writeNamespace(NamespaceRelationships, QStringLiteral("r"));
+        xml.writeNamespace(p, QStringLiteral("p"));
+        xml.writeStartElement(p, QStringLiteral("notes"));
+        xml.writeStartElement(p, QStringLiteral("cSld"));
+        xml.writeStartElement(p, QStringLiteral("spTree"));
+        xml.writeStartElement(p, QStringLiteral("nvGrpSpPr"));
+        xml.writeEmptyElement(p, QStringLiteral("cNvPr"));
+        xml.writeAttribute(QStringLiteral("id"), QStringLiteral("1"));
+        xml.writeAttribute(QStringLiteral("name"), QString());
+        xml.writeEmptyElement(p, QStringLiteral("cNvGrpSpPr"));
+        xml.writeEmptyElement(p, QStringLiteral("nvPr"));
+        xml.writeEndElement();
+        xml.writeEmptyElement(p, QStringLiteral("grpSpPr"));
+        const auto placeholder = [&](int id, const QString &name, const QString &type, const QString &index) {
+            xml.writeStartElement(p, QStringLiteral("sp"));
+            xml.writeStartElement(p, QStringLiteral("nvSpPr"));
+            xml.writeEmptyElement(p, QStringLiteral("cNvPr"));
+            xml.writeAttribute(QStringLiteral("id"), QString::number(id));
+            xml.writeAttribute(QStringLiteral("name"), name);
+            xml.writeStartElement(p, QStringLiteral("cNvSpPr"));
+            xml.writeEmptyElement(a, QStringLiteral("spLocks"));
+            xml.writeAttribute(QStringLiteral("noGrp"), QStringLiteral("1"));
+            xml.writeEndElement();
+            xml.writeStartElement(p, QStringLiteral("nvPr"));
+            xml.writeEmptyElement(p, QStringLiteral("ph"));
+            xml.writeAttribute(QStringLiteral("type"), type);
+            xml.writeAttribute(QStringLiteral("idx"), index);
+            xml.writeEndElement();
+            xml.writeEndElement();
+            xml.writeEmptyElement(p, QStringLiteral("spPr"));
+        };
+        placeholder(2, QStringLiteral("Slide Image Placeholder 1"), QStringLiteral("sldImg"), QStringLiteral("2"));
+        xml.writeEndElement();
+        placeholder(3, QStringLiteral("Notes Placeholder 2"), QStringLiteral("body"), QStringLiteral("1"));
+        xml.writeStartElement(p, QStringLiteral("txBody"));
+        xml.writeEmptyElement(a, QStringLiteral("bodyPr"));
+        xml.writeEmptyElement(a, QStringLiteral("lstStyle"));
+        static const QRegularExpression paragraphBreak(QStringLiteral("\r\n|\r|\n"));
+        for (const QString &paragraph : notes.split(paragraphBreak)) {
+            xml.writeStartElement(a, QStringLiteral("p"));
+            const QStringList lines = paragraph.split(QLatin1Char('\v'));
+            for (int i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    xml.writeEmptyElement(a, QStringLiteral("br"));
+                if (lines[i].isEmpty())
+                    continue;
+                xml.writeStartElement(a, QStringLiteral("r"));
+                xml.writeTextElement(a, QStringLiteral("t"), xmlText(lines[i]));
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
+        }
+        xml.writeEndElement(); // txBody
+        xml.writeEndElement(); // sp
+        xml.writeEndElement(); // spTree
+        xml.writeEndElement(); // cSld
+        xml.writeStartElement(p, QStringLiteral("clrMapOvr"));
+        xml.writeEmptyElement(a, QStringLiteral("masterClrMapping"));
+        xml.writeEndElement();
         xml.writeEndElement();
     });
 }
@@ -327,7 +451,7 @@ int cancelWhenAsked(zip_t *, void *isCancelled)
 }
 
 bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
-                  const QVector<QString> &pictureFiles, const std::function<bool()> &isCancelled,
+                  const QVector<KPptxPictureSlide> &slides, const std::function<bool()> &isCancelled,
                   bool *targetExists, QString *reason)
 {
     if (!KPptxWriter::isSlideSide(widthEmu) || !KPptxWriter::isSlideSide(heightEmu)) {
@@ -345,12 +469,14 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
         *reason = QStringLiteral("a file of that name exists already");
         return false;
     }
-    const int slideCount = pictureFiles.size();
+    const int slideCount = slides.size();
     QVector<const KPictureKind *> pictureKinds(slideCount, nullptr);
     for (int i = 0; i < slideCount; ++i) {
-        if (!pictureFiles[i].isEmpty() && !detectPicture(pictureFiles[i], &pictureKinds[i], reason))
+        if (!slides[i].strPictureFile.isEmpty() && !detectPicture(slides[i].strPictureFile, &pictureKinds[i], reason))
             return false;
     }
+    const QVector<bool> notes = notesPages(slides);
+    const bool hasNotes = notes.contains(true);
 
     // The package is written under a private name beside the target and takes the
     // target's name only when complete, and only if nobody has taken it meanwhile.
@@ -364,12 +490,12 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
         zip_register_cancel_callback_with_state(archive.handle(), cancelWhenAsked, nullptr,
                                                 const_cast<std::function<bool()> *>(&isCancelled));
     // [Content_Types].xml first: some readers stream the package.
-    bool ok = addXmlPart(archive, "[Content_Types].xml", contentTypes(slideCount, pictureKinds), reason)
+    bool ok = addXmlPart(archive, "[Content_Types].xml", contentTypes(slideCount, pictureKinds, notes), reason)
         && addXmlPart(archive, "_rels/.rels", fixedPart("package.rels.xml"), reason)
         && addXmlPart(archive, "docProps/core.xml", coreProperties(), reason)
         && addXmlPart(archive, "docProps/app.xml", appProperties(slideCount), reason)
-        && addXmlPart(archive, "ppt/presentation.xml", presentation(slideCount, widthEmu, heightEmu), reason)
-        && addXmlPart(archive, "ppt/_rels/presentation.xml.rels", presentationRelationships(slideCount), reason)
+        && addXmlPart(archive, "ppt/presentation.xml", presentation(slideCount, widthEmu, heightEmu, hasNotes), reason)
+        && addXmlPart(archive, "ppt/_rels/presentation.xml.rels", presentationRelationships(slideCount, hasNotes), reason)
         && addXmlPart(archive, "ppt/presProps.xml", fixedPart("presprops.xml"), reason)
         && addXmlPart(archive, "ppt/viewProps.xml", fixedPart("viewprops.xml"), reason)
         && addXmlPart(archive, "ppt/tableStyles.xml", fixedPart("tablestyles.xml"), reason)
@@ -380,6 +506,13 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
         && addXmlPart(archive, "ppt/slideLayouts/slideLayout1.xml", fixedPart("slidelayout.xml"), reason)
         && addXmlPart(archive, "ppt/slideLayouts/_rels/slideLayout1.xml.rels", fixedPart("slidelayout.rels.xml"),
                       reason);
+    // Conformant readers reject a notes page without a notes master, and a master without a theme.
+    if (ok && hasNotes) {
+        ok = addXmlPart(archive, "ppt/notesMasters/notesMaster1.xml", fixedPart("notesmaster.xml"), reason)
+            && addXmlPart(archive, "ppt/notesMasters/_rels/notesMaster1.xml.rels", fixedPart("notesmaster.rels.xml"),
+                          reason)
+            && addXmlPart(archive, "ppt/theme/theme2.xml", fixedPart("theme.xml"), reason);
+    }
     const QString layout = QStringLiteral("../slideLayouts/slideLayout1.xml");
     for (int i = 0; ok && i < slideCount; ++i) {
         const QByteArray number = QByteArray::number(i + 1);
@@ -387,11 +520,23 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
         if (pictureKinds[i]) {
             const QString picture = QStringLiteral("image%1.%2").arg(i + 1).arg(pictureKinds[i]->extension);
             slideRelationships.append({RelationshipType + QStringLiteral("image"), QStringLiteral("../media/") + picture});
-            ok = addPicturePart(archive, "ppt/media/" + picture.toUtf8(), pictureFiles[i], reason);
+            ok = addPicturePart(archive, "ppt/media/" + picture.toUtf8(), slides[i].strPictureFile, reason);
+        }
+        if (ok && notes[i]) {
+            slideRelationships.append({RelationshipType + QStringLiteral("notesSlide"),
+                                       QStringLiteral("../notesSlides/notesSlide%1.xml").arg(i + 1)});
+            ok = addXmlPart(archive, "ppt/notesSlides/notesSlide" + number + ".xml", notesSlide(slides[i].strNotes),
+                            reason)
+                && addXmlPart(archive, "ppt/notesSlides/_rels/notesSlide" + number + ".xml.rels",
+                              relationships({{RelationshipType + QStringLiteral("notesMaster"),
+                                              QStringLiteral("../notesMasters/notesMaster1.xml")},
+                                             {RelationshipType + QStringLiteral("slide"),
+                                              QStringLiteral("../slides/slide%1.xml").arg(i + 1)}}),
+                              reason);
         }
         ok = ok
-            && addXmlPart(archive, "ppt/slides/slide" + number + ".xml",
-                          fixedPart(pictureKinds[i] ? "pictureslide.xml" : "slide.xml"), reason)
+            && addXmlPart(archive, "ppt/slides/slide" + number + ".xml", slidePart(pictureKinds[i], slides[i].bHidden),
+                          reason)
             && addXmlPart(archive, "ppt/slides/_rels/slide" + number + ".xml.rels",
                           relationships(slideRelationships), reason);
     }
@@ -415,12 +560,12 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
 } // namespace
 
 bool KPptxWriter::write(const QString &targetPath, qint64 slideWidthEmu, qint64 slideHeightEmu,
-                        const QVector<QString> &pictureFiles, QString *errorMessage, bool *targetExists,
+                        const QVector<KPptxPictureSlide> &slides, QString *errorMessage, bool *targetExists,
                         const std::function<bool()> &isCancelled)
 {
     QString reason;
     bool exists = false;
-    const bool written = writePackage(targetPath, slideWidthEmu, slideHeightEmu, pictureFiles, isCancelled,
+    const bool written = writePackage(targetPath, slideWidthEmu, slideHeightEmu, slides, isCancelled,
                                       &exists, &reason);
     if (targetExists)
         *targetExists = exists;

@@ -101,7 +101,7 @@ int main(int argc, char **argv)
     auto deck = std::make_shared<KHostDocument>(QStringLiteral("Bench.pptx"), 12192000, 6858000,
                                                 std::make_unique<KPreparedSlideRenderer>(slide));
     for (int number = 1; number <= slides; ++number)
-        deck->appendSourceSlide(number, false);
+        deck->appendSourceSlide(number, false, QString());
     KHostApplication::instance().addPresentation(deck, true);
 
     QElapsedTimer timer;

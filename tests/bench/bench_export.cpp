@@ -99,7 +99,7 @@ void KBench::run(const QString &deckPath)
         out << error << '\n';
         return;
     }
-    const int slides = deck.hiddenSlides.size();
+    const int slides = deck.slides.size();
     const int dpi = getPhysicalDpiX();
     const auto pixels = [dpi](qint64 emu) { return qRound(double(emu) / 914400.0 * dpi); };
     const QSize size(pixels(deck.slideWidthEmu), pixels(deck.slideHeightEmu));
@@ -113,7 +113,7 @@ void KBench::run(const QString &deckPath)
     QElapsedTimer timer;
     double conversion = 0, rendering = 0, qtEncoding = 0, hostEncoding = 0, spooling = 0;
     qint64 qtBytes = 0, hostBytes = 0;
-    QVector<QString> spooled;
+    QVector<KPptxPictureSlide> spooled;
     {
         KPdfSlideRenderer renderer(deckPath, slides);
         timer.start();

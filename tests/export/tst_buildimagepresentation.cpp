@@ -42,6 +42,7 @@ private slots:
     void buildsOnePictureSlidePerSlide_data();
     void buildsOnePictureSlidePerSlide();
     void drivesTheHostInOrder();
+    void carriesHiddenStateAndNotesOver();
     void keepsTheUsersTemporaryFile();
     void neverReplacesAnExistingFile_data();
     void neverReplacesAnExistingFile();
@@ -208,6 +209,29 @@ void TestBuildImagePresentation::drivesTheHostInOrder()
     QCOMPARE(calls.filter(QStringLiteral("put FollowMasterBackground(false)")).size(), 2);
     QCOMPARE(calls.filter(QRegularExpression(QStringLiteral("^Add\\(\\d, 12\\)$"))),
              (QStringList{QStringLiteral("Add(1, 12)"), QStringLiteral("Add(2, 12)")}));
+}
+
+void TestBuildImagePresentation::carriesHiddenStateAndNotesOver()
+{
+    KFakeDeck deck;
+    deck.nSlides = 4;
+    deck.hiddenSlides = {2, 4};
+    deck.notes = {{1, QStringLiteral("Script\rsecond paragraph")}, {4, QStringLiteral("答案\vzwei")}};
+    deck.open();
+    KInvocationLog::setEnabled(true);
+    QString output = folder().filePath(QStringLiteral("Deck_4.pptx"));
+    QVERIFY(buildImagePresentation(folder().path(), &output, [] {}, [] { return false; }));
+
+    KPictureDeck saved;
+    QString error;
+    QVERIFY2(KPictureDeck::read(output, &saved, &error), qPrintable(error));
+    QCOMPARE(saved.hidden, (QVector<bool>{false, true, false, true}));
+    QCOMPARE(saved.notes, (QStringList{"Script\nsecond paragraph", QString(), QString(), "答案zwei"}));
+    QVERIFY(saved.notes[1].isNull() && saved.notes[2].isNull());
+    for (const QImage &picture : saved.pictures)
+        QVERIFY(!picture.isNull());
+    // Slides without notes cost no call that writes them.
+    QCOMPARE(KInvocationLog::calls().filter(QStringLiteral("put Text(")).size(), 2);
 }
 
 void TestBuildImagePresentation::keepsTheUsersTemporaryFile()

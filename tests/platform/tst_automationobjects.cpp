@@ -73,6 +73,7 @@ private slots:
     void coercesNumbersLikeAnAutomationServer();
     void newPresentationStartsWithOneSlide();
     void userPictureReadsTheFileWhenCalled();
+    void slidesKeepTheirShowStateAndNotes();
 
 private:
     IDispatch *slidesOfActive();
@@ -222,6 +223,85 @@ void TestAutomationObjects::userPictureReadsTheFileWhenCalled()
     QCOMPARE(QImage(kept).pixelColor(0, 0), QColor(Qt::red));
     QCOMPARE(call(fill.pdispVal, "UserPicture", DISPATCH_METHOD, {text(picturePath)}), E_FAIL);
     for (VARIANT *v : {&slide, &background, &fill})
+        VariantClear(v);
+    slides->Release();
+}
+
+// Follows property gets from an object; the result is a new reference, or null.
+static IDispatch *walk(IDispatch *object, std::initializer_list<const char *> path)
+{
+    object->AddRef();
+    for (const char *name : path) {
+        VARIANT next;
+        VariantInit(&next);
+        const HRESULT hr = call(object, name, DISPATCH_PROPERTYGET, {}, &next);
+        object->Release();
+        if (FAILED(hr) || next.vt != VT_DISPATCH)
+            return nullptr;
+        object = next.pdispVal;
+    }
+    return object;
+}
+
+void TestAutomationObjects::slidesKeepTheirShowStateAndNotes()
+{
+    const std::shared_ptr<KHostDocument> document = KHostApplication::instance().activePresentation();
+    IDispatch *slides = slidesOfActive();
+    VARIANT slide, value;
+    VariantInit(&slide);
+    VariantInit(&value);
+    call(slides, "Item", DISPATCH_METHOD, {integer(2)}, &slide);
+
+    // Hidden is three-state: -1 for true, 0 for false; a boolean true hides as well.
+    IDispatch *transition = walk(slide.pdispVal, {"SlideShowTransition"});
+    QVERIFY(transition);
+    QCOMPARE(call(transition, "Hidden", DISPATCH_PROPERTYGET, {}, &value), S_OK);
+    QCOMPARE(value.vt, VARTYPE(VT_I4));
+    QCOMPARE(value.lVal, 0);
+    QCOMPARE(call(transition, "Hidden", DISPATCH_PROPERTYPUT, {integer(-1)}), S_OK);
+    QVERIFY(document->slideAt(1).bHidden);
+    VARIANT visible;
+    VariantInit(&visible);
+    visible.vt = VT_BOOL;
+    visible.boolVal = VARIANT_FALSE;
+    QCOMPARE(call(transition, "Hidden", DISPATCH_PROPERTYPUT, {visible}), S_OK);
+    QVERIFY(!document->slideAt(1).bHidden);
+    QVERIFY(!document->slideAt(0).bHidden && !document->slideAt(2).bHidden);
+
+    // The notes are the text of the notes page's second placeholder; the first, the
+    // slide's picture, has none.
+    IDispatch *placeholders = walk(slide.pdispVal, {"NotesPage", "Shapes", "Placeholders"});
+    QVERIFY(placeholders);
+    QCOMPARE(call(placeholders, "Count", DISPATCH_PROPERTYGET, {}, &value), S_OK);
+    QCOMPARE(value.lVal, 2);
+    VARIANT picture, body;
+    VariantInit(&picture);
+    VariantInit(&body);
+    QCOMPARE(call(placeholders, "Item", DISPATCH_METHOD, {integer(3)}, &body), HRESULT(DISP_E_BADINDEX));
+    QCOMPARE(call(placeholders, "Item", DISPATCH_METHOD, {integer(1)}, &picture), S_OK);
+    QVERIFY(!walk(picture.pdispVal, {"TextFrame"}));
+    QCOMPARE(call(placeholders, "Item", DISPATCH_METHOD, {integer(2)}, &body), S_OK);
+    IDispatch *range = walk(body.pdispVal, {"TextFrame", "TextRange"});
+    QVERIFY(range);
+    VARIANT notes;
+    VariantInit(&notes);
+    QCOMPARE(call(range, "Text", DISPATCH_PROPERTYGET, {}, &notes), S_OK);
+    QCOMPARE(notes.vt, VARTYPE(VT_BSTR));
+    QCOMPARE(SysStringLen(notes.bstrVal), 0u);
+    VariantClear(&notes);
+    const QString script = QStringLiteral("Welcome\r欢迎\vline two");
+    QCOMPARE(call(range, "Text", DISPATCH_PROPERTYPUT, {text(script)}), S_OK);
+    QCOMPARE(document->slideAt(1).strNotes, script);
+    QCOMPARE(call(range, "Text", DISPATCH_PROPERTYGET, {}, &notes), S_OK);
+    QCOMPARE(QString::fromUtf16(notes.bstrVal), script);
+    VariantClear(&notes);
+
+    QCOMPARE(call(slide.pdispVal, "Delete", DISPATCH_METHOD, {}), S_OK);
+    QCOMPARE(call(range, "Text", DISPATCH_PROPERTYGET, {}, &notes), E_FAIL);
+    QCOMPARE(call(transition, "Hidden", DISPATCH_PROPERTYGET, {}, &value), E_FAIL);
+    for (IDispatch *object : {transition, placeholders, range})
+        object->Release();
+    for (VARIANT *v : {&slide, &picture, &body})
         VariantClear(v);
     slides->Release();
 }

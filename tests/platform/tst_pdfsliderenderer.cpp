@@ -505,7 +505,7 @@ void TestPdfSlideRenderer::rendersCorpusDeck()
     QString error;
     QVERIFY2(KPptxReader::read(path, &opened, &error), qPrintable(error));
 
-    KPdfSlideRenderer renderer(path, opened.hiddenSlides.size());
+    KPdfSlideRenderer renderer(path, opened.slides.size());
     QImage previous;
     for (int slide : slides) {
         const QImage image = renderer.renderSlide(slide, pixelSize);

@@ -87,6 +87,62 @@ KParts tinyDeck(bool strict = false,
             {"ppt/slides/slide 3.xml", slide(namespaces, QByteArray())}};
 }
 
+const QByteArray RelationshipsStart = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+const QByteArray RelationshipType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+const QByteArray SlideNamespaces =
+    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" " + TransitionalNamespaces;
+
+QByteArray relationship(const QByteArray &id, const QByteArray &type, const QByteArray &target, bool external = false)
+{
+    return "<Relationship Id=\"" + id + "\" Type=\"" + RelationshipType + type + "\" Target=\"" + target + "\""
+        + (external ? " TargetMode=\"External\"" : "") + "/>";
+}
+
+// The tiny deck whose first slide holds `content`, related to a layout whose master's
+// theme has the heading family "Heading Face" and the body family "Body Face", with
+// more relationships for the slide and the master, and a notes slide unless null.
+KParts deckWithFirstSlide(const QByteArray &content, const QByteArray &slideRelationships,
+                          const QByteArray &masterRelationships, const QByteArray &notes)
+{
+    KParts parts = tinyDeck();
+    parts["ppt/slides/slide2.xml"] = "<p:sld " + SlideNamespaces + ">" + content + "</p:sld>";
+    parts["ppt/slides/_rels/slide2.xml.rels"] = RelationshipsStart
+        + relationship("rId1", "slideLayout", "../slideLayouts/slideLayout1.xml") + slideRelationships
+        + (notes.isNull() ? QByteArray() : relationship("rId9", "notesSlide", "../notesSlides/notesSlide1.xml"))
+        + "</Relationships>";
+    parts["ppt/slideLayouts/_rels/slideLayout1.xml.rels"] = RelationshipsStart
+        + relationship("rId1", "slideMaster", "../slideMasters/slideMaster1.xml") + "</Relationships>";
+    parts["ppt/slideMasters/_rels/slideMaster1.xml.rels"] = RelationshipsStart
+        + relationship("rId1", "theme", "../theme/theme1.xml") + masterRelationships + "</Relationships>";
+    parts["ppt/theme/theme1.xml"] =
+        "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:themeElements>"
+        "<a:fontScheme name=\"f\"><a:majorFont><a:latin typeface=\"Heading Face\"/><a:ea typeface=\"\"/>"
+        "<a:cs typeface=\"\"/></a:majorFont><a:minorFont><a:latin typeface=\"Body Face\"/><a:ea typeface=\"\"/>"
+        "<a:cs typeface=\"Body Script\"/></a:minorFont></a:fontScheme></a:themeElements></a:theme>";
+    if (!notes.isNull())
+        parts["ppt/notesSlides/notesSlide1.xml"] = "<p:notes " + SlideNamespaces + "><p:cSld><p:spTree>" + notes
+            + "</p:spTree></p:cSld></p:notes>";
+    return parts;
+}
+
+// A text run: `fonts` are the run properties' typeface elements.
+QByteArray run(const QByteArray &fonts, const QByteArray &text)
+{
+    return "<a:r><a:rPr lang=\"en-US\">" + fonts + "</a:rPr><a:t>" + text + "</a:t></a:r>";
+}
+
+QByteArray shape(const QByteArray &placeholderType, const QByteArray &paragraphs)
+{
+    const QByteArray placeholder = placeholderType.isEmpty() ? QByteArray() : "<p:ph type=\"" + placeholderType + "\"/>";
+    return "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\"/><p:cNvSpPr/><p:nvPr>" + placeholder
+        + "</p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/>" + paragraphs + "</p:txBody></p:sp>";
+}
+
+QByteArray shapes(const QByteArray &content)
+{
+    return "<p:cSld><p:spTree>" + content + "</p:spTree></p:cSld>";
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -108,6 +164,8 @@ class TestPptxReader : public QObject
 private Q_SLOTS:
     void readsTinyDeck_data();
     void readsTinyDeck();
+    void readsWhatPicturesLose_data();
+    void readsWhatPicturesLose();
     void refusesDamagedPackage_data();
     void refusesDamagedPackage();
     void refusesOtherFiles_data();
@@ -146,7 +204,87 @@ void TestPptxReader::readsTinyDeck()
     QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
     QCOMPARE(deck.slideWidthEmu, qint64(9144000));
     QCOMPARE(deck.slideHeightEmu, qint64(5143500));
-    QCOMPARE(deck.hiddenSlides, (QVector<bool>{true, false, false}));
+    QVector<bool> hidden;
+    for (const KPptxSlide &slide : deck.slides)
+        hidden.append(slide.bHidden);
+    QCOMPARE(hidden, (QVector<bool>{true, false, false}));
+}
+
+void TestPptxReader::readsWhatPicturesLose_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("slideRelationships");
+    QTest::addColumn<QByteArray>("masterRelationships");
+    QTest::addColumn<QByteArray>("notes");
+    QTest::addColumn<QStringList>("fonts");
+    QTest::addColumn<QString>("losses"); // hyperlink, transition, animation, linked picture
+    QTest::addColumn<QString>("notesText");
+
+    QTest::newRow("the families the text is drawn in")
+        << shapes(shape("title", "<a:p>" + run("", "Heading") + "</a:p>")
+                  + shape("", "<a:p>" + run("<a:latin typeface=\"+mn-lt\"/>", "Body") + run("<a:latin typeface=\"Arial\"/>", "12")
+                              + run("<a:latin typeface=\"Arial\"/><a:ea typeface=\"MS Mincho\"/>", "日本")
+                              + run("<a:latin typeface=\"Unseen\"/>", " ")
+                              + run("<a:ea typeface=\"Times New Roman\"/>", "中文")
+                              + run("", "مرحبا") + "</a:p>"))
+        << QByteArray() << QByteArray() << QByteArray() << QStringList{"Heading Face", "Body Face", "Arial", "MS Mincho", "Body Script"}
+        << "" << "";
+    QTest::newRow("a hyperlink on text")
+        << shapes(shape("", "<a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p>"))
+        << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
+        << QStringList{"Body Face"} << "hyperlink" << "";
+    QTest::newRow("a click that does nothing")
+        << shapes("<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\"><a:hlinkClick r:id=\"\" action=\"ppaction://noaction\"/>"
+                  "</p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr/></p:sp>")
+        << QByteArray() << QByteArray() << QByteArray() << QStringList() << "" << "";
+    QTest::newRow("a transition and an animation")
+        << shapes("") + "<p:transition><p:fade/></p:transition><p:timing><p:tnLst><p:par><p:cTn id=\"1\" nodeType=\"tmRoot\">"
+                        "<p:childTnLst><p:par><p:cTn id=\"2\" presetClass=\"entr\" presetID=\"1\"/></p:par></p:childTnLst>"
+                        "</p:cTn></p:par></p:tnLst></p:timing>"
+        << QByteArray() << QByteArray() << QByteArray() << QStringList() << "transition animation" << "";
+    QTest::newRow("a transition without effect, a timing without animation")
+        << shapes("") + "<p:transition spd=\"slow\"/><p:timing><p:tnLst><p:par><p:cTn id=\"1\" nodeType=\"tmRoot\"/>"
+                        "</p:par></p:tnLst></p:timing>"
+        << QByteArray() << QByteArray() << QByteArray() << QStringList() << "" << "";
+    QTest::newRow("a picture linked from the slide")
+        << shapes("") << relationship("rId4", "image", "https://example.org/logo.png", true) << QByteArray()
+        << QByteArray() << QStringList() << "linked" << "";
+    QTest::newRow("a picture linked from the master")
+        << shapes("") << QByteArray() << relationship("rId4", "image", "file:///C:/logo.png", true) << QByteArray()
+        << QStringList() << "linked" << "";
+    QTest::newRow("notes of paragraphs and line breaks")
+        << shapes("") << QByteArray() << QByteArray()
+        << shape("sldImg", "<a:p>" + run("", "not notes") + "</a:p>")
+               + shape("body", "<a:p>" + run("", "One") + "<a:br/>" + run("", "two &amp; more") + "</a:p><a:p/><a:p>"
+                                   + run("", "Три") + "</a:p><a:p/>")
+        << QStringList() << "" << "One\vtwo & more\r\rТри";
+    QTest::newRow("an empty notes page") << shapes("") << QByteArray() << QByteArray() << shape("body", "<a:p/>")
+                                         << QStringList() << "" << "";
+}
+
+void TestPptxReader::readsWhatPicturesLose()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, slideRelationships);
+    QFETCH(QByteArray, masterRelationships);
+    QFETCH(QByteArray, notes);
+    QFETCH(QStringList, fonts);
+    QFETCH(QString, losses);
+    QFETCH(QString, notesText);
+    const QString path = m_tempDir.filePath(QStringLiteral("losses.pptx"));
+    QVERIFY(KDeckPackage::write(path, deckWithFirstSlide(content, slideRelationships, masterRelationships, notes)));
+    KPptxDeck deck;
+    QString error;
+    QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
+    QCOMPARE(deck.slides.size(), 3);
+    const KPptxSlide &slide = deck.slides.first();
+    QCOMPARE(slide.requestedFonts, fonts);
+    QCOMPARE(slide.bHyperlink, losses.contains(QLatin1String("hyperlink")));
+    QCOMPARE(slide.bTransition, losses.contains(QLatin1String("transition")));
+    QCOMPARE(slide.bAnimation, losses.contains(QLatin1String("animation")));
+    QCOMPARE(slide.bLinkedPicture, losses.contains(QLatin1String("linked")));
+    QCOMPARE(slide.strNotes, notesText);
+    QVERIFY(!slide.bHidden);
 }
 
 void TestPptxReader::refusesDamagedPackage_data()
@@ -213,7 +351,7 @@ void TestPptxReader::refusesDamagedPackage()
     QVERIFY(!KPptxReader::read(path, &deck, &error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)) && error.contains(reason), qPrintable(error));
     QCOMPARE(deck.slideWidthEmu, qint64(1));
-    QVERIFY(deck.hiddenSlides.isEmpty());
+    QVERIFY(deck.slides.isEmpty());
 }
 
 void TestPptxReader::refusesOtherFiles_data()
@@ -423,10 +561,10 @@ void TestPptxReader::readsCorpus()
     QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
     QCOMPARE(deck.slideWidthEmu, widthEmu);
     QCOMPARE(deck.slideHeightEmu, heightEmu);
-    QCOMPARE(deck.hiddenSlides.size(), slideCount);
+    QCOMPARE(deck.slides.size(), slideCount);
     QVector<int> hidden;
-    for (int i = 0; i < deck.hiddenSlides.size(); ++i) {
-        if (deck.hiddenSlides[i])
+    for (int i = 0; i < deck.slides.size(); ++i) {
+        if (deck.slides[i].bHidden)
             hidden.append(i + 1);
     }
     QCOMPARE(hidden, hiddenPositions);

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <kpptxreader.h>
 #include <kpptxwriter.h>
 
 #include <kzipreader.h>
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void writesDeck_data();
     void writesDeck();
     void writesEmptyDeck();
+    void keepsHiddenSlidesAndNotes();
     void refusesBadInput_data();
     void refusesBadInput();
     void keepsTargetWhenWritingFails();
@@ -115,7 +117,8 @@ void TestPptxWriter::writesDeck()
     }
     const QString target = folder.filePath(QStringLiteral("out deck.pptx"));
     QString error;
-    QVERIFY2(KPptxWriter::write(target, widthEmu, heightEmu, pictures, &error), qPrintable(error));
+    QVERIFY2(KPptxWriter::write(target, widthEmu, heightEmu, {pictures.begin(), pictures.end()}, &error),
+             qPrintable(error));
     QCOMPARE(error, QString());
 
     const KZipReader package(target);
@@ -216,6 +219,45 @@ void TestPptxWriter::writesEmptyDeck()
     QVERIFY2(exitCode == 0 && output.contains("pptx-check: OK slides=0 size=12192000x6858000"), output.constData());
 }
 
+// Hidden slides are written hidden; notes pages come with their master and its theme,
+// only for slides that have notes, and our reader gets the text back as it went in.
+void TestPptxWriter::keepsHiddenSlidesAndNotes()
+{
+    QTemporaryDir folder;
+    const QString picture = makePicture(folder.path(), 1, "PNG");
+    const QString target = folder.filePath(QStringLiteral("notes.pptx"));
+    QString error;
+    QVERIFY2(KPptxWriter::write(target, WideWidthEmu, WideHeightEmu,
+                                {{picture, false, QStringLiteral("Intro\rSecond\vline")},
+                                 {picture, true, QString()},
+                                 {picture, true, QStringLiteral("答案 & <notes>\x01\n")}},
+                                &error),
+             qPrintable(error));
+    const KZipReader package(target);
+    const QStringList names = package.names();
+    for (const char *part : {"ppt/notesMasters/notesMaster1.xml", "ppt/notesMasters/_rels/notesMaster1.xml.rels",
+                             "ppt/theme/theme2.xml", "ppt/notesSlides/notesSlide1.xml", "ppt/notesSlides/notesSlide3.xml"})
+        QVERIFY2(names.contains(QLatin1String(part)), part);
+    QVERIFY(!names.contains(QStringLiteral("ppt/notesSlides/notesSlide2.xml")));
+    QVERIFY(package.part(QStringLiteral("ppt/presentation.xml")).contains("<p:notesMasterIdLst>"));
+
+    KPptxDeck deck;
+    QVERIFY2(KPptxReader::read(target, &deck, &error), qPrintable(error));
+    QCOMPARE(deck.slides.size(), 3);
+    const QVector<bool> hidden{deck.slides[0].bHidden, deck.slides[1].bHidden, deck.slides[2].bHidden};
+    QCOMPARE(hidden, (QVector<bool>{false, true, true}));
+    QCOMPARE(deck.slides[0].strNotes, QStringLiteral("Intro\rSecond\vline"));
+    QCOMPARE(deck.slides[1].strNotes, QString());
+    QCOMPARE(deck.slides[2].strNotes, QStringLiteral("答案 & <notes>"));
+
+    if (!QFile::exists(toolPath("pptx-check")))
+        QSKIP("the .pptx judges are not available");
+    QByteArray output;
+    int exitCode = 0;
+    QVERIFY(runTool({toolPath("pptx-check"), QStringLiteral("--picture-deck"), target}, &output, &exitCode));
+    QVERIFY2(exitCode == 0, output.constData());
+}
+
 void TestPptxWriter::refusesBadInput_data()
 {
     // Paths are relative to a fresh folder holding "file.txt" (a regular file), "sub"
@@ -255,7 +297,7 @@ void TestPptxWriter::refusesBadInput()
     QVERIFY(QFile::copy(makePicture(m_tempDir.path(), 1, "PNG"), dir.filePath(QStringLiteral("good.png"))));
     const QStringList before = folderEntries(folder.path());
 
-    QVector<QString> pictureFiles;
+    QVector<KPptxPictureSlide> pictureFiles;
     for (const QString &picture : pictures)
         pictureFiles.append(dir.filePath(picture));
     const QString targetPath = target.isEmpty() ? QString() : dir.filePath(target);
@@ -300,7 +342,7 @@ void TestPptxWriter::keepsTargetWhenWritingFails()
     limited.rlim_cur = 64 * 1024;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
     QString error;
-    const bool written = KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {picture, picture}, &error);
+    const bool written = KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {{picture}, {picture}}, &error);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -335,7 +377,7 @@ void TestPptxWriter::neverReplacesTarget()
     QString error;
     bool exists = false;
     const QString picture = makePicture(m_tempDir.path(), 2, "PNG");
-    const bool written = KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {picture}, &error, &exists,
+    const bool written = KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {{picture}}, &error, &exists,
                                             [&] { return !taken && (taken = takeName(), false); });
     QVERIFY(!written);
     QVERIFY(exists);
@@ -347,7 +389,7 @@ void TestPptxWriter::neverReplacesTarget()
     // A free name is written as usual and the cancel callback is asked while writing.
     int polls = 0;
     const QString other = folder.filePath(QStringLiteral("deck-2.pptx"));
-    QVERIFY2(KPptxWriter::write(other, WideWidthEmu, WideHeightEmu, {picture}, &error, &exists,
+    QVERIFY2(KPptxWriter::write(other, WideWidthEmu, WideHeightEmu, {{picture}}, &error, &exists,
                                 [&] { return ++polls, false; }),
              qPrintable(error));
     QVERIFY(!exists);

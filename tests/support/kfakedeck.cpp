@@ -37,7 +37,7 @@ std::shared_ptr<KHostDocument> KFakeDeck::open() const
     auto document = std::make_shared<KHostDocument>(strName, nWidthEmu, nHeightEmu,
                                                     std::make_unique<KFakeSlideRenderer>(*this));
     for (int number = 1; number <= nSlides; ++number)
-        document->appendSourceSlide(number, false);
+        document->appendSourceSlide(number, hiddenSlides.contains(number), notes.value(number));
     KHostApplication::instance().addPresentation(document, true);
     return document;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMap>
 #include <QSet>
 #include <QString>
 
@@ -18,6 +19,8 @@ struct KFakeDeck
     qint64 nHeightEmu = 6858000;
     QString strName = QStringLiteral("Deck.pptx");
     QSet<int> nullSlides;                       // slide numbers the host fails to render
+    QSet<int> hiddenSlides;                     // slide numbers left out of the show
+    QMap<int, QString> notes;                   // speaker notes by slide number
     std::function<void(int number)> onRender;   // called as slide n is rendered
 
     // Opens the deck in the host as its active presentation.

@@ -10,6 +10,25 @@
 
 namespace {
 
+// The text of a notes slide's body paragraphs; null without the part.
+QString notesText(const QString &xml)
+{
+    if (xml.isEmpty())
+        return QString();
+    static const QRegularExpression paragraph(R"re(<a:p\b[^>]*?(?:/>|>(.*?)</a:p>))re");
+    static const QRegularExpression text(R"re(<a:t>([^<]*)</a:t>)re");
+    QStringList paragraphs;
+    const int body = xml.indexOf(QLatin1String("type=\"body\""));
+    for (auto it = paragraph.globalMatch(xml, qMax(body, 0)); it.hasNext();) {
+        QString joined;
+        for (auto run = text.globalMatch(it.next().captured(1)); run.hasNext();)
+            joined += run.next().captured(1);
+        paragraphs.append(joined);
+    }
+    const QString joined = paragraphs.join(QLatin1Char('\n')).replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return joined.isNull() ? QStringLiteral("") : joined; // a notes page, even an empty one, is not null
+}
+
 // Relationship id to target, resolved against the folder of the part they belong to.
 QHash<QString, QString> relationships(const KZipReader &package, const QString &part)
 {
@@ -52,6 +71,8 @@ bool KPictureDeck::read(const QString &filePath, KPictureDeck *deck, QString *er
     }
     deck->slideSizeEmu = QSize(sizeMatch.captured(1).toInt(), sizeMatch.captured(2).toInt());
     deck->pictures.clear();
+    deck->hidden.clear();
+    deck->notes.clear();
     const auto presentationTargets = relationships(package, presentationPart);
     static const QRegularExpression slideId(R"re(<p:sldId\b[^>]*?\br:id="([^"]+)")re");
     static const QRegularExpression blip(R"re(<a:blip\b[^>]*?\br:embed="([^"]+)")re");
@@ -69,6 +90,16 @@ bool KPictureDeck::read(const QString &filePath, KPictureDeck *deck, QString *er
             picture = QImage::fromData(package.part(media));
         }
         deck->pictures.append(picture);
+        static const QRegularExpression hidden(R"re(<p:sld\b[^>]*\bshow="0")re");
+        deck->hidden.append(hidden.match(slide).hasMatch());
+        QString notesPart;
+        const auto slideTargets = relationships(package, slidePart);
+        for (auto target = slideTargets.cbegin(); target != slideTargets.cend(); ++target) {
+            if (target.value().contains(QLatin1String("notesSlides/")))
+                notesPart = target.value();
+        }
+        deck->notes.append(notesPart.isEmpty() ? QString()
+                                               : notesText(QString::fromUtf8(package.part(notesPart))));
     }
     return true;
 }

@@ -5,14 +5,19 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // What a saved picture-only presentation holds, read straight from its package:
-// the slide size and each slide's background picture in slide order (null if none).
+// the slide size and, in slide order, each slide's background picture (null if none),
+// whether it is hidden and the text of its notes (paragraphs joined by '\n', null
+// without a notes page).
 struct KPictureDeck
 {
     QSize slideSizeEmu;
     QVector<QImage> pictures;
+    QVector<bool> hidden;
+    QStringList notes;
 
     // False with a reason if the package cannot be read.
     static bool read(const QString &filePath, KPictureDeck *deck, QString *errorMessage);

@@ -1,10 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a picture deck must carry over besides the pictures, on a deck of our own made
-// by tests/decks/make-faithful-deck.py: the fonts it asks for.
+// by tests/decks/make-faithful-deck.py: the fonts it asks for, hidden slides, speaker
+// notes, and the report of what cannot be carried over.
+#include <buildimagepresentation.h>
 #include <kpicturedeck.h>
 
+#include <khostapplication.h>
+#include <khostdocument.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <QtTest>
@@ -15,6 +24,8 @@ namespace {
 
 const QString Exporter = QStringLiteral(VANTILE_EXPORT_PROGRAM);
 const QString DecksDir = QStringLiteral(VANTILE_DECKS_DIR);
+const QString ToolsDir = QStringLiteral(VANTILE_TOOLS_DIR);
+const QString FaithfulDeck = DecksDir + QStringLiteral("/faithful.pptx");
 // The same deck drawn with the same families differs only by grey rounding; a
 // substituted family moves whole lines and falls to about 15 dB.
 constexpr double MinimumPsnr = 35.0;
@@ -39,6 +50,72 @@ double greyPsnr(const QImage &a, const QImage &b)
     return meanSquare == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / meanSquare);
 }
 
+struct KRun
+{
+    int nExitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+KRun run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    KRun result;
+    if (!process.waitForFinished(180000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.nExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = process.readAllStandardOutput();
+    result.errors = process.readAllStandardError();
+    return result;
+}
+
+// The exporter's warnings about one deck, without the deck's name.
+QStringList warnings(const QString &errors, const QString &deck)
+{
+    QStringList found;
+    const QString prefix = QStringLiteral("vantile-export: %1: warning: ").arg(deck);
+    for (const QString &line : errors.split(QLatin1Char('\n'))) {
+        if (line.startsWith(prefix))
+            found.append(line.mid(prefix.size()));
+    }
+    return found;
+}
+
+// The notes of each slide as LibreOffice reads them from the package: the paragraphs of
+// the notes text, joined by '\n'.
+QStringList notesAsLibreOfficeReadsThem(const QString &deck, const QString &folder)
+{
+    const KRun converted = run(QStringLiteral("soffice"),
+                               {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                QStringLiteral("-env:UserInstallation=file://%1/profile").arg(folder),
+                                QStringLiteral("--convert-to"), QStringLiteral("fodp"), QStringLiteral("--outdir"),
+                                folder, deck});
+    QFile flat(QDir(folder).filePath(QFileInfo(deck).completeBaseName() + QStringLiteral(".fodp")));
+    if (converted.nExitCode != 0 || !flat.open(QIODevice::ReadOnly))
+        return QStringList();
+    const QString document = QString::fromUtf8(flat.readAll());
+    static const QRegularExpression page(QStringLiteral("<draw:page .*?</draw:page>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression notes(QStringLiteral("<presentation:notes.*?</presentation:notes>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression paragraph(QStringLiteral("<text:p[^>]*>(.*?)</text:p>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression markup(QStringLiteral("<[^>]+>"));
+    QStringList slides;
+    for (auto pages = page.globalMatch(document); pages.hasNext();) {
+        QStringList paragraphs;
+        const QString notesPage = notes.match(pages.next().captured(0)).captured(0);
+        for (auto texts = paragraph.globalMatch(notesPage); texts.hasNext();)
+            paragraphs.append(texts.next().captured(1).remove(markup));
+        slides.append(paragraphs.join(QLatin1Char('\n')));
+    }
+    return slides;
+}
+
 } // namespace
 
 class TestFaithfulExport : public QObject
@@ -49,6 +126,11 @@ private slots:
     void initTestCase();
     void picturesMatchTheReference_data();
     void picturesMatchTheReference();
+    void hiddenSlidesStayHidden();
+    void speakerNotesAreKept();
+    void reportNamesWhatIsLost();
+    void reportIsSilentWhenNothingIsLost();
+    void hostLogsTheReportOnceTheDeckIsSaved();
 
 private:
     QTemporaryDir m_folder;
@@ -61,7 +143,7 @@ void TestFaithfulExport::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     QProcess exporter;
-    exporter.start(Exporter, {DecksDir + QStringLiteral("/faithful.pptx"), QStringLiteral("--dir"), m_folder.path()});
+    exporter.start(Exporter, {FaithfulDeck, QStringLiteral("--dir"), m_folder.path()});
     QVERIFY(exporter.waitForFinished(180000));
     m_strErrors = QString::fromUtf8(exporter.readAllStandardError());
     QVERIFY2(exporter.exitCode() == 0, qPrintable(m_strErrors));
@@ -98,5 +180,100 @@ void TestFaithfulExport::picturesMatchTheReference()
                                        "is drawn in another").arg(slide).arg(psnr, 0, 'f', 1)));
 }
 
-QTEST_GUILESS_MAIN(TestFaithfulExport)
+// The author hid slides 2 and 5: an answer sheet must not appear in the show of the
+// picture deck, and its picture must still be there for the presenter.
+void TestFaithfulExport::hiddenSlidesStayHidden()
+{
+    const QVector<bool> hidden{false, true, false, false, true};
+    QCOMPARE(m_exported.hidden, hidden);
+    for (const QImage &picture : m_exported.pictures)
+        QVERIFY(!picture.isNull());
+    if (!QFile::exists(ToolsDir + QStringLiteral("/pptx-inspect")))
+        QSKIP("the .pptx judges are not available");
+    const KRun inspected = run(ToolsDir + QStringLiteral("/pptx-inspect"), {m_strOutput});
+    QVERIFY2(inspected.nExitCode == 0, inspected.errors.constData());
+    const QJsonArray slides = QJsonDocument::fromJson(inspected.output).object().value("slides").toArray();
+    QCOMPARE(slides.size(), hidden.size());
+    for (int i = 0; i < slides.size(); ++i) {
+        const QJsonObject slide = slides.at(i).toObject();
+        QCOMPARE(slide.value("hidden").toBool(), hidden[i]);
+        QCOMPARE(slide.value("background").toString(), QStringLiteral("picture"));
+    }
+}
+
+// Several paragraphs, Chinese and Greek, an empty notes page and a slide without notes:
+// the text comes over, and nothing is made up where there was none.
+void TestFaithfulExport::speakerNotesAreKept()
+{
+    const QStringList expected{
+        QStringLiteral("First paragraph of the script.\nSecond paragraph: mention the March limits.\nThird: questions."),
+        QStringLiteral("演讲者备注：先介绍各地区的数字。\nΣημειώσεις ομιλητή: ερωτήσεις στο τέλος."),
+        QString(), QString(), QStringLiteral("Hidden slide: the answers.")};
+    QCOMPARE(m_exported.notes, expected);
+    // Equal above would let an empty notes page pass for none.
+    QVERIFY(m_exported.notes[2].isNull() && m_exported.notes[3].isNull());
+    if (!QFile::exists(ToolsDir + QStringLiteral("/pptx-check")))
+        QSKIP("the .pptx judges are not available");
+    // A strict reader: notes pages need their master, the master its theme.
+    const KRun checked = run(ToolsDir + QStringLiteral("/pptx-check"), {QStringLiteral("--picture-deck"), m_strOutput});
+    QVERIFY2(checked.nExitCode == 0, (checked.output + checked.errors).constData());
+    QTemporaryDir folder;
+    const QStringList readBack = notesAsLibreOfficeReadsThem(m_strOutput, folder.path());
+    QCOMPARE(readBack, expected);
+}
+
+void TestFaithfulExport::reportNamesWhatIsLost()
+{
+    QCOMPARE(warnings(m_strErrors, FaithfulDeck),
+             (QStringList{QStringLiteral("fonts replaced by other families: Frobisher Grotesk (slide 4)"),
+                          QStringLiteral("pictures linked to an outside address are blank: slide 4"),
+                          QStringLiteral("hyperlinks do not work in a picture deck: slide 4"),
+                          QStringLiteral("transitions are not kept: slide 4"),
+                          QStringLiteral("animations are not kept: slide 4")}));
+}
+
+// The sample deck's text is in a family that is installed, and it has nothing else a
+// picture deck loses.
+void TestFaithfulExport::reportIsSilentWhenNothingIsLost()
+{
+    QTemporaryDir folder;
+    const QString sample = QStringLiteral(VANTILE_SAMPLE_DECK);
+    const KRun exported = run(Exporter, {sample, QStringLiteral("--dir"), folder.path()});
+    QCOMPARE(exported.nExitCode, 0);
+    QVERIFY2(!exported.errors.contains("warning"), exported.errors.constData());
+}
+
+namespace {
+
+QStringList g_hostWarnings;
+
+void collectHostWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && qstrcmp(context.category, "vantile.host") == 0)
+        g_hostWarnings.append(message);
+}
+
+} // namespace
+
+// In the dialog there is no terminal: the host writes the same report to its log, once,
+// when the picture deck is saved.
+void TestFaithfulExport::hostLogsTheReportOnceTheDeckIsSaved()
+{
+    KHostApplication &host = KHostApplication::instance();
+    QString error;
+    const std::shared_ptr<KHostDocument> deck = host.openPresentation(FaithfulDeck, &error);
+    QVERIFY2(deck, qPrintable(error));
+    QTemporaryDir folder;
+    QString output = folder.filePath(QStringLiteral("faithful_1.pptx"));
+    g_hostWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectHostWarnings);
+    const bool built = buildImagePresentation(folder.path(), &output, [] {}, [] { return false; });
+    qInstallMessageHandler(previous);
+    host.closeAll();
+    QVERIFY(built);
+    QCOMPARE(g_hostWarnings, QStringList{warnings(m_strErrors, FaithfulDeck)}.replaceInStrings(
+                                 QRegularExpression(QStringLiteral("^")), QStringLiteral("faithful.pptx: ")));
+}
+
+QTEST_MAIN(TestFaithfulExport)
 #include "tst_faithfulexport.moc"

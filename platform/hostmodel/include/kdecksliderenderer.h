@@ -5,6 +5,7 @@
 #include "ksliderenderer.h"
 
 #include <kpdfsliderenderer.h>
+#include <kpptxreader.h>
 
 #include <QThread>
 
@@ -20,7 +21,7 @@
 class KDeckSlideRenderer : public KSlideRenderer
 {
 public:
-    KDeckSlideRenderer(const QString &deckPath, int slideCount);
+    KDeckSlideRenderer(const QString &deckPath, const KPptxDeck &deck);
     ~KDeckSlideRenderer() override;
 
     QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
@@ -31,6 +32,7 @@ public:
     bool isReady(const KHostSlide &slide) const override;
     QImage renderPreview(const KHostDocument &document, const KHostSlide &slide, const QSize &pixelSize) override;
     void cancel() override;
+    QStringList lossReport() override;
 
 private:
     void drawAhead(int number, const QSize &pixelSize, double dotsPerInch);
@@ -39,6 +41,7 @@ private:
     KPdfSlideRenderer m_pages;
     // A QThread rather than std::async: the converter process needs a thread with an event dispatcher.
     std::unique_ptr<QThread> m_pConversion;
+    QVector<KPptxSlide> m_slides;
     int m_nSlideCount;
     // Slides drawn ahead, in order: slide m_nAheadFirst + i is m_ahead[i].
     std::deque<std::future<QImage>> m_ahead;

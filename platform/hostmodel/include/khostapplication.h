@@ -51,6 +51,9 @@ public:
     // False while rendering the slide object would wait for its deck's conversion or for
     // a slide being drawn ahead; starts the conversion when nothing has started it yet.
     bool isSlideReady(IDispatch *slide);
+    // Logs once, as warnings, what the pictures drawn since the last call do not carry
+    // over of their decks; called when a presentation built of them is saved.
+    void logLosses();
 
     // Called after a presentation is opened, added or closed, so that the host's window
     // can follow the active presentation; one observer, replaced by the next.
@@ -75,4 +78,5 @@ private:
     int m_nUntitled = 0;
     QString m_strLastError;
     std::function<void()> m_observer;
+    QVector<std::weak_ptr<KHostDocument>> m_drawnDocuments; // drawn since the last logLosses()
 };

@@ -18,6 +18,7 @@ struct KHostSlide
     int nLayout = 0;
     bool bHidden = false;
     bool bFollowMasterBackground = true;
+    QString strNotes; // speaker notes, paragraphs separated by '\r'
     QString strPicturePath; // background picture, a copy in the document's spool folder
 };
 
@@ -49,9 +50,11 @@ public:
     int indexOf(int slideId) const; // -1 once the slide is deleted
     // Inserts before the 0-based position (clamped to the end); returns the new slide's id.
     int insertSlide(int position, int layout);
-    void appendSourceSlide(int sourceNumber, bool hidden);
+    void appendSourceSlide(int sourceNumber, bool hidden, const QString &notes);
     bool removeSlide(int slideId);
     bool setFollowMasterBackground(int slideId, bool follow);
+    bool setHidden(int slideId, bool hidden);
+    bool setNotes(int slideId, const QString &notes);
     // Copies the picture into the spool folder now; false with a reason if it cannot.
     bool setBackgroundPicture(int slideId, const QString &pictureFile, QString *errorMessage);
 
@@ -68,12 +71,16 @@ public:
     QImage renderPreview(int index, const QSize &pixelSize);
     // Makes the renderer give up at once, from any thread; later renders fail.
     void cancelRendering();
+    // What the pictures drawn of this document so far do not carry over, one line per kind.
+    QStringList lossReport();
 
     bool isClosed() const { return m_bClosed; }
     // Ends the document: its spool folder goes, and automation objects on it fail.
     void close();
 
 private:
+    KHostSlide *findSlide(int slideId); // null once the slide is deleted
+
     QString m_strName;
     QString m_strFolder;
     qint64 m_nSlideWidthEmu;

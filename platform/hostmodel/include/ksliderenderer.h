@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 class KHostDocument;
 struct KHostSlide;
@@ -35,4 +36,7 @@ public:
     // Stops a conversion or drawing under way and makes later renders fail. Callable from
     // any thread while another one renders.
     virtual void cancel() {}
+    // What the pictures drawn so far do not carry over of the deck, one line per kind
+    // naming the slides; empty when nothing is lost or nothing is known.
+    virtual QStringList lossReport() { return QStringList(); }
 };

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -49,6 +50,10 @@ public:
     // Why the most recent failed render failed; a later success does not clear it,
     // so judge a render by its image.
     QString errorString() const;
+    // The fonts the deck was drawn with, as the PDF names them (such as
+    // "BAAAAA+LiberationSans-Bold"); empty before the deck was converted. LibreOffice
+    // gives all pages one set of resources, so this is not told per slide.
+    QStringList drawnFonts();
 
 private:
     Q_DISABLE_COPY(KPdfSlideRenderer) // owns the converted PDF and its temporary folder
@@ -67,4 +72,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_pWorkDir;
     QString m_strPdfPath; // set once the conversion gave a PDF of the right page count
     std::vector<std::unique_ptr<Poppler::Document>> m_idleDocuments;
+    QStringList m_drawnFonts; // read once, on first demand
 };

@@ -3,18 +3,32 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
 
+// What the host keeps of one slide besides its picture, and what a picture of it loses.
+struct KPptxSlide
+{
+    bool bHidden = false; // left out of the slide show
+    // The text of the notes page's body, paragraphs separated by '\r' and line breaks
+    // within one by '\v'; empty when the slide has no notes or only empty ones.
+    QString strNotes;
+    // The font families its text asks for, each once, theme fonts resolved.
+    QStringList requestedFonts;
+    bool bLinkedPicture = false; // a picture on it, its layout or master is only linked
+    bool bHyperlink = false;
+    bool bTransition = false;
+    bool bAnimation = false;
+};
+
 // What the host needs to know of a deck before it renders it.
 struct KPptxDeck
 {
-
     qint64 slideWidthEmu = 0;
     qint64 slideHeightEmu = 0;
-    // One entry per slide in presentation order; true for a slide hidden in the show.
-    QVector<bool> hiddenSlides;
+    QVector<KPptxSlide> slides; // in presentation order
 };
 
 // Opens presentation packages written by other programs: Transitional and Strict,

@@ -7,6 +7,23 @@
 
 #include <functional>
 
+// One slide of a picture deck.
+struct KPptxPictureSlide
+{
+    KPptxPictureSlide(const QString &pictureFile = QString(), bool hidden = false, const QString &notes = QString())
+        : strPictureFile(pictureFile)
+        , bHidden(hidden)
+        , strNotes(notes)
+    {
+    }
+
+    QString strPictureFile; // a PNG or JPEG file (recognised by its content); empty for a blank slide
+    bool bHidden;           // left out of the slide show
+    // Speaker notes, text only: paragraphs separated by '\r' or '\n', line breaks within
+    // one by '\v'. A slide with empty notes gets no notes page.
+    QString strNotes;
+};
+
 // Saves a presentation whose every slide is one picture stretched over the whole slide.
 class KPptxWriter
 {
@@ -16,16 +33,14 @@ public:
     static constexpr qint64 MaxSlideSideEmu = 51206400;
     static bool isSlideSide(qint64 emu) { return emu >= MinSlideSideEmu && emu <= MaxSlideSideEmu; }
 
-    // One slide per entry of pictureFiles, in order: the path of a PNG or JPEG file
-    // (recognised by its content), or an empty string for a blank slide. The picture
-    // bytes are copied from their files while the package is written, never held in
-    // memory. An existing file is never replaced: the package is written beside the
+    // One slide per entry of slides, in order. The picture bytes are copied from their
+    // files while the package is written, never held in memory. An existing file is never replaced: the package is written beside the
     // target under a private name and takes the target's name only when complete and
     // only if that name is still free. On failure (false, errorMessage naming the file
     // and the reason, targetExists telling whether the name was taken) no partial file
     // remains. isCancelled is polled while the package is written; true abandons it.
     // Both slide sides must be isSlideSide().
     static bool write(const QString &targetPath, qint64 slideWidthEmu, qint64 slideHeightEmu,
-                      const QVector<QString> &pictureFiles, QString *errorMessage,
+                      const QVector<KPptxPictureSlide> &slides, QString *errorMessage,
                       bool *targetExists = nullptr, const std::function<bool()> &isCancelled = {});
 };

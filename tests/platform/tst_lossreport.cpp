@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <klossreport.h>
+
+#include <QtTest>
+
+namespace {
+
+// Slides described as "fonts|losses": families separated by ',', losses by letters:
+// l linked picture, h hyperlink, t transition, a animation.
+QVector<KPptxSlide> slides(const QStringList &descriptions)
+{
+    QVector<KPptxSlide> result;
+    for (const QString &description : descriptions) {
+        KPptxSlide slide;
+        const QString fonts = description.section(QLatin1Char('|'), 0, 0);
+        const QString losses = description.section(QLatin1Char('|'), 1);
+        slide.requestedFonts = fonts.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        slide.bLinkedPicture = losses.contains(QLatin1Char('l'));
+        slide.bHyperlink = losses.contains(QLatin1Char('h'));
+        slide.bTransition = losses.contains(QLatin1Char('t'));
+        slide.bAnimation = losses.contains(QLatin1Char('a'));
+        result.append(slide);
+    }
+    return result;
+}
+
+} // namespace
+
+class TestLossReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesWhatIsLost_data();
+    void namesWhatIsLost();
+};
+
+void TestLossReport::namesWhatIsLost_data()
+{
+    QTest::addColumn<QStringList>("deck");
+    QTest::addColumn<QStringList>("drawnFonts");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList drawn{"BAAAAA+LiberationSans-Bold", "CAAAAA+Carlito", "DAAAAA+NotoSansCJKjp-Regular-VKana",
+                            "EAAAAA+DejaVuSans", "Caladea,Italic"};
+    QTest::newRow("families and their metric twins were drawn")
+        << QStringList{"Arial,Calibri|", "Noto Sans CJK JP,Cambria|", "DejaVu Sans|", "|"} << drawn << QStringList();
+    QTest::newRow("a family that is not there, in any spelling")
+        << QStringList{"Arial|", "Segoe UI|", "Segoe UI,Arial|", "Segoe UI|", "|", "|", "segoe ui|"} << drawn
+        << QStringList{"fonts replaced by other families: Segoe UI (slides 2-4, 7)"};
+    QTest::newRow("a narrower twin is another family")
+        << QStringList{"Arial Narrow|", "Calibri Light|"} << drawn
+        << QStringList{"fonts replaced by other families: Arial Narrow (slide 1); Calibri Light (slide 2)"};
+    QTest::newRow("nothing drawn yet: fonts are not judged") << QStringList{"Segoe UI|"} << QStringList() << QStringList();
+    QTest::newRow("each kind once, in order")
+        << QStringList{"|a", "|lht", "|t", "Wingdings|h", "|t", "|t"} << drawn
+        << QStringList{"fonts replaced by other families: Wingdings (slide 4)",
+                       "pictures linked to an outside address are blank: slide 2",
+                       "hyperlinks do not work in a picture deck: slides 2, 4",
+                       "transitions are not kept: slides 2, 3, 5, 6",
+                       "animations are not kept: slide 1"};
+}
+
+void TestLossReport::namesWhatIsLost()
+{
+    QFETCH(QStringList, deck);
+    QFETCH(QStringList, drawnFonts);
+    QFETCH(QStringList, lines);
+    QCOMPARE(KLossReport::lines(slides(deck), drawnFonts), lines);
+}
+
+QTEST_GUILESS_MAIN(TestLossReport)
+#include "tst_lossreport.moc"
