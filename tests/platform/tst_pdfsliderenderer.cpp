@@ -341,10 +341,12 @@ void TestPdfSlideRenderer::prefetchHandsBackTheSlideAsked()
     QFETCH(QVector<KSlideRequest>, requests);
     KHostSettings::setValue(KHostSettings::SofficeProgram,
                             converts ? m_strFourPageConverter : m_tempDir.filePath(QStringLiteral("no/such/soffice")));
+    KPptxDeck fourSlides;
+    fourSlides.slides.resize(4);
     KHostDocument document(QStringLiteral("deck"), 12192000, 6858000,
-                           std::make_unique<KDeckSlideRenderer>(m_strDeck, 4));
+                           std::make_unique<KDeckSlideRenderer>(m_strDeck, fourSlides));
     for (int slide = 1; slide <= 4; ++slide)
-        document.appendSourceSlide(slide, false);
+        document.appendSourceSlide(slide, false, QString());
     for (const KSlideRequest &request : requests) {
         const QImage image = document.renderSlide(request.nSlide - 1, request.size, 0);
         const QString what = QStringLiteral("slide %1 at %2 x %3").arg(request.nSlide).arg(request.size.width()).arg(request.size.height());

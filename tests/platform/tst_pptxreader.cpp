@@ -506,7 +506,7 @@ void TestPptxReader::boundsWhatItReads()
     KHostSettings::reset(key.constData());
     QVERIFY2(read == reason.isEmpty(), qPrintable(error));
     if (read)
-        QCOMPARE(deck.hiddenSlides.size(), slides);
+        QCOMPARE(deck.slides.size(), slides);
     else
         QVERIFY2(error.contains(reason), qPrintable(error));
 }
