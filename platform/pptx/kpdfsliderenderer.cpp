@@ -3,6 +3,7 @@
 #include "kpdfsliderenderer.h"
 
 #include "kconverterprocess_p.h"
+#include "kdecksanitizer_p.h"
 
 #include <khostsettings.h>
 
@@ -12,6 +13,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -68,6 +70,15 @@ QString describeFreeSpace(const QString &folder, bool asSuffix = false)
         return asSuffix ? QString() : QStringLiteral("the folder cannot be written");
     const QString full = QStringLiteral("the temporary folder %1 is full").arg(QDir::toNativeSeparators(QDir::tempPath()));
     return asSuffix ? QStringLiteral(" (%1)").arg(full) : full;
+}
+
+// The deck's own extension, when it is a plain one, so that LibreOffice takes the copy
+// for what the deck is (a presentation, a slide show, a template).
+QString deckSuffix(const QString &deckPath)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z]{3,4}$"));
+    const QString suffix = QFileInfo(deckPath).suffix();
+    return plain.match(suffix).hasMatch() ? suffix.toLower() : QStringLiteral("pptx");
 }
 
 bool isCancelledRender(const QVariant &flag)
@@ -277,6 +288,14 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
                                    .arg(deck, describeFreeSpace(m_pWorkDir->path()));
         return false;
     }
+    // The converter sees only a copy of the deck without its links to the outside.
+    const QString copy = m_pWorkDir->filePath(QStringLiteral("deck/deck.") + deckSuffix(m_strDeckPath));
+    QString copyReason;
+    if (!QDir().mkpath(QFileInfo(copy).path()) || !KDeckSanitizer::writeCopy(m_strDeckPath, copy, &copyReason)) {
+        m_strConversionError = QStringLiteral("cannot prepare %1 for LibreOffice (%2)")
+                                   .arg(deck, copyReason.isEmpty() ? describeFreeSpace(m_pWorkDir->path()) : copyReason);
+        return false;
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporaryDir);
 
@@ -288,7 +307,7 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
                                              QStringLiteral("-env:UserInstallation=")
                                                  + QString::fromLatin1(QUrl::fromLocalFile(profileDir).toEncoded()),
                                              QStringLiteral("--convert-to"), PdfFilter, QStringLiteral("--outdir"),
-                                             outputDir, QFileInfo(m_strDeckPath).absoluteFilePath()});
+                                             outputDir, copy});
     if (!process.waitForStarted()) {
         m_strConversionError = QStringLiteral("LibreOffice is not installed (cannot start %1: %2)")
                                    .arg(program, process.errorString());

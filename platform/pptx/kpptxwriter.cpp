@@ -15,8 +15,6 @@
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
 
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 
 namespace {
@@ -394,19 +392,8 @@ bool addXmlPart(KZipArchive &archive, const QByteArray &name, const QByteArray &
         *reason = QStringLiteral("the program lacks its template of %1").arg(QString::fromUtf8(name));
         return false;
     }
-    void *bytes = std::malloc(size_t(xml.size()));
-    if (!bytes) {
-        *reason = QStringLiteral("out of memory");
-        return false;
-    }
-    std::memcpy(bytes, xml.constData(), size_t(xml.size()));
-    zip_source_t *source = zip_source_buffer(archive.handle(), bytes, zip_uint64_t(xml.size()), 1);
-    if (!source) {
-        std::free(bytes);
-        *reason = archive.lastError();
-        return false;
-    }
-    return addPart(archive, name, source, ZIP_CM_DEFLATE, reason);
+    zip_source_t *source = archive.bufferSource(xml, reason);
+    return source && addPart(archive, name, source, ZIP_CM_DEFLATE, reason);
 }
 
 // Adds a picture stored as it is (it is compressed already); libzip copies it from the

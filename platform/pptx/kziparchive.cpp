@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -81,8 +83,57 @@ QString KZipArchive::lastError() const
 bool KZipArchive::readEntry(const QString &name, qint64 maxBytes, QByteArray *data, QString *reason)
 {
     const auto found = m_entries.constFind(name.toCaseFolded());
+    if (found == m_entries.constEnd()) {
+        *reason = QStringLiteral("the part %1 is missing").arg(name);
+        return false;
+    }
+    return readEntryAt(found.value(), maxBytes, data, reason);
+}
+
+zip_uint64_t KZipArchive::entryCount() const
+{
+    return zip_uint64_t(qMax<zip_int64_t>(0, zip_get_num_entries(m_pZip, 0)));
+}
+
+QString KZipArchive::entryName(zip_uint64_t index) const
+{
+    return QString::fromUtf8(zip_get_name(m_pZip, index, 0));
+}
+
+zip_source_t *KZipArchive::bufferSource(const QByteArray &data, QString *reason) const
+{
+    void *bytes = std::malloc(size_t(qMax(1, data.size())));
+    if (!bytes) {
+        *reason = QStringLiteral("out of memory");
+        return nullptr;
+    }
+    std::memcpy(bytes, data.constData(), size_t(data.size()));
+    zip_source_t *source = zip_source_buffer(m_pZip, bytes, zip_uint64_t(data.size()), 1);
+    if (!source) {
+        std::free(bytes);
+        *reason = lastError();
+    }
+    return source;
+}
+
+bool KZipArchive::replaceEntry(zip_uint64_t index, const QByteArray &data, QString *reason)
+{
+    zip_source_t *source = bufferSource(data, reason);
+    if (!source)
+        return false;
+    if (zip_file_replace(m_pZip, index, source, 0) != 0) {
+        zip_source_free(source);
+        *reason = lastError();
+        return false;
+    }
+    return true;
+}
+
+bool KZipArchive::readEntryAt(zip_uint64_t index, qint64 maxBytes, QByteArray *data, QString *reason)
+{
+    const QString name = entryName(index);
     zip_stat_t stat;
-    if (found == m_entries.constEnd() || zip_stat_index(m_pZip, found.value(), 0, &stat) != 0) {
+    if (zip_stat_index(m_pZip, index, 0, &stat) != 0) {
         *reason = QStringLiteral("the part %1 is missing").arg(name);
         return false;
     }

@@ -40,6 +40,15 @@ public:
     // refuses entries larger than maxBytes, and reads beyond the read limit, so a hostile
     // package cannot exhaust memory or time.
     bool readEntry(const QString &name, qint64 maxBytes, QByteArray *data, QString *reason);
+    // The same for the entry at `index`, of those counted by entryCount().
+    bool readEntryAt(zip_uint64_t index, qint64 maxBytes, QByteArray *data, QString *reason);
+    zip_uint64_t entryCount() const;
+    QString entryName(zip_uint64_t index) const;
+    // A libzip source of a copy of the bytes, which libzip frees once it is done with it;
+    // null with the reason if there is no memory for it.
+    zip_source_t *bufferSource(const QByteArray &data, QString *reason) const;
+    // Gives the entry at `index` new content, written (deflated) on close().
+    bool replaceEntry(zip_uint64_t index, const QByteArray &data, QString *reason);
 
 private:
     Q_DISABLE_COPY(KZipArchive) // owns the zip_t handle

@@ -5,6 +5,7 @@
 #include <kdecksliderenderer.h>
 #include <kenvironmentguard.h>
 #include <khostdocument.h>
+#include <kdeckpackage.h>
 #include <khostsettings.h>
 #include <kpptxreader.h>
 
@@ -125,6 +126,8 @@ private Q_SLOTS:
     void refusesBadSettings();
     void cancelEndsConversionAtOnce();
     void keepsConverterFilesInItsFolder();
+    void convertsACopyWithoutOutsideLinks_data();
+    void convertsACopyWithoutOutsideLinks();
 
     void rendersCorpusDeck_data();
     void rendersCorpusDeck();
@@ -148,9 +151,7 @@ void TestPdfSlideRenderer::initTestCase()
     const QString pdf = m_tempDir.filePath(QStringLiteral("pages.pdf"));
     writePages(pdf, {Qt::red, Qt::blue});
     m_strDeck = m_tempDir.filePath(QStringLiteral("deck.pptx"));
-    QFile deck(m_strDeck);
-    QVERIFY(deck.open(QIODevice::WriteOnly));
-    deck.close();
+    QVERIFY(QFile::copy(QStringLiteral(VANTILE_SAMPLE_DECK), m_strDeck));
     m_strLog = m_tempDir.filePath(QStringLiteral("converter.log"));
     m_strFakeConverter = m_tempDir.filePath(QStringLiteral("fake-soffice"));
     QVERIFY(writeConverter(m_strFakeConverter, m_strLog, pdf));
@@ -208,7 +209,9 @@ void TestPdfSlideRenderer::convertsOnceForAllSlides()
         QCOMPARE(filters.size(), 1);
         QVERIFY(filters.first().contains(QStringLiteral("\"ExportHiddenSlides\":{\"type\":\"boolean\",\"value\":\"true\"}")));
         QVERIFY(filters.first().contains(QStringLiteral("\"UseLosslessCompression\":{\"type\":\"boolean\",\"value\":\"true\"}")));
-        QVERIFY(log.contains(QFileInfo(m_strDeck).absoluteFilePath()));
+        // A copy of the deck in the renderer's own folder, never the user's file.
+        QVERIFY(!log.contains(QFileInfo(m_strDeck).absoluteFilePath()));
+        QVERIFY(QRegularExpression(QStringLiteral("/vantile-slides-[^/]+/deck/deck\\.pptx$")).match(log.last()).hasMatch());
         const QStringList profile = log.filter(QRegularExpression(QStringLiteral("^-env:UserInstallation=file:///")));
         QCOMPARE(profile.size(), 1);
         QVERIFY(!profile.first().contains(QDir::homePath() + QLatin1Char('/')));
@@ -481,6 +484,57 @@ void TestPdfSlideRenderer::keepsConverterFilesInItsFolder()
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
+void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks_data()
+{
+    QTest::addColumn<QByteArray>("relationship"); // added to slide 1's relationships
+    QTest::addColumn<bool>("neutralized");
+    const QByteArray image = "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" ";
+    QTest::newRow("picture at a web address")
+        << "<Relationship Id=\"rIdX\" " + image + "Target=\"http://127.0.0.1:9/x.png\" TargetMode=\"External\"/>" << true;
+    QTest::newRow("local file") << "<Relationship Id=\"rIdX\" " + image + "Target=\"file:///etc/passwd\" TargetMode=\"External\"/>"
+                                << true;
+    QTest::newRow("mode in other letters")
+        << "<Relationship Id=\"rIdX\" " + image + "Target=\"../secret.png\" TargetMode=\"external\"/>" << true;
+    QTest::newRow("scheme on an internal target") << "<Relationship Id=\"rIdX\" " + image + "Target=\"file:///etc/passwd\"/>"
+                                                  << true;
+    QTest::newRow("network share") << "<Relationship Id=\"rIdX\" " + image + "Target=\"\\\\server\\share\\x.png\" TargetMode=\"External\"/>"
+                                   << true;
+    QTest::newRow("part of the deck") << "<Relationship Id=\"rIdX\" " + image + "Target=\"../media/image1.png\"/>" << false;
+}
+
+// What the converter gets is a copy in which no relationship leads out of the package;
+// everything else is as in the deck.
+void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks()
+{
+    QFETCH(QByteArray, relationship);
+    QFETCH(bool, neutralized);
+    const QString relsName = QStringLiteral("ppt/slides/_rels/slide1.xml.rels");
+    QByteArray rels = KDeckPackage::part(m_strDeck, relsName);
+    QVERIFY(!rels.isEmpty());
+    rels.replace("</Relationships>", relationship + "</Relationships>");
+    const QString deck = m_tempDir.filePath(QStringLiteral("linked.pptx"));
+    QVERIFY(KDeckPackage::edit(m_strDeck, deck, {{relsName, rels}}));
+    const QString seen = m_tempDir.filePath(QStringLiteral("seen.pptx"));
+    QFile::remove(seen);
+    const QString keeping = m_tempDir.filePath(QStringLiteral("keeping-soffice"));
+    QVERIFY(writeScript(keeping, "for last; do :; done\ncp \"$last\" '" + seen.toUtf8() + "'\n"
+                                 "exec '" + m_strFakeConverter.toUtf8() + "' \"$@\"\n"));
+    KHostSettings::setValue(KHostSettings::SofficeProgram, keeping);
+    KPdfSlideRenderer renderer(deck, 2);
+    QVERIFY2(!renderer.renderSlide(1, QSize(320, 180)).isNull(), qPrintable(renderer.errorString()));
+
+    const QByteArray converted = KDeckPackage::part(seen, relsName);
+    QCOMPARE(converted.contains("Target=\"vantile-removed-link\""), neutralized);
+    QCOMPARE(converted.contains("rIdX"), true);
+    QVERIFY(!converted.contains("TargetMode"));
+    if (!neutralized)
+        QCOMPARE(converted, rels);
+    // The slide's own relationships and every other part are untouched.
+    QVERIFY(converted.contains("../slideLayouts/slideLayout2.xml"));
+    for (const QString &part : {QStringLiteral("ppt/slides/slide1.xml"), QStringLiteral("ppt/media/image1.png")})
+        QCOMPARE(KDeckPackage::part(seen, part), KDeckPackage::part(deck, part));
+}
+
 void TestPdfSlideRenderer::rendersCorpusDeck_data()
 {
     QTest::addColumn<QString>("deck");
@@ -526,15 +580,25 @@ void TestPdfSlideRenderer::reportsDamagedDeck()
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         QSKIP("LibreOffice is not installed");
     KHostSettings::reset(KHostSettings::SofficeProgram);
+    // A zip package, but no presentation in it.
     const QString damaged = m_tempDir.filePath(QStringLiteral("damaged.pptx"));
-    QFile file(damaged);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("PK\x03\x04 not really a package") > 0);
-    file.close();
+    QVERIFY(KDeckPackage::write(damaged, {{QStringLiteral("ppt/notes.txt"), "not really a presentation"}}));
     KPdfSlideRenderer renderer(damaged, 3);
     QVERIFY(renderer.renderSlide(1, QSize(320, 180)).isNull());
     QVERIFY2(renderer.errorString().startsWith(QStringLiteral("LibreOffice gave no PDF for ")
                                                + QDir::toNativeSeparators(damaged)),
              qPrintable(renderer.errorString()));
+
+    // Not even a zip: refused before LibreOffice sees it.
+    const QString broken = m_tempDir.filePath(QStringLiteral("broken.pptx"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("PK\x03\x04 not really a package") > 0);
+    file.close();
+    KPdfSlideRenderer refusing(broken, 3);
+    QVERIFY(refusing.renderSlide(1, QSize(320, 180)).isNull());
+    QVERIFY2(refusing.errorString().startsWith(QStringLiteral("cannot prepare %1 for LibreOffice (")
+                                                   .arg(QDir::toNativeSeparators(broken))),
+             qPrintable(refusing.errorString()));
 }
 
 QTEST_MAIN(TestPdfSlideRenderer)

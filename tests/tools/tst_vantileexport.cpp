@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch exporter as a user runs it: arguments, exit status, messages, Ctrl-C.
 #include <kdeckpackage.h>
+#include <kpicturedeck.h>
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QDir>
+#include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,6 +127,7 @@ private slots:
     void signalsCancelEveryPhase_data();
     void signalsCancelEveryPhase();
     void refusesAFifoAtOnce();
+    void untrustedDeckReachesNothingOutside();
 };
 
 void TestVantileExport::exitStatusTellsTheOutcome_data()
@@ -429,6 +434,62 @@ void TestVantileExport::refusesAFifoAtOnce()
     QCOMPARE(exporter.exitCode(), 1);
     const QString errors = QString::fromUtf8(exporter.readAllStandardError());
     QVERIFY2(errors.contains(QStringLiteral("it is a FIFO, not a regular file")), qPrintable(errors));
+}
+
+// Pictures linked from outside the deck, one at a local web address and one a file on this
+// machine: LibreOffice fetches neither, and the slide is exported without them.
+void TestVantileExport::untrustedDeckReachesNothingOutside()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice is not installed");
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    QTemporaryDir work;
+    const QString secret = work.filePath(QStringLiteral("secret.png"));
+    QImage magenta(400, 300, QImage::Format_RGB32);
+    magenta.fill(QColor(255, 0, 255));
+    QVERIFY(magenta.save(secret));
+    const QString slideName = QStringLiteral("ppt/slides/slide1.xml");
+    const QString relsName = QStringLiteral("ppt/slides/_rels/slide1.xml.rels");
+    QByteArray slide = KDeckPackage::part(Sample, slideName);
+    QByteArray rels = KDeckPackage::part(Sample, relsName);
+    QVERIFY(!slide.isEmpty() && !rels.isEmpty());
+    const auto picture = [](const QByteArray &id, const QByteArray &shapeId, int x) {
+        return "<p:pic><p:nvPicPr><p:cNvPr id=\"" + shapeId + "\" name=\"linked\"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>"
+               "<p:blipFill><a:blip r:link=\"" + id + "\"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>"
+               "<p:spPr><a:xfrm><a:off x=\"" + QByteArray::number(x) + "\" y=\"0\"/><a:ext cx=\"6000000\" cy=\"6858000\"/>"
+               "</a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></p:spPr></p:pic>";
+    };
+    slide.replace("</p:spTree>", picture("rIdWeb", "901", 0) + picture("rIdFile", "902", 6192000) + "</p:spTree>");
+    const QByteArray image = "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\"";
+    rels.replace("</Relationships>",
+                 "<Relationship Id=\"rIdWeb\" " + image + " Target=\"http://127.0.0.1:" + QByteArray::number(listener.serverPort())
+                     + "/x.png\" TargetMode=\"External\"/>"
+                       "<Relationship Id=\"rIdFile\" " + image + " Target=\"" + QUrl::fromLocalFile(secret).toEncoded()
+                     + "\" TargetMode=\"External\"/></Relationships>");
+    const QString deck = work.filePath(QStringLiteral("linked.pptx"));
+    QVERIFY(KDeckPackage::edit(Sample, deck, {{slideName, slide}, {relsName, rels}}));
+
+    QProcess exporter;
+    exporter.start(Exporter, {deck, QStringLiteral("--dir"), work.path()});
+    QVERIFY(exporter.waitForFinished(120000));
+    QVERIFY2(exporter.exitCode() == 0, exporter.readAllStandardError().constData());
+    QVERIFY2(!listener.waitForNewConnection(0), "LibreOffice asked the local web server for the picture");
+    const QStringList written = QDir(work.path()).entryList({QStringLiteral("linked_*.pptx")});
+    QCOMPARE(written.size(), 1);
+    KPictureDeck result;
+    QString error;
+    QVERIFY2(KPictureDeck::read(work.filePath(written.first()), &result, &error), qPrintable(error));
+    QCOMPARE(result.pictures.size(), 4);
+    const QImage first = result.pictures.first().convertToFormat(QImage::Format_RGB32);
+    qint64 magentaPixels = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QColor colour = first.pixelColor(x, y);
+            magentaPixels += colour.red() > 200 && colour.green() < 60 && colour.blue() > 200;
+        }
+    }
+    QVERIFY2(magentaPixels < first.width() * first.height() / 1000, "the file outside the deck was drawn into the slide");
 }
 
 QTEST_GUILESS_MAIN(TestVantileExport)

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kdecksanitizer_p.h"
+
+#include "kregularfile_p.h"
+#include "kziparchive_p.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+// Far above any real relationship part.
+constexpr qint64 MaxRelationshipsBytes = 64 * 1024 * 1024;
+// A part name in the package that no deck has: whatever pointed outside now finds nothing.
+const QString RemovedTarget = QStringLiteral("vantile-removed-link");
+
+bool leavesThePackage(const QStringRef &target, const QStringRef &mode)
+{
+    static const QRegularExpression scheme(QStringLiteral("^\\s*[A-Za-z][A-Za-z0-9+.-]*:"));
+    return (!mode.isEmpty() && mode != QLatin1String("Internal")) || scheme.match(target).hasMatch()
+           || target.startsWith(QLatin1String("//")) || target.startsWith(QLatin1String("\\\\"));
+}
+
+// The relationships with every outside target replaced; `changed` tells whether there
+// was one. A part that does not parse keeps no relationship at all.
+QByteArray neutralize(const QByteArray &xml, bool *changed)
+{
+    QByteArray rewritten;
+    QXmlStreamWriter writer(&rewritten);
+    writer.writeStartDocument(QStringLiteral("1.0"), true);
+    QXmlStreamReader reader(xml);
+    *changed = false;
+    if (reader.readNextStartElement()) {
+        writer.writeDefaultNamespace(reader.namespaceUri().toString());
+        writer.writeStartElement(reader.namespaceUri().toString(), reader.name().toString());
+        while (reader.readNextStartElement()) {
+            QXmlStreamAttributes attributes = reader.attributes();
+            const QStringRef target = attributes.value(QLatin1String("Target"));
+            const QStringRef mode = attributes.value(QLatin1String("TargetMode"));
+            if (leavesThePackage(target, mode)) {
+                QXmlStreamAttributes kept;
+                for (const QXmlStreamAttribute &attribute : qAsConst(attributes)) {
+                    if (attribute.qualifiedName() != QLatin1String("TargetMode") && attribute.qualifiedName() != QLatin1String("Target"))
+                        kept.append(attribute);
+                }
+                kept.append(QStringLiteral("Target"), RemovedTarget);
+                attributes = kept;
+                *changed = true;
+            }
+            writer.writeStartElement(reader.namespaceUri().toString(), reader.name().toString());
+            writer.writeAttributes(attributes);
+            writer.writeEndElement();
+            reader.skipCurrentElement();
+        }
+    }
+    if (reader.hasError()) {
+        *changed = true;
+        return QByteArray();
+    }
+    writer.writeEndDocument();
+    return rewritten;
+}
+
+bool copyFile(const QString &from, const QString &to, QString *reason)
+{
+    const int fd = openRegularFile(from, reason);
+    if (fd < 0)
+        return false;
+    QFile source;
+    QFile target(to);
+    if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *reason = source.errorString();
+        return false;
+    }
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *reason = target.errorString();
+        return false;
+    }
+    QByteArray block;
+    while (!(block = source.read(1 << 20)).isEmpty()) {
+        if (target.write(block) != block.size()) {
+            *reason = target.errorString();
+            return false;
+        }
+    }
+    if (source.error() != QFileDevice::NoError) {
+        *reason = source.errorString();
+        return false;
+    }
+    target.close();
+    if (target.error() != QFileDevice::NoError) {
+        *reason = target.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool KDeckSanitizer::writeCopy(const QString &deckPath, const QString &copyPath, QString *reason)
+{
+    if (!copyFile(deckPath, copyPath, reason))
+        return false;
+    KZipArchive archive;
+    if (!archive.open(copyPath, 0, reason))
+        return false;
+    // Every entry by its place, not by name: of two entries with one name, either may be
+    // the one the converter reads.
+    for (zip_uint64_t i = 0; i < archive.entryCount(); ++i) {
+        if (!archive.entryName(i).endsWith(QLatin1String(".rels"), Qt::CaseInsensitive))
+            continue;
+        QByteArray xml;
+        if (!archive.readEntryAt(i, MaxRelationshipsBytes, &xml, reason))
+            return false;
+        bool changed = false;
+        const QByteArray safe = neutralize(xml, &changed);
+        if (changed && !archive.replaceEntry(i, safe, reason))
+            return false;
+    }
+    return archive.close(reason);
+}
