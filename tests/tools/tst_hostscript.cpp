@@ -2,17 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The host application's script driver as a demo or a test runs it: its exit status,
 // its messages, the screenshots and the usage events of the flow it drives.
-#include <QFile>
+#include "kscriptedhost.h"
+
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-const QString Host = QStringLiteral(VANTILE_HOST_PROGRAM);
 const QString Sample = QStringLiteral(VANTILE_SAMPLE_DECK);
 
 } // namespace
@@ -28,11 +25,9 @@ private slots:
     void failsClearlyAtRunTime_data();
     void failsClearlyAtRunTime();
     void drivesTheDialog();
+    void quitsWhileADeckConverts();
 
 private:
-    // Runs the host with the script text; its exit status, stderr in `messages`.
-    int runScript(const QByteArray &script, QString *messages, const QStringList &environment = {});
-
     std::unique_ptr<QTemporaryDir> m_pDir;
 };
 
@@ -41,32 +36,6 @@ void TestHostScript::init()
     m_pDir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_pDir->isValid());
 }
-
-int TestHostScript::runScript(const QByteArray &script, QString *messages, const QStringList &environment)
-{
-    const QString path = m_pDir->filePath(QStringLiteral("steps.txt"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
-        return -1;
-    file.close();
-    QProcess host;
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), m_pDir->filePath(QStringLiteral("config")));
-    for (const QString &setting : environment)
-        variables.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
-    host.setProcessEnvironment(variables);
-    host.setWorkingDirectory(m_pDir->path());
-    host.start(Host, {QStringLiteral("--script"), path});
-    if (!host.waitForFinished(120000)) {
-        host.kill();
-        host.waitForFinished();
-        return -1;
-    }
-    *messages = QString::fromLocal8Bit(host.readAllStandardError());
-    return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
-}
-
 void TestHostScript::refusesBadScripts_data()
 {
     QTest::addColumn<QByteArray>("script");
@@ -84,9 +53,9 @@ void TestHostScript::refusesBadScripts()
 {
     QFETCH(QByteArray, script);
     QFETCH(QString, message);
-    QString messages;
-    QCOMPARE(runScript(script, &messages), 2);
-    QVERIFY2(messages.contains(message), qPrintable(messages));
+    KScriptedHost host(m_pDir->path());
+    QCOMPARE(host.run(script), 2);
+    QVERIFY2(host.messages().contains(message), qPrintable(host.messages()));
 }
 
 void TestHostScript::failsClearlyAtRunTime_data()
@@ -111,44 +80,45 @@ void TestHostScript::failsClearlyAtRunTime()
     QFETCH(QByteArray, script);
     QFETCH(QStringList, environment);
     QFETCH(QString, message);
-    QString messages;
-    QCOMPARE(runScript(script, &messages, environment), 1);
-    QVERIFY2(messages.contains(message), qPrintable(messages));
+    KScriptedHost host(m_pDir->path());
+    for (const QString &setting : environment)
+        host.setVariable(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    QCOMPARE(host.run(script), 1);
+    QVERIFY2(host.messages().contains(message), qPrintable(host.messages()));
 }
 
 // From the File menu to the dialog and out of it again, with a screenshot per state and
 // the events in the order the flow posts them.
 void TestHostScript::drivesTheDialog()
 {
-    const QString events = m_pDir->filePath(QStringLiteral("events.jsonl"));
-    QString messages;
-    QCOMPARE(runScript("open " + Sample.toUtf8() + "\nwait slides\nstart file-menu\nwait home\n"
-                       "click close\nwait closed\nstart featured-apps\nwait home\nscreenshot again\n",
-                       &messages, {QStringLiteral("VANTILE_EVENTS_FILE=") + events}),
+    KScriptedHost host(m_pDir->path());
+    QCOMPARE(host.run("open " + Sample.toUtf8() + "\nwait slides\nstart file-menu\nwait home\n"
+                      "click close\nwait closed\nstart featured-apps\nwait home\nscreenshot again\n"),
              0);
     for (const char *name : {"01-slides", "02-home", "03-closed", "04-home", "again"}) {
         const QImage shot(m_pDir->filePath(QStringLiteral("screenshots/%1.png").arg(QLatin1String(name))));
         QVERIFY2(shot.width() > 400 && shot.height() > 300, name);
     }
 
-    QFile file(events);
-    QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList flow;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.isEmpty())
-            continue;
-        const QJsonObject event = QJsonDocument::fromJson(line).object();
-        const QJsonObject params = event.value(QStringLiteral("params")).toObject();
-        QString entry = event.value(QStringLiteral("name")).toString();
+    for (const KScriptedHost::Event &event : host.events()) {
+        QString entry = event.strName;
         for (const char *key : {"from", "slide_count", "user_click"}) {
-            if (params.contains(QLatin1String(key)))
-                entry += QStringLiteral(" %1=%2").arg(QLatin1String(key), params.value(QLatin1String(key)).toString());
+            if (event.params.contains(QLatin1String(key)))
+                entry += QStringLiteral(" %1=%2").arg(QLatin1String(key), event.params.value(QLatin1String(key)).toString());
         }
         flow << entry;
     }
     QCOMPARE(flow, (QStringList{"pictureppt_show", "pictureppt_start from=orp_filemenu slide_count=4",
                                 "pictureppt_clickbuttn user_click=close", "pictureppt_show",
                                 "pictureppt_start from=orp_featuredapps slide_count=4"}));
+}
+
+// The conversion started in the background ends with the host, not after it.
+void TestHostScript::quitsWhileADeckConverts()
+{
+    KScriptedHost host(m_pDir->path());
+    QVERIFY2(host.run("open " + Sample.toUtf8() + '\n') == 0, qPrintable(host.messages()));
 }
 
 QTEST_GUILESS_MAIN(TestHostScript)

@@ -8,6 +8,7 @@
 #include "kpluginlibrary.h"
 
 #include <kcoreapplication.h>
+#include <khostapplication.h>
 #include <khostsettings.h>
 
 #include <QCommandLineParser>
@@ -93,5 +94,7 @@ int main(int argc, char **argv)
     err.flush();
     window.show();
     const int result = application.exec();
+    // A conversion still under way must end before the application object goes.
+    KHostApplication::instance().closeAll();
     return result != Done ? result : status;
 }

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QVector>
+
+// vantile-host run by a script on the offscreen platform, as demos and tests run it: in
+// a folder of its own, which holds its configuration, its screenshots and its events file.
+class KScriptedHost
+{
+public:
+    struct Event
+    {
+        QString strName;
+        QJsonObject params;
+    };
+
+    explicit KScriptedHost(const QString &folder);
+    void setVariable(const QString &name, const QString &value) { m_environment.insert(name, value); }
+    void unsetVariable(const QString &name) { m_environment.remove(name); }
+
+    // The host's exit status, or -1 when it crashed or did not end in time.
+    int run(const QByteArray &script, int timeoutSeconds = 300);
+    // What it wrote to stderr.
+    QString messages() const { return m_strMessages; }
+    // The usage events it posted, oldest first.
+    QVector<Event> events() const;
+    QString eventsFile() const;
+
+private:
+    QString m_strFolder;
+    QProcessEnvironment m_environment;
+    QString m_strMessages;
+};
