@@ -1,19 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The vantile developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, running and testing need, if any is missing.
+# Installs the Debian packages that are missing:
+#   deps.sh           what building and running the product need
+#   deps.sh --tests   and besides what the tests and their independent judges need
 set -euo pipefail
 
-packages=(
+build=(
   build-essential cmake pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
-  libthrift-dev thrift-compiler libboost-dev python3-thrift
+  libthrift-dev thrift-compiler libboost-dev
   libzip-dev libpoppler-qt5-dev libdeflate-dev libpng-dev
-  libreoffice-impress-nogui poppler-utils fonts-dejavu-core
-  fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-noto-cjk
-  libxml2-utils python3 default-jdk-headless libapache-poi-java
-  qrencode imagemagick xvfb xauth unzip
 )
+# Started or read rather than linked: the converter of decks and the fonts it draws with.
+run=(
+  libreoffice-impress-nogui fonts-dejavu-core
+  fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-noto-cjk
+)
+tests=(
+  python3 python3-thrift poppler-utils libxml2-utils unzip
+  default-jdk-headless libapache-poi-java imagemagick
+  xvfb xauth qrencode dpkg-dev
+)
+
+packages=("${build[@]}" "${run[@]}")
+case "${1:-}" in
+  "") ;;
+  --tests) packages+=("${tests[@]}") ;;
+  *) echo "usage: deps.sh [--tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

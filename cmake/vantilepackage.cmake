@@ -1,0 +1,23 @@
+# SPDX-FileCopyrightText: 2026 The vantile developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package: `cpack` in the build folder writes vantile_<version>_<arch>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantile)
+set(CPACK_PACKAGE_VENDOR "The vantile developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Turns presentations into decks whose every slide is one picture")
+set(CPACK_PACKAGE_DESCRIPTION
+  "The presentation plug-in vantile with the reference host it runs in: the batch exporter\n"
+  "vantile-export and the host application vantile-host.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The vantile developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+# The libraries the programs link come from dpkg-shlibdeps; our own ones lie in the
+# package's private folder. What is started or read rather than linked is named here:
+# Qt draws the icons with its SVG plug-in; LibreOffice converts the decks, and draws
+# their text with these fonts.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/platform/settings;${CMAKE_BINARY_DIR}/platform/oleauto;${CMAKE_BINARY_DIR}/platform/shell;${CMAKE_BINARY_DIR}/platform/hostmodel;${CMAKE_BINARY_DIR}/platform/middleware;${CMAKE_BINARY_DIR}/platform/pptx;${CMAKE_BINARY_DIR}/platform/vexlite;${CMAKE_BINARY_DIR}/platform/avelipc")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libqt5svg5, libreoffice-impress-nogui | libreoffice-impress, fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-noto-cjk")
+include(CPack)
