@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "krti18n.h"
 
-#include "khostsettings.h"
+#include <khostsettings.h>
 
 #include <QDir>
 #include <QFileInfo>
