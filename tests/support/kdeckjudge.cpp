@@ -105,6 +105,14 @@ KDeckJudge::Verdict KDeckJudge::judge(const QString &sourcePath, const QString &
         verdict.strProblem = QStringLiteral("the export's slide size differs from the source's");
         return verdict;
     }
+    // What the author hid stays out of the show.
+    const QJsonArray sourceSlides = source.value(QStringLiteral("slides")).toArray();
+    for (int i = 0; i < sourceSlides.size() && i < resultSlides.size(); ++i) {
+        if (resultSlides[i].toObject().value(QStringLiteral("hidden")) != sourceSlides[i].toObject().value(QStringLiteral("hidden"))) {
+            verdict.strProblem = QStringLiteral("slide %1 is hidden in only one of the source and the export").arg(i + 1);
+            return verdict;
+        }
+    }
     if (slides == 0)
         return verdict; // LibreOffice shows an empty deck as one blank page of its own size
     // Every slide's picture is drawn at one resolution; both decks are rendered at it
