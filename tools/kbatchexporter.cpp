@@ -18,10 +18,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +39,55 @@ QTextStream &out()
 {
     static QTextStream stream(stdout);
     return stream;
+}
+
+// Room for the "-1000" that a taken name may get.
+constexpr int AlternativeSuffixBytes = 5;
+
+// A name as the terminal may show it: control characters (a tab or a newline would
+// break the line, an escape would steer the terminal) and backslashes become \xNN.
+QString printable(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (code < 0x20 || code == 0x7f || (code >= 0x80 && code < 0xa0) || c == QLatin1Char('\\'))
+            shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+void report(const QString &line)
+{
+    err() << "vantile-export: " << printable(line) << '\n';
+}
+
+// Below this a folder counts as full: a slide picture would not fit.
+constexpr qint64 FullFolderBytes = 1024 * 1024;
+
+// Why nothing can be written in the folder, or an empty text when something can.
+QString unwritable(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.vantile-probe-XXXXXX"));
+    if (!probe.open())
+        return QStringLiteral("cannot write in %1 (%2)").arg(folder, probe.errorString());
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.bytesAvailable() < FullFolderBytes)
+        return QStringLiteral("cannot write in %1 (it is full: %2 bytes free)").arg(folder).arg(storage.bytesAvailable());
+    return QString();
+}
+
+// Why the export's name cannot be made in the folder, or an empty text when it can.
+QString tooLong(const QString &folder, const QString &fileName)
+{
+    const long maximum = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    const int bytes = QFile::encodeName(fileName).size() + AlternativeSuffixBytes;
+    if (maximum <= 0 || bytes <= maximum)
+        return QString();
+    return QStringLiteral("the name of its export, %1, is too long for %2 (at most %3 bytes)").arg(fileName, folder).arg(maximum);
 }
 
 } // namespace
@@ -51,7 +104,7 @@ int KBatchExporter::run(const QStringList &deckPaths, const QString &folder)
     QStringList decks = deckPaths;
     QString directory = folder;
     if (!directory.isEmpty() && !QFileInfo(directory).isDir()) {
-        err() << "vantile-export: " << directory << " is not a folder\n";
+        report(directory + QStringLiteral(" is not a folder"));
         return BadUsage;
     }
     if (decks.isEmpty()) {
@@ -66,15 +119,21 @@ int KBatchExporter::run(const QStringList &deckPaths, const QString &folder)
     int failures = 0;
     for (const QString &deck : decks) {
         if (m_pInterrupts->isInterrupted()) {
-            err() << "vantile-export: " << deck << ": not exported: cancelled\n";
+            report(deck + QStringLiteral(": not exported: cancelled"));
             ++failures;
         } else if (!exportDeck(deck, directory)) {
             ++failures;
         }
     }
 
-    err().flush();
     out().flush();
+    // A report that could not be written (a full disk, a closed pipe) is a failed run.
+    if (out().status() != QTextStream::Ok) {
+        report(QStringLiteral("cannot write the report to standard output (%1)")
+                   .arg(static_cast<QFileDevice *>(out().device())->errorString()));
+        ++failures;
+    }
+    err().flush();
     return failures == 0 ? AllExported : SomeFailed;
 }
 
@@ -86,28 +145,28 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &director
     QString error;
     const std::shared_ptr<KHostDocument> deck = host.openPresentation(deckPath, &error);
     if (!deck) {
-        if (m_pInterrupts->isInterrupted())
-            err() << "vantile-export: " << deckPath << ": cancelled\n";
-        else
-            err() << "vantile-export: " << error << '\n';
+        report(m_pInterrupts->isInterrupted() ? deckPath + QStringLiteral(": cancelled") : error);
         return false;
     }
-    // A deck that cannot be converted fails here, with the converter's reason, before
-    // anything is built.
-    if (!deck->prepareRendering()) {
-        host.closePresentation(deck);
-        err() << "vantile-export: " << deckPath << ": " << (m_pInterrupts->isInterrupted() ? QStringLiteral("cancelled") : deck->renderError())
-              << '\n';
-        return false;
-    }
+    // What would fail only after the conversion fails here, with its reason: a folder
+    // that cannot be written, a name too long, a deck that cannot be converted.
     const QString folder = directory.isEmpty() ? QFileInfo(deckPath).absolutePath() : directory;
-    QString outputPath = imagePresentationPath(
-        QDir::toNativeSeparators(folder),
-        imagePresentationFileName(getPresentationName(), QDateTime::currentDateTime()));
+    const QString fileName = imagePresentationFileName(getPresentationName(), QDateTime::currentDateTime());
+    QString problem = unwritable(folder);
+    if (problem.isEmpty())
+        problem = tooLong(folder, fileName);
+    if (problem.isEmpty() && !deck->prepareRendering())
+        problem = m_pInterrupts->isInterrupted() ? QStringLiteral("cancelled") : deck->renderError();
+    if (!problem.isEmpty()) {
+        host.closePresentation(deck);
+        report(deckPath + QStringLiteral(": ") + problem);
+        return false;
+    }
+    QString outputPath = imagePresentationPath(QDir::toNativeSeparators(folder), fileName);
     const int slides = getSlideCount();
     host.clearLastError();
 
-    KProgressBar progress(err(), QFileInfo(deckPath).fileName(), slides);
+    KProgressBar progress(err(), printable(QFileInfo(deckPath).fileName()), slides);
     const bool exported = buildImagePresentation(
         QDir::toNativeSeparators(folder), &outputPath, [] {},
         [this, &progress] {
@@ -122,16 +181,16 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &director
         QString reason = host.lastError();
         if (m_pInterrupts->isInterrupted())
             reason = QStringLiteral("cancelled");
-        else if (reason.isEmpty())
+        else if (reason.isEmpty() && (reason = unwritable(folder)).isEmpty())
             reason = QStringLiteral("the slide pictures could not be written in %1").arg(folder);
-        err() << "vantile-export: " << deckPath << ": " << reason << '\n';
+        report(deckPath + QStringLiteral(": ") + reason);
         return false;
     }
     // Warnings only: the picture deck is what was asked for, but the user should know.
     for (const QString &loss : losses)
-        err() << "vantile-export: " << deckPath << ": warning: " << loss << '\n';
+        report(deckPath + QStringLiteral(": warning: ") + loss);
     err().flush();
-    out() << outputPath << '\t' << slides << (slides == 1 ? " slide\t" : " slides\t")
+    out() << printable(outputPath) << '\t' << slides << (slides == 1 ? " slide\t" : " slides\t")
           << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s\n";
     out().flush();
     return true;
@@ -143,7 +202,7 @@ QString KBatchExporter::bundledSampleDeck()
     m_pSampleFolder = std::make_unique<QTemporaryDir>();
     const QString path = m_pSampleFolder->filePath(QStringLiteral("vantile-sample.pptx"));
     if (!m_pSampleFolder->isValid() || !QFile::copy(QStringLiteral(":/sample/vantile-sample.pptx"), path)) {
-        err() << "vantile-export: cannot write the sample deck to " << path << '\n';
+        report(QStringLiteral("cannot write the sample deck to ") + path);
         return QString();
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

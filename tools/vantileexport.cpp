@@ -54,6 +54,11 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "vantile-export: " << parser.errorText() << "\nTry 'vantile-export --help'.\n";
         return KBatchExporter::BadUsage;
     }
+    // An empty folder name would silently mean "beside each deck".
+    if (parser.isSet(dir) && parser.value(dir).isEmpty()) {
+        QTextStream(stderr) << "vantile-export: --dir needs a folder, not an empty name\nTry 'vantile-export --help'.\n";
+        return KBatchExporter::BadUsage;
+    }
     if (parser.isSet(help)) {
         QTextStream(stdout) << parser.helpText();
         return KBatchExporter::AllExported;

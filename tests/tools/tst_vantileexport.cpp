@@ -77,8 +77,11 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
         return QString();
     QByteArray body;
     if (behaviour == "pdf") {
-        body = "while [ $# -gt 1 ]; do\n"
-               "  if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cp '" + pdf.toUtf8() + "' \"$2/deck.pdf\"; fi\n"
+        // As LibreOffice names it: after the deck, in the output folder.
+        body = "for deck; do :; done\n"
+               "name=$(basename \"$deck\")\n"
+               "while [ $# -gt 1 ]; do\n"
+               "  if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cp '" + pdf.toUtf8() + "' \"$2/${name%.*}.pdf\"; fi\n"
                "  shift\n"
                "done\n";
     } else if (behaviour == "no pdf") {
@@ -128,6 +131,13 @@ private slots:
     void signalsCancelEveryPhase();
     void refusesAFifoAtOnce();
     void untrustedDeckReachesNothingOutside();
+    void refusesBeforeConverting_data();
+    void refusesBeforeConverting();
+    void keepsEveryNameOnItsLine_data();
+    void keepsEveryNameOnItsLine();
+    void failsWhenTheReportCannotBeWritten();
+    void statesWhyTheFolderFailed_data();
+    void statesWhyTheFolderFailed();
 };
 
 void TestVantileExport::exitStatusTellsTheOutcome_data()
@@ -473,8 +483,12 @@ void TestVantileExport::untrustedDeckReachesNothingOutside()
     QProcess exporter;
     exporter.start(Exporter, {deck, QStringLiteral("--dir"), work.path()});
     QVERIFY(exporter.waitForFinished(120000));
-    QVERIFY2(exporter.exitCode() == 0, exporter.readAllStandardError().constData());
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(exporter.exitCode() == 0, qPrintable(errors));
     QVERIFY2(!listener.waitForNewConnection(0), "LibreOffice asked the local web server for the picture");
+    // The user learns what is missing.
+    QVERIFY2(errors.contains(QStringLiteral("warning: pictures linked to an outside address are blank: slide 1")),
+             qPrintable(errors));
     const QStringList written = QDir(work.path()).entryList({QStringLiteral("linked_*.pptx")});
     QCOMPARE(written.size(), 1);
     KPictureDeck result;
@@ -490,6 +504,136 @@ void TestVantileExport::untrustedDeckReachesNothingOutside()
         }
     }
     QVERIFY2(magentaPixels < first.width() * first.height() / 1000, "the file outside the deck was drawn into the slide");
+}
+
+void TestVantileExport::refusesBeforeConverting_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty folder name") << "empty --dir" << 2 << "--dir needs a folder, not an empty name";
+    QTest::newRow("name too long for the folder") << "long name" << 1 << "is too long for";
+    QTest::newRow("slide too large for the format") << "huge slide" << 1
+                                                    << "slide size 60000000 x 6858000 EMU is outside 914400 to 51206400";
+}
+
+// What would fail only after a whole conversion, or mean something else than asked, is
+// refused first, with its reason; the converter never runs.
+void TestVantileExport::refusesBeforeConverting()
+{
+    QFETCH(QString, problem);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QTemporaryDir tools;
+    QTemporaryDir folder;
+    const QString converter = fakeConverter(tools, "hang");
+    QStringList arguments{Sample, QStringLiteral("--dir"), folder.path()};
+    if (problem == QLatin1String("empty --dir")) {
+        arguments.last().clear();
+    } else if (problem == QLatin1String("long name")) {
+        arguments.first() = folder.filePath(QString(250, QLatin1Char('x')) + QStringLiteral(".pptx"));
+        QVERIFY(QFile::copy(Sample, arguments.first()));
+    } else {
+        arguments.first() = folder.filePath(QStringLiteral("huge.pptx"));
+        QByteArray presentation = KDeckPackage::part(Sample, QStringLiteral("ppt/presentation.xml"));
+        QVERIFY(presentation.contains("cx=\"12192000\""));
+        presentation.replace("cx=\"12192000\"", "cx=\"60000000\"");
+        QVERIFY(KDeckPackage::edit(Sample, arguments.first(), {{QStringLiteral("ppt/presentation.xml"), presentation}}));
+    }
+    const QStringList before = folderEntries(folder.path());
+    QProcess exporter;
+    exporter.setProcessEnvironment(converterEnvironment(converter));
+    exporter.start(Exporter, arguments);
+    QVERIFY(exporter.waitForFinished(60000));
+    QCOMPARE(exporter.exitCode(), status);
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(errors.contains(message), qPrintable(errors));
+    QVERIFY2(!QFile::exists(tools.filePath(QStringLiteral("child.pid"))), "the converter ran");
+    QCOMPARE(folderEntries(folder.path()), before);
+}
+
+void TestVantileExport::keepsEveryNameOnItsLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown"); // how the output line shows the name
+    QTest::newRow("tab, newline and an escape sequence")
+        << QStringLiteral("a\tb\nc\x1b[31md.pptx") << QStringLiteral("a\\x09b\\x0ac\\x1b[31md_");
+    QTest::newRow("backslash") << QStringLiteral("back\\slash.pptx") << QStringLiteral("back\\x5cslash_");
+    // LibreOffice names its PDF after the deck, so it is hidden too.
+    QTest::newRow("hidden deck") << QStringLiteral(".talk.pptx") << QStringLiteral("/.talk_");
+}
+
+// Whatever a deck is called, its line stays one line of tab-separated fields that cannot
+// steer the terminal.
+void TestVantileExport::keepsEveryNameOnItsLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QTemporaryDir tools;
+    QTemporaryDir folder;
+    const QString deck = folder.filePath(name);
+    QVERIFY(QFile::copy(Sample, deck));
+    QProcess exporter;
+    exporter.setProcessEnvironment(converterEnvironment(fakeConverter(tools, "pdf")));
+    exporter.start(Exporter, {deck, QStringLiteral("--dir"), folder.path()});
+    QVERIFY(exporter.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(exporter.exitCode() == 0, qPrintable(errors));
+    const QString report = QString::fromUtf8(exporter.readAllStandardOutput());
+    QVERIFY2(report.endsWith(QLatin1Char('\n')) && report.count(QLatin1Char('\n')) == 1, qPrintable(report));
+    QCOMPARE(report.count(QLatin1Char('\t')), 2);
+    QVERIFY2(report.contains(shown), qPrintable(report));
+    for (const QChar c : report.chopped(1)) {
+        if (c != QLatin1Char('\t'))
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f, qPrintable(report));
+    }
+    QCOMPARE(folderEntries(folder.path()).size(), 2);
+}
+
+void TestVantileExport::failsWhenTheReportCannotBeWritten()
+{
+    QTemporaryDir tools;
+    QTemporaryDir folder;
+    QProcess exporter;
+    exporter.setProcessEnvironment(converterEnvironment(fakeConverter(tools, "pdf")));
+    exporter.setStandardOutputFile(QStringLiteral("/dev/full"));
+    exporter.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
+    QVERIFY(exporter.waitForFinished(60000));
+    QCOMPARE(exporter.exitCode(), 1);
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(errors.contains(QStringLiteral("cannot write the report to standard output")), qPrintable(errors));
+}
+
+void TestVantileExport::statesWhyTheFolderFailed_data()
+{
+    QTest::addColumn<QString>("mountOptions");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("read-only folder") << "ro,size=1m" << "cannot write in %1 (Read-only file system)";
+    QTest::newRow("full folder") << "size=4k" << "cannot write in %1 (it is full: ";
+}
+
+// Root may write anywhere, so the folder is a small file system of its own, mounted for
+// the exporter alone in a mount namespace that goes with it.
+void TestVantileExport::statesWhyTheFolderFailed()
+{
+    QFETCH(QString, mountOptions);
+    QFETCH(QString, message);
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty() || QProcess::execute(unshare, {QStringLiteral("-m"), QStringLiteral("true")}) != 0)
+        QSKIP("this machine gives no mount namespace to the test");
+    QTemporaryDir tools;
+    QTemporaryDir folder;
+    QProcess exporter;
+    exporter.setProcessEnvironment(converterEnvironment(fakeConverter(tools, "pdf")));
+    exporter.start(unshare, {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                             QStringLiteral("sh"), QStringLiteral("-c"),
+                             QStringLiteral("mount -t tmpfs -o \"$1\" vantile-test \"$2\" && exec \"$3\" \"$4\" --dir \"$2\""),
+                             QStringLiteral("sh"), mountOptions, folder.path(), Exporter, Sample});
+    QVERIFY(exporter.waitForFinished(60000));
+    QCOMPARE(exporter.exitCode(), 1);
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(errors.contains(message.arg(folder.path())), qPrintable(errors));
+    QCOMPARE(folderEntries(folder.path()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestVantileExport)
