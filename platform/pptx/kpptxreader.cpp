@@ -351,10 +351,7 @@ bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inhe
     QXmlStreamReader xml;
     if (!openPart(archive, partName, "sld", "a slide", &data, &xml, reason))
         return false;
-    if (!KSlideScanner::scan(xml, inherited.fonts, slide)) {
-        *reason = xmlError(xml, partName);
-        return false;
-    }
+    KSlideScanner::scan(xml, inherited.fonts, slide);
     slide->bLinkedPicture = inherited.bLinkedPicture || linksPicture(relationships);
     const QString notesPart = partOfType(relationships, QStringLiteral("notesSlide"));
     QByteArray notes;

@@ -95,7 +95,7 @@ bool isHyperlink(const QXmlStreamAttributes &attributes)
 
 } // namespace
 
-bool KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxSlide *slide)
+void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxSlide *slide)
 {
     const QStringRef show = xml.attributes().value(QLatin1String("show"));
     slide->bHidden = show == QLatin1String("0") || show == QLatin1String("false");
@@ -143,5 +143,4 @@ bool KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
             }
         }
     }
-    return !xml.hasError();
 }

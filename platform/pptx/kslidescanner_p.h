@@ -11,7 +11,8 @@ class QXmlStreamReader;
 class KSlideScanner
 {
 public:
-    // `xml` stands on the slide's root element; reads to its end. False if the XML is
-    // damaged (the reader's error says where).
-    static bool scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxSlide *slide);
+    // `xml` stands on the slide's root element; reads to its end, or to where the XML is
+    // damaged: whether such a slide can be drawn is the renderer's to judge, and what was
+    // read before the damage still counts.
+    static void scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxSlide *slide);
 };

@@ -233,6 +233,11 @@ void TestPptxReader::readsWhatPicturesLose_data()
         << shapes(shape("", "<a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p>"))
         << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
         << QStringList{"Body Face"} << "hyperlink" << "";
+    // Whether it can be drawn is LibreOffice's to judge; what came before the damage counts.
+    QTest::newRow("a slide damaged after its hyperlink")
+        << shapes(shape("", "<a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p>")) + "<p:timing><broken"
+        << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
+        << QStringList{"Body Face"} << "hyperlink" << "";
     QTest::newRow("a click that does nothing")
         << shapes("<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\"><a:hlinkClick r:id=\"\" action=\"ppaction://noaction\"/>"
                   "</p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr/></p:sp>")
