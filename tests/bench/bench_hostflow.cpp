@@ -82,7 +82,7 @@ int runFlow(const QString &deckPath, const QString &folder, const QString &timeF
         return 1;
     const qint64 shownMs = entry.elapsed();
 
-    QLineEdit *field = KPluginUiProbe::dialog()->findChild<QLineEdit *>();
+    QLineEdit *field = KPluginUiProbe::directoryField();
     QWidget *start = KPluginUiProbe::findTarget(QStringLiteral("start"));
     if (!field || !start)
         return 1;

@@ -108,6 +108,19 @@ bool KDeckPackage::addCopies(const QString &path, const QStringList &names, cons
     return zip.close();
 }
 
+bool KDeckPackage::recompress(const QString &path, int method)
+{
+    KZipHandle zip(path, 0);
+    if (!zip.get() || !zip_compression_method_supported(method, 1))
+        return false;
+    const zip_int64_t entries = zip_get_num_entries(zip.get(), 0);
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        if (zip_set_file_compression(zip.get(), zip_uint64_t(i), method, 0) != 0)
+            return false;
+    }
+    return zip.close();
+}
+
 QByteArray KDeckPackage::part(const QString &path, const QString &name)
 {
     return KZipReader(path).part(name);

@@ -20,6 +20,9 @@ public:
     // Adds the same deflated bytes under every one of `names` to the package at `path`,
     // compressing them once: a small file that inflates to names.size() times the bytes.
     static bool addCopies(const QString &path, const QStringList &names, const QByteArray &content);
+    // Compresses every part of the package at `path` with a zip method (libzip's
+    // ZIP_CM_* value, such as 12 for bzip2, which LibreOffice does not read).
+    static bool recompress(const QString &path, int method);
     // One part of a package, or a null array.
     static QByteArray part(const QString &path, const QString &name);
 };

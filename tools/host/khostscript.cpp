@@ -176,7 +176,7 @@ bool KHostScript::isReady(const Step &step) const
     if (step.strVerb == QLatin1String("click"))
         return KPluginUiProbe::findTarget(argument);
     if (step.strVerb == QLatin1String("directory"))
-        return KPluginUiProbe::dialog() && KPluginUiProbe::dialog()->findChild<QLineEdit *>();
+        return KPluginUiProbe::directoryField();
     if (step.strVerb != QLatin1String("wait"))
         return true;
     if (argument == QLatin1String("slides")) {
@@ -212,8 +212,7 @@ bool KHostScript::act(const Step &step, QString *errorMessage)
     } else if (verb == QLatin1String("click")) {
         KPluginUiProbe::click(KPluginUiProbe::findTarget(argument));
     } else if (verb == QLatin1String("directory")) {
-        auto *field = KPluginUiProbe::dialog()->findChild<QLineEdit *>();
-        field->setText(QDir::toNativeSeparators(resolvePath(unquoted(argument))));
+        KPluginUiProbe::directoryField()->setText(QDir::toNativeSeparators(resolvePath(unquoted(argument))));
     } else if (verb == QLatin1String("sign-in")) {
         KHostAccount::signIn(argument);
     } else if (verb == QLatin1String("sign-out")) {

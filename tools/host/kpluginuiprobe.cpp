@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -27,11 +28,11 @@ struct KTarget
 
 // The export dialog's controls by what they do.
 const KTarget Targets[] = {
-    {"start", nullptr, nullptr, "Start exporting"},
-    {"backup", nullptr, nullptr, "Backup to cloud disk"},
+    {"start", nullptr, "startButton", nullptr},
+    {"backup", nullptr, "cloudRadio", nullptr},
     {"cancel", "KExportLoadingTips", "cancelLabel", nullptr},
-    {"back", nullptr, nullptr, "Back"},
-    {"view", nullptr, nullptr, "View document"},
+    {"back", nullptr, "backButton", nullptr},
+    {"view", nullptr, "viewDocumentButton", nullptr},
     {"local", nullptr, "localPathButton", nullptr},
     {"cloud", nullptr, "cloudPathButton", nullptr},
     {"help", nullptr, "customerLink", nullptr},
@@ -171,6 +172,12 @@ QWidget *findTarget(const QString &target)
         return findIn(windows, QString::fromLatin1(known.objectName), QString::fromLatin1(known.text));
     }
     return nullptr;
+}
+
+QLineEdit *directoryField()
+{
+    QWidget *shown = dialog();
+    return shown ? shown->findChild<QLineEdit *>(QStringLiteral("dirEdit")) : nullptr;
 }
 
 void click(QWidget *control)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 // Finds the plug-in's windows and controls the way a user sees them: by class, object
@@ -26,6 +27,8 @@ QString describeState();
 // targetNames()), "#objectName", or a visible text in double quotes. Only visible,
 // enabled controls of the plug-in's windows count; null if there is none.
 QWidget *findTarget(const QString &target);
+// The export directory field of the dialog's home page, or null.
+QLineEdit *directoryField();
 QStringList targetNames();
 // Clicks the control as a user would: a button is clicked, a link in a label activated.
 void click(QWidget *control);
