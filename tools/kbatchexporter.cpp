@@ -117,14 +117,16 @@ int KBatchExporter::run(const QStringList &deckPaths, const QString &folder)
     }
 
     int failures = 0;
-    for (const QString &deck : decks) {
+    for (int i = 0; i < decks.size(); ++i) {
         if (m_pInterrupts->isInterrupted()) {
-            report(deck + QStringLiteral(": not exported: cancelled"));
+            report(decks[i] + QStringLiteral(": not exported: cancelled"));
             ++failures;
-        } else if (!exportDeck(deck, directory)) {
+        } else if (!exportDeck(decks[i], decks.value(i + 1), directory)) {
             ++failures;
         }
     }
+    if (m_pAhead)
+        KHostApplication::instance().closePresentation(m_pAhead);
 
     out().flush();
     // A report that could not be written (a full disk, a closed pipe) is a failed run.
@@ -137,13 +139,40 @@ int KBatchExporter::run(const QStringList &deckPaths, const QString &folder)
     return failures == 0 ? AllExported : SomeFailed;
 }
 
-bool KBatchExporter::exportDeck(const QString &deckPath, const QString &directory)
+std::shared_ptr<KHostDocument> KBatchExporter::takeDeck(const QString &deckPath, QString *error)
+{
+    if (m_strAheadPath != deckPath) {
+        if (m_pAhead)
+            KHostApplication::instance().closePresentation(m_pAhead);
+        m_pAhead.reset();
+        return KHostApplication::instance().openPresentation(deckPath, error);
+    }
+    m_strAheadPath.clear();
+    *error = m_strAheadError;
+    if (m_pAhead)
+        KHostApplication::instance().activatePresentation(m_pAhead);
+    return std::move(m_pAhead);
+}
+
+void KBatchExporter::openAhead(const QString &deckPath)
+{
+    // Opening activates a deck; the one being exported stays the active one.
+    KHostApplication &host = KHostApplication::instance();
+    const std::shared_ptr<KHostDocument> active = host.activePresentation();
+    m_strAheadPath = deckPath;
+    m_pAhead = host.openPresentation(deckPath, &m_strAheadError);
+    if (m_pAhead)
+        m_pAhead->prepareRenderingInBackground();
+    host.activatePresentation(active);
+}
+
+bool KBatchExporter::exportDeck(const QString &deckPath, const QString &nextDeck, const QString &directory)
 {
     KHostApplication &host = KHostApplication::instance();
     QElapsedTimer timer;
     timer.start();
     QString error;
-    const std::shared_ptr<KHostDocument> deck = host.openPresentation(deckPath, &error);
+    const std::shared_ptr<KHostDocument> deck = takeDeck(deckPath, &error);
     if (!deck) {
         report(m_pInterrupts->isInterrupted() ? deckPath + QStringLiteral(": cancelled") : error);
         return false;
@@ -162,6 +191,10 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &director
         report(deckPath + QStringLiteral(": ") + problem);
         return false;
     }
+    // The next deck converts while this one is drawn and written: one conversion at a
+    // time, never two LibreOffice processes competing for memory.
+    if (!nextDeck.isEmpty())
+        openAhead(nextDeck);
     QString outputPath = imagePresentationPath(QDir::toNativeSeparators(folder), fileName);
     const int slides = getSlideCount();
     host.clearLastError();

@@ -7,11 +7,13 @@
 
 #include <memory>
 
+class KHostDocument;
 class KInterruptWatcher;
 class QTemporaryDir;
 
 // Opens each deck in the host, exports it next to itself (or into one folder) and
-// reports progress, the result and the time taken.
+// reports progress, the result and the time taken. While one deck is drawn and written,
+// LibreOffice already converts the next, so a batch waits for one converter start only.
 class KBatchExporter
 {
 public:
@@ -24,10 +26,18 @@ public:
     int run(const QStringList &decks, const QString &directory);
 
 private:
-    bool exportDeck(const QString &deckPath, const QString &directory);
+    // `nextDeck` (empty for the last) is opened and converted while this one is exported.
+    bool exportDeck(const QString &deckPath, const QString &nextDeck, const QString &directory);
+    // The deck opened ahead when it is this one, else the deck opened now; null, with the
+    // reason, when it cannot be opened.
+    std::shared_ptr<KHostDocument> takeDeck(const QString &deckPath, QString *error);
+    void openAhead(const QString &deckPath);
     QString bundledSampleDeck();
 
     std::unique_ptr<QTemporaryDir> m_pSampleFolder;
+    QString m_strAheadPath;
+    std::shared_ptr<KHostDocument> m_pAhead;
+    QString m_strAheadError;
     // Ctrl-C, SIGTERM and SIGHUP cancel the host's work for as long as the exporter lives.
     std::unique_ptr<KInterruptWatcher> m_pInterrupts;
 };

@@ -106,6 +106,14 @@ std::shared_ptr<KHostDocument> KHostApplication::activePresentation() const
     return m_pActive;
 }
 
+void KHostApplication::activatePresentation(const std::shared_ptr<KHostDocument> &document)
+{
+    if (m_pActive == document || !m_documents.contains(document))
+        return;
+    m_pActive = document;
+    notifyObserver();
+}
+
 IDispatch *KHostApplication::createApplicationObject() const
 {
     return new KApplicationObject;

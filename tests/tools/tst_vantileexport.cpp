@@ -97,6 +97,31 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
                                                                                                            : QString();
 }
 
+// The sample deck with `slides` slides, each a copy of one slide part around `filler`.
+bool writeDeckOfCopies(const QString &target, int slides, const QByteArray &filler)
+{
+    QByteArray ids;
+    QByteArray relationships = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    QStringList names;
+    for (int i = 1; i <= slides; ++i) {
+        const QByteArray number = QByteArray::number(i);
+        ids += "<p:sldId id=\"" + QByteArray::number(255 + i) + "\" r:id=\"rIdS" + number + "\"/>";
+        relationships += "<Relationship Id=\"rIdS" + number
+            + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide\" "
+              "Target=\"slides/copy" + number + ".xml\"/>";
+        names.append(QStringLiteral("ppt/slides/copy%1.xml").arg(i));
+    }
+    QByteArray presentation = KDeckPackage::part(Sample, QStringLiteral("ppt/presentation.xml"));
+    presentation.replace(QRegularExpression(QStringLiteral("<p:sldIdLst>.*</p:sldIdLst>")).match(QString::fromUtf8(presentation)).captured().toUtf8(),
+                         "<p:sldIdLst>" + ids + "</p:sldIdLst>");
+    return KDeckPackage::edit(Sample, target, {{QStringLiteral("ppt/presentation.xml"), presentation},
+                                               {QStringLiteral("ppt/_rels/presentation.xml.rels"),
+                                                relationships + "</Relationships>"}})
+           && KDeckPackage::addCopies(target, names,
+                                      "<p:sld xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\">"
+                                          + filler + "</p:sld>");
+}
+
 QProcessEnvironment converterEnvironment(const QString &converter)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -131,6 +156,7 @@ private slots:
     void signalsCancelEveryPhase();
     void refusesAFifoAtOnce();
     void untrustedDeckReachesNothingOutside();
+    void convertsTheNextDeckWhileOneIsExported();
     void refusesBeforeConverting_data();
     void refusesBeforeConverting();
     void keepsEveryNameOnItsLine_data();
@@ -368,27 +394,7 @@ void TestVantileExport::signalsCancelEveryPhase()
     if (phase == QLatin1String("reading")) {
         // Slides of 50 MB each: reading them takes seconds, from a file of a few MB.
         first = tools.filePath(QStringLiteral("heavy.pptx"));
-        QByteArray ids;
-        QByteArray relationships =
-            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-        QStringList slides;
-        for (int i = 1; i <= 300; ++i) {
-            const QByteArray number = QByteArray::number(i);
-            ids += "<p:sldId id=\"" + QByteArray::number(255 + i) + "\" r:id=\"rIdS" + number + "\"/>";
-            relationships += "<Relationship Id=\"rIdS" + number
-                + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide\" "
-                  "Target=\"slides/heavy" + number + ".xml\"/>";
-            slides.append(QStringLiteral("ppt/slides/heavy%1.xml").arg(i));
-        }
-        QByteArray presentation = KDeckPackage::part(Sample, QStringLiteral("ppt/presentation.xml"));
-        presentation.replace(QRegularExpression(QStringLiteral("<p:sldIdLst>.*</p:sldIdLst>")).match(QString::fromUtf8(presentation)).captured().toUtf8(),
-                             "<p:sldIdLst>" + ids + "</p:sldIdLst>");
-        QVERIFY(KDeckPackage::edit(Sample, first, {{QStringLiteral("ppt/presentation.xml"), presentation},
-                                                   {QStringLiteral("ppt/_rels/presentation.xml.rels"),
-                                                    relationships + "</Relationships>"}}));
-        QVERIFY(KDeckPackage::addCopies(first, slides,
-                                        "<p:sld xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\">"
-                                            + QByteArray(50 << 20, ' ') + "</p:sld>"));
+        QVERIFY(writeDeckOfCopies(first, 300, QByteArray(50 << 20, ' ')));
     }
     const QString converter = fakeConverter(tools, "hang");
     QVERIFY(!converter.isEmpty());
@@ -634,6 +640,67 @@ void TestVantileExport::statesWhyTheFolderFailed()
     const QString errors = QString::fromUtf8(exporter.readAllStandardError());
     QVERIFY2(errors.contains(message.arg(folder.path())), qPrintable(errors));
     QCOMPARE(folderEntries(folder.path()), QStringList());
+}
+
+// In a batch, LibreOffice converts the next deck while the exporter draws and writes the
+// current one; a deck that fails still fails alone, under its own name.
+void TestVantileExport::convertsTheNextDeckWhileOneIsExported()
+{
+    QTemporaryDir tools;
+    QTemporaryDir work;
+    // Long enough that its export is still being written when the next conversion starts.
+    const QString big = work.filePath(QStringLiteral("big.pptx"));
+    QVERIFY(writeDeckOfCopies(big, 100, QByteArray()));
+    const QString broken = work.filePath(QStringLiteral("broken.pptx"));
+    QVERIFY(writeDeckOfCopies(broken, 7, QByteArray()));
+    const QString output = work.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(output));
+    const QString bigPdf = tools.filePath(QStringLiteral("big.pdf"));
+    const QString samplePdf = tools.filePath(QStringLiteral("sample.pdf"));
+    QVERIFY(writeFile(bigPdf, blankPdf(100)));
+    QVERIFY(writeFile(samplePdf, blankPdf(4)));
+    // Tells the decks by their copied slides, since it sees copies of one name, and logs each
+    // with the number of exports finished when its conversion started.
+    const QString log = tools.filePath(QStringLiteral("conversions.log"));
+    const QString converter = tools.filePath(QStringLiteral("soffice-by-deck"));
+    QVERIFY(writeFile(converter,
+                      "#!/bin/sh\n"
+                      "exported=$(ls '" + output.toUtf8() + "' | grep -c '\\.pptx$')\n"
+                      "for deck; do :; done\n"
+                      "slides=$(unzip -l \"$deck\" | grep -c 'ppt/slides/copy')\n"
+                      "echo \"$slides $exported\" >> '" + log.toUtf8() + "'\n"
+                      "case $slides in\n"
+                      "  7) echo 'Error: source file could not be loaded'; exit 0 ;;\n"
+                      "  100) pdf='" + bigPdf.toUtf8() + "' ;;\n"
+                      "  *) pdf='" + samplePdf.toUtf8() + "' ;;\n"
+                      "esac\n"
+                      "while [ $# -gt 1 ]; do\n"
+                      "  if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cp \"$pdf\" \"$2/deck.pdf\"; fi\n"
+                      "  shift\n"
+                      "done\n",
+                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QProcess exporter;
+    exporter.setProcessEnvironment(converterEnvironment(converter));
+    exporter.start(Exporter, {big, broken, Sample, QStringLiteral("--dir"), output});
+    QVERIFY(exporter.waitForFinished(120000));
+    QCOMPARE(exporter.exitCode(), 1);
+    const QStringList errors = QString::fromUtf8(exporter.readAllStandardError())
+                                   .split(QLatin1Char('\n'))
+                                   .filter(QRegularExpression(QStringLiteral("^vantile-export: ")));
+    QVERIFY2(errors.size() == 1, qPrintable(errors.join(QLatin1Char('\n'))));
+    QVERIFY2(errors.first().startsWith(QStringLiteral("vantile-export: %1: LibreOffice gave no PDF for %1").arg(broken)),
+             qPrintable(errors.first()));
+    const QStringList reported = QString::fromUtf8(exporter.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(reported.size(), 2);
+    QVERIFY2(reported[0].contains(QStringLiteral("/big_")) && reported[0].contains(QStringLiteral("\t100 slides\t")),
+             qPrintable(reported[0]));
+    QVERIFY2(reported[1].contains(QStringLiteral("/vantile-sample_")), qPrintable(reported[1]));
+    QFile conversions(log);
+    QVERIFY(conversions.open(QIODevice::ReadOnly));
+    // The deck after a failed one has nothing to overlap with and converts in its turn.
+    QCOMPARE(QString::fromUtf8(conversions.readAll()).split('\n', Qt::SkipEmptyParts),
+             (QStringList{"100 0", "7 0", "0 1"}));
 }
 
 QTEST_GUILESS_MAIN(TestVantileExport)

@@ -38,6 +38,8 @@ public:
     bool isCancelled() const { return m_bCancelled; }
 
     std::shared_ptr<KHostDocument> activePresentation() const;
+    // Makes an open presentation the active one, as a click on its window would.
+    void activatePresentation(const std::shared_ptr<KHostDocument> &document);
     const QVector<std::shared_ptr<KHostDocument>> &presentations() const { return m_documents; }
 
     // A new reference to the automation object of the application.
