@@ -78,8 +78,8 @@ void TestDialogCorpus::exportsARealDeckFromTheDialog()
     QVERIFY2(KHostApplication::instance().openPresentation(deckPath, &error), qPrintable(error));
     QPointer<KVantileDlg> dialog = open();
     QVERIFY(dialog);
-    QVERIFY(isDrawn(dialog->findChild<QLabel *>("slideThumbnail1")->pixmap()->toImage()));
-    QVERIFY(isDrawn(dialog->findChild<QLabel *>("slideThumbnail2")->pixmap()->toImage()));
+    QVERIFY(isDrawn(dialog->findChild<QLabel *>("slideThumbnail1")->pixmap(Qt::ReturnByValue).toImage()));
+    QVERIFY(isDrawn(dialog->findChild<QLabel *>("slideThumbnail2")->pixmap(Qt::ReturnByValue).toImage()));
 
     const QString out = m_folder.filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(out));

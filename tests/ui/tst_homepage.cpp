@@ -100,10 +100,10 @@ void TestHomePage::showsTheFirstSlides()
     QVERIFY(first);
     QCOMPARE(first->size(), firstSize);
     if (slides == 0) {
-        QVERIFY(!first->pixmap() || first->pixmap()->isNull());
+        QVERIFY(first->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(shownColour(first), QColor(Qt::white));
     } else {
-        QCOMPARE(first->pixmap()->size(), firstSize);
+        QCOMPARE(first->pixmap(Qt::ReturnByValue).size(), firstSize);
         QCOMPARE(shownColour(first).rgb(), KNumberedSlideRenderer::colourOf(1).rgb());
     }
     QCOMPARE(second != nullptr, secondSize.isValid());
@@ -111,7 +111,7 @@ void TestHomePage::showsTheFirstSlides()
         return;
     QCOMPARE(second->size(), secondSize);
     // Drawn at the first one's size, so only its top shows.
-    QCOMPARE(second->pixmap()->size(), firstSize);
+    QCOMPARE(second->pixmap(Qt::ReturnByValue).size(), firstSize);
     QCOMPARE(second->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
     QCOMPARE(shownColour(second).rgb(), KNumberedSlideRenderer::colourOf(2).rgb());
     // Its lower edge is the preview box's.
@@ -205,7 +205,7 @@ void TestHomePage::listsTheAdvantagesFromTheLeftMargin()
     QStringList texts;
     int firstIconX = -1;
     for (QLabel *label : strip->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (label->pixmap() && !label->pixmap()->isNull()) {
+        if (!label->pixmap(Qt::ReturnByValue).isNull()) {
             QCOMPARE(label->size(), QSize(18, 18));
             if (firstIconX < 0)
                 firstIconX = label->x();
