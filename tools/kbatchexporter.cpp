@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kbatchexporter.h"
 
+#include "kdecklocation.h"
 #include "kinterruptwatcher.h"
 #include "kprogressbar.h"
 
@@ -24,6 +25,7 @@
 #include <QTextStream>
 
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -45,7 +47,8 @@ QTextStream &out()
 constexpr int AlternativeSuffixBytes = 5;
 
 // A name as the terminal may show it: control characters (a tab or a newline would
-// break the line, an escape would steer the terminal) and backslashes become \xNN.
+// break the line, an escape would steer the terminal), backslashes and the bytes of a
+// name that are not UTF-8 (kept as U+DC00 + byte, see KDeckLocation) become \xNN.
 QString printable(const QString &text)
 {
     QString shown;
@@ -54,6 +57,8 @@ QString printable(const QString &text)
         const ushort code = c.unicode();
         if (code < 0x20 || code == 0x7f || (code >= 0x80 && code < 0xa0) || c == QLatin1Char('\\'))
             shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else if (code >= 0xdc80 && code <= 0xdcff)
+            shown += QStringLiteral("\\x%1").arg(code - 0xdc00, 2, 16, QLatin1Char('0'));
         else
             shown += c;
     }
@@ -99,29 +104,33 @@ KBatchExporter::KBatchExporter()
 
 KBatchExporter::~KBatchExporter() = default;
 
-int KBatchExporter::run(const QStringList &deckPaths, const QString &folder)
+int KBatchExporter::run(const QList<QByteArray> &deckNames, const QString &folder)
 {
-    QStringList decks = deckPaths;
+    QList<QByteArray> names = deckNames;
     QString directory = folder;
     if (!directory.isEmpty() && !QFileInfo(directory).isDir()) {
         report(directory + QStringLiteral(" is not a folder"));
         return BadUsage;
     }
-    if (decks.isEmpty()) {
+    if (names.isEmpty()) {
         const QString sample = bundledSampleDeck();
         if (sample.isEmpty())
             return SomeFailed;
-        decks.append(sample);
+        names.append(QFile::encodeName(sample));
         if (directory.isEmpty())
             directory = QDir::currentPath();
     }
 
+    // Every deck stays reachable while the one before it is exported and it is opened ahead.
+    std::vector<std::unique_ptr<KDeckLocation>> decks;
+    for (const QByteArray &name : qAsConst(names))
+        decks.push_back(std::make_unique<KDeckLocation>(name));
     int failures = 0;
-    for (int i = 0; i < decks.size(); ++i) {
+    for (size_t i = 0; i < decks.size(); ++i) {
         if (m_pInterrupts->isInterrupted()) {
-            report(decks[i] + QStringLiteral(": not exported: cancelled"));
+            report(decks[i]->shownPath() + QStringLiteral(": not exported: cancelled"));
             ++failures;
-        } else if (!exportDeck(decks[i], decks.value(i + 1), directory)) {
+        } else if (!exportDeck(*decks[i], i + 1 < decks.size() ? decks[i + 1].get() : nullptr, directory)) {
             ++failures;
         }
     }
@@ -139,13 +148,22 @@ int KBatchExporter::run(const QStringList &deckPaths, const QString &folder)
     return failures == 0 ? AllExported : SomeFailed;
 }
 
-std::shared_ptr<KHostDocument> KBatchExporter::takeDeck(const QString &deckPath, QString *error)
+std::shared_ptr<KHostDocument> KBatchExporter::openDeck(const KDeckLocation &deck, QString *error)
 {
-    if (m_strAheadPath != deckPath) {
+    const std::shared_ptr<KHostDocument> document = KHostApplication::instance().openPresentation(deck.filePath(), error);
+    // A deck reached through a descriptor keeps its own name.
+    if (document)
+        document->setFilePath(deck.documentPath());
+    return document;
+}
+
+std::shared_ptr<KHostDocument> KBatchExporter::takeDeck(const KDeckLocation &deck, QString *error)
+{
+    if (m_strAheadPath != deck.filePath()) {
         if (m_pAhead)
             KHostApplication::instance().closePresentation(m_pAhead);
         m_pAhead.reset();
-        return KHostApplication::instance().openPresentation(deckPath, error);
+        return openDeck(deck, error);
     }
     m_strAheadPath.clear();
     *error = m_strAheadError;
@@ -154,32 +172,39 @@ std::shared_ptr<KHostDocument> KBatchExporter::takeDeck(const QString &deckPath,
     return std::move(m_pAhead);
 }
 
-void KBatchExporter::openAhead(const QString &deckPath)
+void KBatchExporter::openAhead(const KDeckLocation &deck)
 {
     // Opening activates a deck; the one being exported stays the active one.
     KHostApplication &host = KHostApplication::instance();
     const std::shared_ptr<KHostDocument> active = host.activePresentation();
-    m_strAheadPath = deckPath;
-    m_pAhead = host.openPresentation(deckPath, &m_strAheadError);
+    m_strAheadPath = deck.filePath();
+    m_pAhead = openDeck(deck, &m_strAheadError);
     if (m_pAhead)
         m_pAhead->prepareRenderingInBackground();
     host.activatePresentation(active);
 }
 
-bool KBatchExporter::exportDeck(const QString &deckPath, const QString &nextDeck, const QString &directory)
+bool KBatchExporter::exportDeck(const KDeckLocation &location, const KDeckLocation *nextDeck,
+                                const QString &directory)
 {
     KHostApplication &host = KHostApplication::instance();
     QElapsedTimer timer;
     timer.start();
+    const QString folder = directory.isEmpty() ? location.folder() : directory;
+    const QString shownFolder = directory.isEmpty() ? location.shownFolder() : directory;
+    const QString deckPath = location.shownPath();
+    // The host's messages name the deck and the folder as it reached them.
+    const auto asNamed = [&](QString text) {
+        return text.replace(location.filePath(), deckPath).replace(folder, shownFolder);
+    };
     QString error;
-    const std::shared_ptr<KHostDocument> deck = takeDeck(deckPath, &error);
+    const std::shared_ptr<KHostDocument> deck = takeDeck(location, &error);
     if (!deck) {
-        report(m_pInterrupts->isInterrupted() ? deckPath + QStringLiteral(": cancelled") : error);
+        report(m_pInterrupts->isInterrupted() ? deckPath + QStringLiteral(": cancelled") : asNamed(error));
         return false;
     }
     // What would fail only after the conversion fails here, with its reason: a folder
     // that cannot be written, a name too long, a deck that cannot be converted.
-    const QString folder = directory.isEmpty() ? QFileInfo(deckPath).absolutePath() : directory;
     const QString fileName = imagePresentationFileName(getPresentationName(), QDateTime::currentDateTime());
     QString problem = unwritable(folder);
     if (problem.isEmpty())
@@ -188,18 +213,18 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &nextDeck
         problem = m_pInterrupts->isInterrupted() ? QStringLiteral("cancelled") : deck->renderError();
     if (!problem.isEmpty()) {
         host.closePresentation(deck);
-        report(deckPath + QStringLiteral(": ") + problem);
+        report(deckPath + QStringLiteral(": ") + asNamed(problem));
         return false;
     }
     // The next deck converts while this one is drawn and written: one conversion at a
     // time, never two LibreOffice processes competing for memory.
-    if (!nextDeck.isEmpty())
-        openAhead(nextDeck);
+    if (nextDeck)
+        openAhead(*nextDeck);
     QString outputPath = imagePresentationPath(QDir::toNativeSeparators(folder), fileName);
     const int slides = getSlideCount();
     host.clearLastError();
 
-    KProgressBar progress(err(), printable(QFileInfo(deckPath).fileName()), slides);
+    KProgressBar progress(err(), printable(deckPath.mid(deckPath.lastIndexOf(QLatin1Char('/')) + 1)), slides);
     const bool exported = buildImagePresentation(
         QDir::toNativeSeparators(folder), &outputPath, [] {},
         [this, &progress] {
@@ -216,14 +241,14 @@ bool KBatchExporter::exportDeck(const QString &deckPath, const QString &nextDeck
             reason = QStringLiteral("cancelled");
         else if (reason.isEmpty() && (reason = unwritable(folder)).isEmpty())
             reason = QStringLiteral("the slide pictures could not be written in %1").arg(folder);
-        report(deckPath + QStringLiteral(": ") + reason);
+        report(deckPath + QStringLiteral(": ") + asNamed(reason));
         return false;
     }
     // Warnings only: the picture deck is what was asked for, but the user should know.
     for (const QString &loss : losses)
         report(deckPath + QStringLiteral(": warning: ") + loss);
     err().flush();
-    out() << printable(outputPath) << '\t' << slides << (slides == 1 ? " slide\t" : " slides\t")
+    out() << printable(asNamed(outputPath)) << '\t' << slides << (slides == 1 ? " slide\t" : " slides\t")
           << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s\n";
     out().flush();
     return true;

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
+class KDeckLocation;
 class KHostDocument;
 class KInterruptWatcher;
 class QTemporaryDir;
@@ -23,15 +25,17 @@ public:
     ~KBatchExporter();
     // No deck means the bundled sample deck, exported into the current folder when no
     // directory is given; otherwise each export goes into `directory` or beside its deck.
-    int run(const QStringList &decks, const QString &directory);
+    // The decks come as the file system names them, which need not be UTF-8.
+    int run(const QList<QByteArray> &decks, const QString &directory);
 
 private:
-    // `nextDeck` (empty for the last) is opened and converted while this one is exported.
-    bool exportDeck(const QString &deckPath, const QString &nextDeck, const QString &directory);
+    // `nextDeck` (null for the last) is opened and converted while this one is exported.
+    bool exportDeck(const KDeckLocation &deck, const KDeckLocation *nextDeck, const QString &directory);
     // The deck opened ahead when it is this one, else the deck opened now; null, with the
     // reason, when it cannot be opened.
-    std::shared_ptr<KHostDocument> takeDeck(const QString &deckPath, QString *error);
-    void openAhead(const QString &deckPath);
+    std::shared_ptr<KHostDocument> takeDeck(const KDeckLocation &deck, QString *error);
+    std::shared_ptr<KHostDocument> openDeck(const KDeckLocation &deck, QString *error);
+    void openAhead(const KDeckLocation &deck);
     QString bundledSampleDeck();
 
     std::unique_ptr<QTemporaryDir> m_pSampleFolder;

@@ -8,6 +8,7 @@
 #include <khostsettings.h>
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QTextStream>
 #include <QtGlobal>
@@ -23,6 +24,27 @@ void dropRuntimeFolderNote(QtMsgType type, const QMessageLogContext &context, co
     if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
         return;
     g_previousHandler(type, context, message);
+}
+
+// The decks as the command line named them. Qt decodes arguments into text, which loses
+// the bytes of a name that is not UTF-8; such a name is taken from argv itself, the
+// argument that decodes to the same text, in order.
+QList<QByteArray> deckNames(const QStringList &decks, int argc, char **argv)
+{
+    QList<QByteArray> names;
+    int next = 1;
+    for (const QString &deck : decks) {
+        QByteArray name = QFile::encodeName(deck);
+        for (int i = next; i < argc; ++i) {
+            if (QFile::decodeName(argv[i]) == deck) {
+                name = argv[i];
+                next = i + 1;
+                break;
+            }
+        }
+        names.append(name);
+    }
+    return names;
 }
 
 } // namespace
@@ -71,5 +93,5 @@ int main(int argc, char **argv)
     KHostSettings::loadFile(KHostSettings::userFilePath());
     // Failures reach the user once, in the exporter's own report, not once per slide.
     QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false"));
-    return KBatchExporter().run(parser.positionalArguments(), parser.value(dir));
+    return KBatchExporter().run(deckNames(parser.positionalArguments(), argc, argv), parser.value(dir));
 }

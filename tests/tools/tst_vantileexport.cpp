@@ -5,6 +5,7 @@
 #include <kpicturedeck.h>
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QImage>
@@ -16,7 +17,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -164,6 +168,7 @@ private slots:
     void failsWhenTheReportCannotBeWritten();
     void statesWhyTheFolderFailed_data();
     void statesWhyTheFolderFailed();
+    void exportsNamesThatAreNotUtf8();
 };
 
 void TestVantileExport::exitStatusTellsTheOutcome_data()
@@ -701,6 +706,47 @@ void TestVantileExport::convertsTheNextDeckWhileOneIsExported()
     // The deck after a failed one has nothing to overlap with and converts in its turn.
     QCOMPARE(QString::fromUtf8(conversions.readAll()).split('\n', Qt::SkipEmptyParts),
              (QStringList{"100 0", "7 0", "0 1"}));
+}
+
+// A folder and a deck named in Latin-1 on a UTF-8 system: the deck exports beside itself,
+// and the report shows the bytes that are not UTF-8 as \xNN.
+void TestVantileExport::exportsNamesThatAreNotUtf8()
+{
+    QTemporaryDir tools;
+    QTemporaryDir work;
+    // Qt cannot name what lies in the folder, so it could not remove it either.
+    const auto removeWork = qScopeGuard([&work] {
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), work.path()});
+    });
+    const QByteArray folder = QFile::encodeName(work.path()) + "/caf\xe9";
+    const QByteArray deck = folder + "/d\xe9" "ck.pptx";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    {
+        QFile source(Sample);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        const int fd = ::open(deck.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
+    }
+    // QProcess passes arguments as text; the shell passes the bytes.
+    QProcess exporter;
+    exporter.setProcessEnvironment(converterEnvironment(fakeConverter(tools, "pdf")));
+    exporter.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$1\" \"$(printf '%b' \"$2\")\""),
+                                               QStringLiteral("sh"), Exporter, work.path() + QStringLiteral("/caf\\0351/d\\0351ck.pptx")});
+    QVERIFY(exporter.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(exporter.exitCode() == 0, qPrintable(errors));
+    const QString report = QString::fromUtf8(exporter.readAllStandardOutput());
+    QVERIFY2(report.startsWith(work.path() + QStringLiteral("/caf\\xe9/d")), qPrintable(report));
+    DIR *listing = ::opendir(folder.constData());
+    QVERIFY(listing);
+    int exports = 0;
+    while (const dirent *entry = ::readdir(listing))
+        exports += QByteArray(entry->d_name).endsWith(".pptx") && QByteArray(entry->d_name) != "d\xe9" "ck.pptx";
+    ::closedir(listing);
+    QCOMPARE(exports, 1);
 }
 
 QTEST_GUILESS_MAIN(TestVantileExport)
