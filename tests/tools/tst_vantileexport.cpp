@@ -384,6 +384,7 @@ void TestVantileExport::signalsCancelEveryPhase_data()
     QTest::newRow("SIGTERM while converting") << int(SIGTERM) << "converting";
     QTest::newRow("SIGHUP while converting") << int(SIGHUP) << "converting";
     QTest::newRow("SIGTERM while reading") << int(SIGTERM) << "reading";
+    QTest::newRow("SIGTERM while drawing") << int(SIGTERM) << "drawing";
 }
 
 // Each signal ends the run within moments, says so for every deck, and leaves nothing:
@@ -400,8 +401,13 @@ void TestVantileExport::signalsCancelEveryPhase()
         // Slides of 50 MB each: reading them takes seconds, from a file of a few MB.
         first = tools.filePath(QStringLiteral("heavy.pptx"));
         QVERIFY(writeDeckOfCopies(first, 300, QByteArray(50 << 20, ' ')));
+    } else if (phase == QLatin1String("drawing")) {
+        // Converted at once, then a hundred slides to draw and write.
+        first = tools.filePath(QStringLiteral("long.pptx"));
+        QVERIFY(writeDeckOfCopies(first, 100, QByteArray()));
+        QVERIFY(writeFile(tools.filePath(QStringLiteral("sample.pdf")), blankPdf(100)));
     }
-    const QString converter = fakeConverter(tools, "hang");
+    const QString converter = fakeConverter(tools, phase == QLatin1String("drawing") ? "pdf" : "hang");
     QVERIFY(!converter.isEmpty());
     QProcessEnvironment environment = converterEnvironment(converter);
     environment.insert(QStringLiteral("VANTILE_SOFFICE_TIMEOUT"), QStringLiteral("120"));
@@ -415,6 +421,18 @@ void TestVantileExport::signalsCancelEveryPhase()
     const QString childPid = tools.filePath(QStringLiteral("child.pid"));
     if (phase == QLatin1String("converting")) {
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(childPid) && QFile(childPid).size() > 0, 20000);
+    } else if (phase == QLatin1String("drawing")) {
+        // The PDF in the private folder (the converter gets a copy named "deck"): the
+        // conversion is over and drawing has begun.
+        const auto converted = [&temporary] {
+            for (const QString &work : QDir(temporary.path()).entryList({QStringLiteral("vantile-slides-*")}, QDir::Dirs)) {
+                if (QFile::exists(temporary.filePath(work + QStringLiteral("/pdf/deck.pdf"))))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(converted(), 20000);
+        QTest::qWait(300);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(catchesInterrupt(exporter.processId()), 20000);
         QTest::qWait(300);
