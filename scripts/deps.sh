@@ -10,7 +10,7 @@ build=(
   build-essential cmake pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libthrift-dev thrift-compiler libboost-dev
-  libzip-dev libpoppler-qt5-dev libdeflate-dev libpng-dev
+  libzip-dev libpoppler-qt5-dev libdeflate-dev libpng-dev libjpeg-dev
 )
 # Started or read rather than linked: the converter of decks and the fonts it draws with.
 run=(

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -93,6 +94,12 @@ QString tooLong(const QString &folder, const QString &fileName)
     if (maximum <= 0 || bytes <= maximum)
         return QString();
     return QStringLiteral("the name of its export, %1, is too long for %2 (at most %3 bytes)").arg(fileName, folder).arg(maximum);
+}
+
+// Such as "7.5 MB": decimal units, as file managers show sizes.
+QString fileSize(const QString &path)
+{
+    return QLocale::c().formattedDataSize(QFileInfo(path).size(), 1, QLocale::DataSizeSIFormat);
 }
 
 } // namespace
@@ -249,7 +256,8 @@ bool KBatchExporter::exportDeck(const KDeckLocation &location, const KDeckLocati
         report(deckPath + QStringLiteral(": warning: ") + loss);
     err().flush();
     out() << printable(asNamed(outputPath)) << '\t' << slides << (slides == 1 ? " slide\t" : " slides\t")
-          << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s\n";
+          << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s\t" << fileSize(outputPath) << " (source "
+          << fileSize(deckPath) << ")\n";
     out().flush();
     return true;
 }

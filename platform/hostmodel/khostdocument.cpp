@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "khostdocument.h"
 
+#include "kpicturespool.h"
 #include "ksliderenderer.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QTemporaryDir>
 
 KHostDocument::KHostDocument(const QString &name, qint64 slideWidthEmu, qint64 slideHeightEmu,
                              std::unique_ptr<KSlideRenderer> renderer)
@@ -62,7 +60,7 @@ bool KHostDocument::removeSlide(int slideId)
     if (index < 0)
         return false;
     if (!m_slides[index].strPicturePath.isEmpty())
-        QFile::remove(m_slides[index].strPicturePath);
+        m_pSpool->remove(m_slides[index].strPicturePath);
     m_slides.remove(index);
     return true;
 }
@@ -105,34 +103,26 @@ bool KHostDocument::setBackgroundPicture(int slideId, const QString &pictureFile
         *errorMessage = QStringLiteral("the slide was deleted");
         return false;
     }
-    QImageReader reader(pictureFile);
-    const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg") {
-        *errorMessage = QStringLiteral("%1 is not a PNG or JPEG picture").arg(pictureFile);
-        return false;
-    }
     if (!m_pSpool) {
-        m_pSpool = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantile-spool-XXXXXX"));
+        m_pSpool = std::make_unique<KPictureSpool>();
         if (!m_pSpool->isValid()) {
             *errorMessage = QStringLiteral("cannot create a spool folder: %1").arg(m_pSpool->errorString());
             m_pSpool.reset();
             return false;
         }
     }
-    const QString spooled = m_pSpool->filePath(
-        QStringLiteral("slide%1.%2").arg(slideId).arg(format == "png" ? "png" : "jpg"));
     const QString previous = m_slides[index].strPicturePath;
-    if (!previous.isEmpty())
-        QFile::remove(previous);
     m_slides[index].strPicturePath.clear();
-    QFile::remove(spooled);
-    QFile source(pictureFile);
-    if (!source.copy(spooled)) {
-        *errorMessage = QStringLiteral("cannot keep %1: %2").arg(pictureFile, source.errorString());
-        return false;
-    }
-    m_slides[index].strPicturePath = spooled;
-    return true;
+    if (!previous.isEmpty())
+        m_pSpool->remove(previous);
+    m_slides[index].strPicturePath = m_pSpool->keep(pictureFile, QStringLiteral("slide%1").arg(slideId), errorMessage);
+    return !m_slides[index].strPicturePath.isEmpty();
+}
+
+QString KHostDocument::storedPicturePath(int index)
+{
+    const QString &kept = m_slides[index].strPicturePath;
+    return kept.isEmpty() || !m_pSpool ? kept : m_pSpool->storedFile(kept);
 }
 
 QImage KHostDocument::renderSlide(int index, const QSize &pixelSize, double dotsPerInch)

@@ -74,7 +74,7 @@ HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)
             return fail(E_NOTIMPL, QStringLiteral("%1 holds slides of another file; this host saves "
                                                   "only presentations it built")
                                        .arg(m_pDocument->name()));
-        pictures.append({slide.bFollowMasterBackground ? QString() : slide.strPicturePath, slide.bHidden,
+        pictures.append({slide.bFollowMasterBackground ? QString() : m_pDocument->storedPicturePath(i), slide.bHidden,
                          slide.strNotes});
     }
     // This host never replaces a file: a taken name fails with E_FILE_EXISTS, so that two

@@ -610,7 +610,7 @@ void TestVantileExport::keepsEveryNameOnItsLine()
     QVERIFY2(exporter.exitCode() == 0, qPrintable(errors));
     const QString report = QString::fromUtf8(exporter.readAllStandardOutput());
     QVERIFY2(report.endsWith(QLatin1Char('\n')) && report.count(QLatin1Char('\n')) == 1, qPrintable(report));
-    QCOMPARE(report.count(QLatin1Char('\t')), 2);
+    QCOMPARE(report.count(QLatin1Char('\t')), 3); // path, slides, time, sizes
     QVERIFY2(report.contains(shown), qPrintable(report));
     for (const QChar c : report.chopped(1)) {
         if (c != QLatin1Char('\t'))

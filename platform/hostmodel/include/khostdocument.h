@@ -9,7 +9,7 @@
 #include <memory>
 
 class KSlideRenderer;
-class QTemporaryDir;
+class KPictureSpool;
 
 struct KHostSlide
 {
@@ -57,6 +57,9 @@ public:
     bool setNotes(int slideId, const QString &notes);
     // Copies the picture into the spool folder now; false with a reason if it cannot.
     bool setBackgroundPicture(int slideId, const QString &pictureFile, QString *errorMessage);
+    // The file a package stores as the slide's background picture: the kept copy or a
+    // smaller JPEG of it (KPictureSpool::storedFile); empty when the slide has none.
+    QString storedPicturePath(int index);
 
     QImage renderSlide(int index, const QSize &pixelSize, double dotsPerInch);
     QString renderError() const;
@@ -89,5 +92,5 @@ private:
     int m_nNextSlideId = 256;
     bool m_bClosed = false;
     std::unique_ptr<KSlideRenderer> m_pRenderer;
-    std::unique_ptr<QTemporaryDir> m_pSpool;
+    std::unique_ptr<KPictureSpool> m_pSpool;
 };

@@ -29,6 +29,9 @@ inline constexpr const char SignedInUser[] = "user";
 inline constexpr const char CloudDiskDir[] = "cloud_disk_dir";
 // File that the event collector appends its JSON lines to.
 inline constexpr const char EventsFile[] = "events_file";
+// True keeps every slide picture of a saved deck as the lossless PNG it arrived as,
+// instead of storing photographs as JPEG.
+inline constexpr const char LosslessPictures[] = "lossless_pictures";
 // The plug-in library the host application loads; empty means libvantile.so beside it.
 inline constexpr const char PluginLibrary[] = "plugin_library";
 

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kpicturespool.h"
+
+#include <kcompactpicture.h>
+#include <khostsettings.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+
+#include <memory>
+
+namespace {
+
+bool keepsPicturesLossless()
+{
+    return KHostSettings::value(KHostSettings::LosslessPictures, false).toBool();
+}
+
+} // namespace
+
+KPictureSpool::KPictureSpool()
+    : m_folder(QDir::tempPath() + QStringLiteral("/vantile-spool-XXXXXX"))
+{
+}
+
+KPictureSpool::~KPictureSpool()
+{
+    m_bClosing = true;
+    m_workers.waitForDone();
+}
+
+QString KPictureSpool::keep(const QString &pictureFile, const QString &name, QString *errorMessage)
+{
+    QImageReader reader(pictureFile);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg") {
+        *errorMessage = QStringLiteral("%1 is not a PNG or JPEG picture").arg(pictureFile);
+        return QString();
+    }
+    const QString kept = m_folder.filePath(name + (format == "png" ? QStringLiteral(".png") : QStringLiteral(".jpg")));
+    remove(kept);
+    QFile source(pictureFile);
+    if (!source.copy(kept)) {
+        *errorMessage = QStringLiteral("cannot keep %1: %2").arg(pictureFile, source.errorString());
+        return QString();
+    }
+    if (format == "png" && !keepsPicturesLossless()) {
+        const QString jpeg = m_folder.filePath(name + QStringLiteral(".compact.jpg"));
+        auto choice = std::make_shared<std::packaged_task<QString()>>([this, kept, jpeg] {
+            return m_bClosing ? kept : KCompactPicture::choose(kept, jpeg);
+        });
+        m_choices.insert(kept, choice->get_future().share());
+        m_workers.start([choice] { (*choice)(); });
+    }
+    return kept;
+}
+
+void KPictureSpool::remove(const QString &keptPath)
+{
+    const QString stored = storedFile(keptPath);
+    m_choices.remove(keptPath);
+    QFile::remove(keptPath);
+    if (stored != keptPath)
+        QFile::remove(stored);
+}
+
+QString KPictureSpool::storedFile(const QString &keptPath)
+{
+    const auto choice = m_choices.constFind(keptPath);
+    if (choice == m_choices.constEnd())
+        return keptPath;
+    const QString stored = choice->get();
+    return keepsPicturesLossless() ? keptPath : stored;
+}

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QImage;
+
+// How a slide picture goes into a package: as the lossless PNG it arrived as, or as a
+// JPEG of it where that is much smaller and looks the same. Photographs shrink to a
+// third or less; text and line art, which JPEG blurs and seldom makes smaller, stay PNG.
+namespace KCompactPicture {
+
+constexpr int JpegQuality = 90;
+// The JPEG must be at most this share of the PNG's size ...
+constexpr double MaxJpegShare = 0.6;
+// ... and at least this close to its pixels.
+constexpr double MinPsnrDb = 38.0;
+
+// Tries the PNG file as JPEG, with colour at half resolution first and at full
+// resolution when halving it costs too much (coloured text); writes the first that
+// qualifies to jpegPath and returns jpegPath. Otherwise, and on any failure (an
+// unreadable file, a picture with transparency, a JPEG that cannot be written), returns
+// pngPath and leaves nothing at jpegPath. Safe to call from any thread.
+QString choose(const QString &pngPath, const QString &jpegPath);
+
+// Peak signal-to-noise ratio of two pictures of one size over their red, green and blue
+// values, in dB: infinity when they are equal, 0 when the sizes differ or one is null.
+double psnr(const QImage &a, const QImage &b);
+
+} // namespace KCompactPicture

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kcompactpicture.h"
+
+#include "kjpegencoder_p.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+namespace KCompactPicture {
+
+QString choose(const QString &pngPath, const QString &jpegPath)
+{
+    const qint64 pngBytes = QFileInfo(pngPath).size();
+    const QImage picture(pngPath, "PNG");
+    if (picture.isNull() || picture.hasAlphaChannel() || pngBytes <= 0)
+        return pngPath;
+    const double limit = double(pngBytes) * MaxJpegShare;
+    for (const KJpegEncoder::Chroma chroma : {KJpegEncoder::Chroma::Halved, KJpegEncoder::Chroma::Full}) {
+        const QByteArray jpeg = KJpegEncoder::encode(picture, JpegQuality, chroma);
+        // Full colour only ever makes the file larger.
+        if (jpeg.isEmpty() || double(jpeg.size()) > limit)
+            break;
+        if (psnr(picture, QImage::fromData(jpeg, "JPEG")) < MinPsnrDb)
+            continue;
+        if (writeFile(jpegPath, jpeg))
+            return jpegPath;
+        break;
+    }
+    return pngPath;
+}
+
+double psnr(const QImage &a, const QImage &b)
+{
+    if (a.isNull() || b.isNull() || a.size() != b.size())
+        return 0;
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    quint64 squares = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const QRgb *p = reinterpret_cast<const QRgb *>(first.constScanLine(y));
+        const QRgb *q = reinterpret_cast<const QRgb *>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            const int red = qRed(p[x]) - qRed(q[x]);
+            const int green = qGreen(p[x]) - qGreen(q[x]);
+            const int blue = qBlue(p[x]) - qBlue(q[x]);
+            squares += quint64(red * red + green * green + blue * blue);
+        }
+    }
+    if (squares == 0)
+        return std::numeric_limits<double>::infinity();
+    const double meanSquare = double(squares) / (3.0 * first.width() * first.height());
+    return 10.0 * std::log10(255.0 * 255.0 / meanSquare);
+}
+
+} // namespace KCompactPicture

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kjpegencoder_p.h"
+
+#include <QImage>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+namespace {
+
+struct KJpegError
+{
+    jpeg_error_mgr manager; // first, so that libjpeg's pointer to it is one to the whole
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void leaveOnError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<KJpegError *>(info->err)->jump, 1);
+}
+
+void ignoreMessage(j_common_ptr) {}
+
+// libjpeg reports errors by longjmp, which skips destructors: only plain data lives in
+// this frame. *bytes is libjpeg's buffer (malloc'ed) whether or not this succeeds.
+bool compress(const QImage &rgb, int quality, KJpegEncoder::Chroma chroma, unsigned char **bytes,
+              unsigned long *size)
+{
+    jpeg_compress_struct info;
+    KJpegError error;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = leaveOnError;
+    error.manager.output_message = ignoreMessage;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, bytes, size);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    // Huffman tables fitted to the picture: some 5 % smaller, readable everywhere.
+    info.optimize_coding = TRUE;
+    if (chroma == KJpegEncoder::Chroma::Full) {
+        info.comp_info[0].h_samp_factor = 1;
+        info.comp_info[0].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+} // namespace
+
+namespace KJpegEncoder {
+
+QByteArray encode(const QImage &image, int quality, Chroma chroma)
+{
+    if (image.isNull())
+        return QByteArray();
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    unsigned char *bytes = nullptr;
+    unsigned long size = 0;
+    const bool encoded = compress(rgb, quality, chroma, &bytes, &size);
+    QByteArray jpeg;
+    if (encoded)
+        jpeg = QByteArray(reinterpret_cast<const char *>(bytes), int(size));
+    std::free(bytes);
+    return jpeg;
+}
+
+} // namespace KJpegEncoder

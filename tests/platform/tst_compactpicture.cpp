@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which slide pictures go into a package as JPEG, and how close those stay to the PNG.
+#include <kcompactpicture.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr QSize SlideSize(640, 360);
+
+// Smooth colour fields with a little grain, as photographs are: PNG stores the grain
+// nearly verbatim, JPEG stores it cheaply and closely.
+QImage photo(int grain)
+{
+    QImage image(SlideSize, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const auto channel = [&](double wave) {
+                return qBound(0, 128 + int(90 * wave) + int(random.bounded(2 * grain + 1)) - grain, 255);
+            };
+            image.setPixel(x, y, qRgb(channel(std::sin(x / 37.0) * std::cos(y / 53.0)), channel(std::sin((x + y) / 71.0)),
+                                      channel(std::cos(x / 29.0 - y / 41.0))));
+        }
+    }
+    return image;
+}
+
+void writeLines(QImage *image, int lines, int pixelSize, const QVector<QColor> &colours)
+{
+    QPainter painter(image);
+    QFont font;
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    for (int i = 0; i < lines; ++i) {
+        painter.setPen(colours[i % colours.size()]);
+        painter.drawText(10, 18 + i * (image->height() - 20) / lines,
+                         QStringLiteral("Quarterly figures, line %1: revenue up, costs down, margin steady").arg(i + 1));
+    }
+}
+
+QImage textSlide()
+{
+    QImage image(SlideSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    writeLines(&image, 20, 14, {Qt::black});
+    return image;
+}
+
+// Red and blue words over a photograph: halving the colour resolution smears them.
+QImage colouredWordsOnPhoto()
+{
+    QImage image = photo(2);
+    writeLines(&image, 3, 12, {QColor(0, 0, 255), QColor(255, 0, 0)});
+    return image;
+}
+
+QImage translucentPhoto()
+{
+    QImage image = photo(2).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width() / 2; ++x)
+            image.setPixel(x, y, image.pixel(x, y) & 0x80ffffff);
+    }
+    return image;
+}
+
+// The sampling factors of a JPEG's first component: 0x22 for colour at half resolution
+// in both directions, 0x11 for full resolution.
+int lumaSampling(const QByteArray &jpeg)
+{
+    const int frame = jpeg.indexOf("\xff\xc0");
+    return frame < 0 || frame + 11 >= jpeg.size() ? -1 : uchar(jpeg[frame + 11]);
+}
+
+} // namespace
+
+class TestCompactPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void psnrOfKnownPairs_data();
+    void psnrOfKnownPairs();
+    void choosesJpegOnlyWhereItPays_data();
+    void choosesJpegOnlyWhereItPays();
+    void unreadableFileStaysAsItIs();
+};
+
+void TestCompactPicture::psnrOfKnownPairs_data()
+{
+    QTest::addColumn<QImage>("a");
+    QTest::addColumn<QImage>("b");
+    QTest::addColumn<double>("decibels");
+
+    QImage grey(8, 4, QImage::Format_RGB32);
+    grey.fill(QColor(100, 100, 100));
+    QImage lighter(8, 4, QImage::Format_RGB32);
+    lighter.fill(QColor(101, 101, 101));
+    QImage oneChannel(8, 4, QImage::Format_RGB32);
+    oneChannel.fill(QColor(100, 100, 103));
+    QTest::newRow("equal") << grey << grey.convertToFormat(QImage::Format_RGB888) << qInf();
+    // Off by one everywhere: 10 log10(255^2) = 48.13 dB.
+    QTest::newRow("one step") << grey << lighter << 48.1308;
+    // Off by 3 in one of three channels: mean square 3, 43.36 dB.
+    QTest::newRow("one channel") << grey << oneChannel << 43.3596;
+    QTest::newRow("other size") << grey << grey.copy(0, 0, 4, 4) << 0.0;
+    QTest::newRow("null") << grey << QImage() << 0.0;
+}
+
+void TestCompactPicture::psnrOfKnownPairs()
+{
+    QFETCH(QImage, a);
+    QFETCH(QImage, b);
+    QFETCH(double, decibels);
+    const double psnr = KCompactPicture::psnr(a, b);
+    if (qIsInf(decibels))
+        QVERIFY(qIsInf(psnr));
+    else
+        QVERIFY2(qAbs(psnr - decibels) < 0.001, qPrintable(QString::number(psnr)));
+}
+
+void TestCompactPicture::choosesJpegOnlyWhereItPays_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<int>("sampling"); // of the JPEG chosen; 0 for PNG kept
+
+    QTest::newRow("photograph") << photo(2) << 0x22;
+    QTest::newRow("grainy photograph") << photo(3) << 0x22;
+    QTest::newRow("text") << textSlide() << 0;
+    QTest::newRow("coloured words on a photograph") << colouredWordsOnPhoto() << 0x11;
+    // Grain this strong leaves no JPEG of quality 90 close enough.
+    QTest::newRow("noise") << photo(12) << 0;
+    QTest::newRow("transparency") << translucentPhoto() << 0;
+}
+
+void TestCompactPicture::choosesJpegOnlyWhereItPays()
+{
+    QFETCH(QImage, picture);
+    QFETCH(int, sampling);
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("slide.png"));
+    const QString jpeg = folder.filePath(QStringLiteral("slide.jpg"));
+    QVERIFY(picture.save(png));
+
+    const QString chosen = KCompactPicture::choose(png, jpeg);
+    if (sampling == 0) {
+        QCOMPARE(chosen, png);
+        QVERIFY(!QFileInfo::exists(jpeg));
+        return;
+    }
+    QCOMPARE(chosen, jpeg);
+    QFile file(jpeg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xff\xd8\xff"));
+    QCOMPARE(lumaSampling(bytes), sampling);
+    QVERIFY2(bytes.size() <= 0.6 * QFileInfo(png).size(), qPrintable(QString::number(bytes.size())));
+    const double psnr = KCompactPicture::psnr(QImage(png), QImage::fromData(bytes, "JPEG"));
+    QVERIFY2(psnr >= 38.0, qPrintable(QString::number(psnr)));
+}
+
+void TestCompactPicture::unreadableFileStaysAsItIs()
+{
+    QTemporaryDir folder;
+    const QString notPicture = folder.filePath(QStringLiteral("slide.png"));
+    QFile file(notPicture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    const QString jpeg = folder.filePath(QStringLiteral("slide.jpg"));
+    QCOMPARE(KCompactPicture::choose(notPicture, jpeg), notPicture);
+    const QString missing = folder.filePath(QStringLiteral("gone.png"));
+    QCOMPARE(KCompactPicture::choose(missing, jpeg), missing);
+    QVERIFY(!QFileInfo::exists(jpeg));
+    // A JPEG that cannot be written leaves the PNG in place.
+    QVERIFY(photo(2).save(notPicture));
+    QCOMPARE(KCompactPicture::choose(notPicture, folder.filePath(QStringLiteral("no/such/folder/slide.jpg"))),
+             notPicture);
+}
+
+QTEST_MAIN(TestCompactPicture)
+#include "tst_compactpicture.moc"
