@@ -69,6 +69,9 @@ int main(int argc, char **argv)
     const QCommandLineOption dir(QStringLiteral("dir"), QStringLiteral("Write the exports into DIR."),
                                  QStringLiteral("DIR"));
     parser.addOption(dir);
+    const QCommandLineOption lossless(QStringLiteral("lossless"),
+                                      QStringLiteral("Store every slide picture as PNG, photographs too."));
+    parser.addOption(lossless);
     parser.addPositionalArgument(QStringLiteral("decks"), QStringLiteral("The .pptx files to export."),
                                  QStringLiteral("[DECK.pptx ...]"));
     // process() would end bad usage with status 1; the exporter keeps 1 for failed decks.
@@ -91,6 +94,8 @@ int main(int argc, char **argv)
     }
 
     KHostSettings::loadFile(KHostSettings::userFilePath());
+    if (parser.isSet(lossless))
+        KHostSettings::setValue(KHostSettings::LosslessPictures, true);
     // Failures reach the user once, in the exporter's own report, not once per slide.
     QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false"));
     return KBatchExporter().run(deckNames(parser.positionalArguments(), argc, argv), parser.value(dir));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kpicturespool.h"
 
+#include "kavailablecores_p.h"
+
 #include <kcompactpicture.h>
 #include <khostsettings.h>
 
@@ -23,6 +25,7 @@ bool keepsPicturesLossless()
 KPictureSpool::KPictureSpool()
     : m_folder(QDir::tempPath() + QStringLiteral("/vantile-spool-XXXXXX"))
 {
+    m_workers.setMaxThreadCount(availableCores());
 }
 
 KPictureSpool::~KPictureSpool()

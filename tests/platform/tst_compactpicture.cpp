@@ -2,71 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which slide pictures go into a package as JPEG, and how close those stay to the PNG.
 #include <kcompactpicture.h>
+#include <kslidepictures.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <cmath>
 
 namespace {
 
 constexpr QSize SlideSize(640, 360);
 
-// Smooth colour fields with a little grain, as photographs are: PNG stores the grain
-// nearly verbatim, JPEG stores it cheaply and closely.
-QImage photo(int grain)
-{
-    QImage image(SlideSize, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const auto channel = [&](double wave) {
-                return qBound(0, 128 + int(90 * wave) + int(random.bounded(2 * grain + 1)) - grain, 255);
-            };
-            image.setPixel(x, y, qRgb(channel(std::sin(x / 37.0) * std::cos(y / 53.0)), channel(std::sin((x + y) / 71.0)),
-                                      channel(std::cos(x / 29.0 - y / 41.0))));
-        }
-    }
-    return image;
-}
-
-void writeLines(QImage *image, int lines, int pixelSize, const QVector<QColor> &colours)
-{
-    QPainter painter(image);
-    QFont font;
-    font.setPixelSize(pixelSize);
-    painter.setFont(font);
-    for (int i = 0; i < lines; ++i) {
-        painter.setPen(colours[i % colours.size()]);
-        painter.drawText(10, 18 + i * (image->height() - 20) / lines,
-                         QStringLiteral("Quarterly figures, line %1: revenue up, costs down, margin steady").arg(i + 1));
-    }
-}
-
-QImage textSlide()
-{
-    QImage image(SlideSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    writeLines(&image, 20, 14, {Qt::black});
-    return image;
-}
-
-// Red and blue words over a photograph: halving the colour resolution smears them.
-QImage colouredWordsOnPhoto()
-{
-    QImage image = photo(2);
-    writeLines(&image, 3, 12, {QColor(0, 0, 255), QColor(255, 0, 0)});
-    return image;
-}
-
 QImage translucentPhoto()
 {
-    QImage image = photo(2).convertToFormat(QImage::Format_ARGB32);
+    QImage image = KSlidePictures::photograph(SlideSize, 2).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width() / 2; ++x)
             image.setPixel(x, y, image.pixel(x, y) & 0x80ffffff);
@@ -134,12 +84,12 @@ void TestCompactPicture::choosesJpegOnlyWhereItPays_data()
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<int>("sampling"); // of the JPEG chosen; 0 for PNG kept
 
-    QTest::newRow("photograph") << photo(2) << 0x22;
-    QTest::newRow("grainy photograph") << photo(3) << 0x22;
-    QTest::newRow("text") << textSlide() << 0;
-    QTest::newRow("coloured words on a photograph") << colouredWordsOnPhoto() << 0x11;
+    QTest::newRow("photograph") << KSlidePictures::photograph(SlideSize, 2) << 0x22;
+    QTest::newRow("grainy photograph") << KSlidePictures::photograph(SlideSize, 3) << 0x22;
+    QTest::newRow("text") << KSlidePictures::textSlide(SlideSize) << 0;
+    QTest::newRow("coloured words on a photograph") << KSlidePictures::colouredWordsOnPhotograph(SlideSize) << 0x11;
     // Grain this strong leaves no JPEG of quality 90 close enough.
-    QTest::newRow("noise") << photo(12) << 0;
+    QTest::newRow("noise") << KSlidePictures::photograph(SlideSize, 12) << 0;
     QTest::newRow("transparency") << translucentPhoto() << 0;
 }
 
@@ -183,7 +133,7 @@ void TestCompactPicture::unreadableFileStaysAsItIs()
     QCOMPARE(KCompactPicture::choose(missing, jpeg), missing);
     QVERIFY(!QFileInfo::exists(jpeg));
     // A JPEG that cannot be written leaves the PNG in place.
-    QVERIFY(photo(2).save(notPicture));
+    QVERIFY(KSlidePictures::photograph(SlideSize, 2).save(notPicture));
     QCOMPARE(KCompactPicture::choose(notPicture, folder.filePath(QStringLiteral("no/such/folder/slide.jpg"))),
              notPicture);
 }

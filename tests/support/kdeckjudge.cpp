@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kdeckjudge.h"
 
+#include "kpicturedeckcheck.h"
+
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,12 +45,11 @@ KRun run(const QString &program, const QStringList &arguments, int timeoutSecond
     return result;
 }
 
+// The picture of a part as a PNG file, which is what the image judge reads.
 bool extract(const QString &package, const QString &part, const QString &target)
 {
     const KRun unzipped = run(QStringLiteral("unzip"), {QStringLiteral("-p"), package, part});
-    QFile file(target);
-    return unzipped.nExitCode == 0 && file.open(QIODevice::WriteOnly)
-           && file.write(unzipped.output) == unzipped.output.size();
+    return unzipped.nExitCode == 0 && QImage::fromData(unzipped.output).save(target, "PNG");
 }
 
 } // namespace
@@ -81,9 +81,9 @@ KDeckJudge::Verdict KDeckJudge::judge(const QString &sourcePath, const QString &
         return diff.nExitCode == 0 ? QString() : QString::fromUtf8(diff.output + diff.errors).trimmed();
     };
 
-    const KRun checked = run(tool("pptx-check"), {QStringLiteral("--picture-deck"), output});
-    if (checked.nExitCode != 0) {
-        verdict.strProblem = QString::fromUtf8(checked.output + checked.errors);
+    const QStringList problems = KPictureDeckCheck::problems(m_strToolsDir, output);
+    if (!problems.isEmpty()) {
+        verdict.strProblem = problems.join(QLatin1Char('\n'));
         return verdict;
     }
     const QJsonObject source = inspect(sourcePath);

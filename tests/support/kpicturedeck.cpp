@@ -73,6 +73,7 @@ bool KPictureDeck::read(const QString &filePath, KPictureDeck *deck, QString *er
     deck->pictures.clear();
     deck->hidden.clear();
     deck->notes.clear();
+    deck->pictureParts.clear();
     const auto presentationTargets = relationships(package, presentationPart);
     static const QRegularExpression slideId(R"re(<p:sldId\b[^>]*?\br:id="([^"]+)")re");
     static const QRegularExpression blip(R"re(<a:blip\b[^>]*?\br:embed="([^"]+)")re");
@@ -85,8 +86,9 @@ bool KPictureDeck::read(const QString &filePath, KPictureDeck *deck, QString *er
         }
         const auto embed = blip.match(slide);
         QImage picture;
+        QString media;
         if (embed.hasMatch()) {
-            const QString media = relationships(package, slidePart).value(embed.captured(1));
+            media = relationships(package, slidePart).value(embed.captured(1));
             picture = QImage::fromData(package.part(media));
         }
         deck->pictures.append(picture);
@@ -100,6 +102,7 @@ bool KPictureDeck::read(const QString &filePath, KPictureDeck *deck, QString *er
         }
         deck->notes.append(notesPart.isEmpty() ? QString()
                                                : notesText(QString::fromUtf8(package.part(notesPart))));
+        deck->pictureParts.append(media);
     }
     return true;
 }

@@ -18,6 +18,7 @@ struct KPictureDeck
     QVector<QImage> pictures;
     QVector<bool> hidden;
     QStringList notes;
+    QStringList pictureParts; // where each picture lies, such as ppt/media/image1.png; empty if none
 
     // False with a reason if the package cannot be read.
     static bool read(const QString &filePath, KPictureDeck *deck, QString *errorMessage);

@@ -218,6 +218,12 @@ void TestVantileExport::exitStatusTellsTheOutcome()
         QVERIFY(QRegularExpression(QStringLiteral("^vantile-sample_\\d+\\.pptx$")).match(written.first()).hasMatch());
         const QString report = QString::fromUtf8(exporter.readAllStandardOutput());
         QVERIFY2(report.startsWith(folder.filePath(written.first()) + QStringLiteral("\t4 slides\t")), qPrintable(report));
+        // Then the time, and the export's size next to the deck's, as a file manager gives them.
+        const auto shown = [](const QString &path) {
+            return QLocale::c().formattedDataSize(QFileInfo(path).size(), 1, QLocale::DataSizeSIFormat);
+        };
+        const QString sizes = QStringLiteral(" s\t%1 (source %2)\n").arg(shown(folder.filePath(written.first())), shown(Sample));
+        QVERIFY2(report.endsWith(sizes), qPrintable(report + QStringLiteral(" lacks ") + sizes));
     }
 }
 

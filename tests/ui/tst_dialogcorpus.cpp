@@ -13,11 +13,11 @@
 #include <khostsettings.h>
 #include <khosttestmain.h>
 #include <kpicturedeck.h>
+#include <kpicturedeckcheck.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,10 +101,8 @@ void TestDialogCorpus::exportsARealDeckFromTheDialog()
     QCOMPARE(picture.pictures.size(), 4);
     for (const QImage &slide : qAsConst(picture.pictures))
         QVERIFY(isDrawn(slide));
-    QProcess check;
-    check.start(QStringLiteral(VANTILE_TOOLS_DIR "/pptx-check"), {QStringLiteral("--picture-deck"), output});
-    QVERIFY(check.waitForFinished(300000));
-    QVERIFY2(check.exitCode() == 0, check.readAll().constData());
+    const QStringList problems = KPictureDeckCheck::problems(QStringLiteral(VANTILE_TOOLS_DIR), output);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 
     QVERIFY(click(dialog, "viewDocumentButton"));
     QTRY_VERIFY(!dialog);
