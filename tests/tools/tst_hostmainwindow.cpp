@@ -17,6 +17,7 @@
 #include <QLibrary>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QToolBar>
 
 // The host window: the plug-in loaded through its two entry points, the active
@@ -31,6 +32,7 @@ private slots:
     void saysWhatIsMissing();
     void entryPointsCarryTheirSource();
     void followsTheActivePresentation();
+    void drawsTheSlidesInView();
     void signsOutThroughTheAccountMenu();
     void aboutShowsTheOptionsInForce();
 
@@ -103,6 +105,8 @@ void TestHostMainWindow::followsTheActivePresentation()
 {
     KPluginLibrary plugin;
     KHostMainWindow window(plugin);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *label = window.findChild<QLabel *>(QStringLiteral("deckLabel"));
     KSlideThumbnailView *thumbnails = window.thumbnails();
     QVERIFY(label->text().contains(QStringLiteral("No presentation")));
@@ -129,6 +133,30 @@ void TestHostMainWindow::followsTheActivePresentation()
     window.closeDeck();
     QVERIFY(label->text().contains(QStringLiteral("No presentation")));
     QCOMPARE(thumbnails->count(), 0);
+}
+
+// A long deck costs a drawing per slide shown, not per slide.
+void TestHostMainWindow::drawsTheSlidesInView()
+{
+    KPluginLibrary plugin;
+    KHostMainWindow window(plugin);
+    window.resize(640, 480);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSet<int> drawn;
+    KFakeDeck deck;
+    deck.nSlides = 60;
+    deck.onRender = [&drawn](int number) { drawn.insert(number); };
+    deck.open();
+    KSlideThumbnailView *thumbnails = window.thumbnails();
+    QTRY_VERIFY(thumbnails->isUpToDate());
+    QVERIFY(drawn.contains(1));
+    QVERIFY2(drawn.size() < 30 && !drawn.contains(60), qPrintable(QString::number(drawn.size())));
+
+    thumbnails->scrollToBottom();
+    QTRY_VERIFY(thumbnails->isUpToDate());
+    QVERIFY(drawn.contains(60));
+    QCOMPARE(thumbnails->drawnCount(), drawn.size());
 }
 
 void TestHostMainWindow::signsOutThroughTheAccountMenu()

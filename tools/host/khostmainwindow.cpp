@@ -65,10 +65,10 @@ KHostMainWindow::KHostMainWindow(const KPluginLibrary &plugin, QWidget *parent)
         showStatus(tr("Converting %1 with LibreOffice…").arg(m_pShown->name()), 0, 0);
     });
     connect(m_pThumbnails, &KSlideThumbnailView::progress, this, [this](int drawn, int total) {
-        if (drawn < total)
-            showStatus(tr("Drawing slide %1 of %2").arg(drawn + 1).arg(total), drawn, total);
-        else
-            showStatus(tr("%1: every slide drawn").arg(m_pShown->name()), -1, -1);
+        showStatus(tr("Drawing the slides: %1 of %2").arg(drawn).arg(total), drawn, total);
+    });
+    connect(m_pThumbnails, &KSlideThumbnailView::upToDate, this, [this] {
+        showStatus(tr("%1: ready").arg(m_pShown->name()), -1, -1);
     });
     connect(m_pThumbnails, &KSlideThumbnailView::failed, this, [this](const QString &reason) {
         showStatus(tr("The slides cannot be drawn: %1").arg(reason), -1, -1);

@@ -180,8 +180,7 @@ bool KHostScript::isReady(const Step &step) const
     if (step.strVerb != QLatin1String("wait"))
         return true;
     if (argument == QLatin1String("slides")) {
-        const KSlideThumbnailView *thumbnails = m_pWindow->thumbnails();
-        return thumbnails->document() && thumbnails->drawnCount() == thumbnails->count();
+        return m_pWindow->thumbnails()->isUpToDate();
     }
     if (argument.startsWith(QLatin1String("active "))) {
         const std::shared_ptr<KHostDocument> active = KHostApplication::instance().activePresentation();

@@ -19,7 +19,7 @@ class KPluginLibrary;
 //   directory PATH          put a folder into the dialog's export directory field
 //   sign-in USER | sign-out
 //   wait STATE              wait for a state of the dialog (KPluginUiProbe::stateNames),
-//                           "slides" (every thumbnail drawn) or "active PATTERN" (the
+//                           "slides" (every thumbnail in view drawn) or "active PATTERN" (the
 //                           active deck's name matches the wildcard)
 //   timeout SECONDS         how long later waits may take (default 60)
 //   screenshot NAME         save NAME.png of the host window with the plug-in's windows

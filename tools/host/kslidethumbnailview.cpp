@@ -51,8 +51,10 @@ void KSlideThumbnailView::setDocument(const std::shared_ptr<KHostDocument> &docu
     m_drawTimer.stop();
     clear();
     m_pDocument = document;
+    m_drawn.fill(false, document ? document->slideCount() : 0);
     m_nDrawn = 0;
     m_bConvertingReported = false;
+    m_bFailed = false;
     if (!document)
         return;
     const QSize size = thumbnailSize();
@@ -63,7 +65,46 @@ void KSlideThumbnailView::setDocument(const std::shared_ptr<KHostDocument> &docu
         addItem(new QListWidgetItem(QIcon(empty), label));
     }
     document->prepareRenderingInBackground();
-    m_drawTimer.start(0);
+    scheduleDrawing();
+}
+
+bool KSlideThumbnailView::isUpToDate() const
+{
+    return m_pDocument && !m_bFailed && isVisible() && nextInView() < 0;
+}
+
+void KSlideThumbnailView::showEvent(QShowEvent *event)
+{
+    QListWidget::showEvent(event);
+    scheduleDrawing();
+}
+
+void KSlideThumbnailView::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    scheduleDrawing();
+}
+
+void KSlideThumbnailView::scrollContentsBy(int dx, int dy)
+{
+    QListWidget::scrollContentsBy(dx, dy);
+    scheduleDrawing();
+}
+
+void KSlideThumbnailView::scheduleDrawing()
+{
+    if (m_pDocument && !m_bFailed && !m_drawTimer.isActive())
+        m_drawTimer.start(0);
+}
+
+int KSlideThumbnailView::nextInView() const
+{
+    const QRect view = viewport()->rect();
+    for (int i = 0; i < count(); ++i) {
+        if (!m_drawn[i] && visualItemRect(item(i)).intersects(view))
+            return i;
+    }
+    return -1;
 }
 
 QSize KSlideThumbnailView::thumbnailSize() const
@@ -77,9 +118,14 @@ QSize KSlideThumbnailView::thumbnailSize() const
 
 void KSlideThumbnailView::drawNext()
 {
-    if (!m_pDocument || m_nDrawn >= count() || m_pDocument->isClosed())
+    if (!m_pDocument || m_pDocument->isClosed() || !isVisible())
         return;
-    if (!m_pDocument->isRenderReady(m_nDrawn)) {
+    const int next = nextInView();
+    if (next < 0) {
+        emit upToDate();
+        return;
+    }
+    if (!m_pDocument->isRenderReady(next)) {
         if (!m_bConvertingReported && m_nDrawn == 0) {
             m_bConvertingReported = true;
             emit converting();
@@ -87,12 +133,14 @@ void KSlideThumbnailView::drawNext()
         m_drawTimer.start(WaitingPollMs);
         return;
     }
-    const QImage picture = m_pDocument->renderPreview(m_nDrawn, iconSize());
+    const QImage picture = m_pDocument->renderPreview(next, iconSize());
     if (picture.isNull()) {
+        m_bFailed = true;
         emit failed(m_pDocument->renderError());
         return;
     }
-    item(m_nDrawn)->setIcon(QIcon(framed(picture)));
+    item(next)->setIcon(QIcon(framed(picture)));
+    m_drawn[next] = true;
     ++m_nDrawn;
     emit progress(m_nDrawn, count());
     m_drawTimer.start(0);
