@@ -6,6 +6,7 @@
 #include "khostaccount.h"
 
 #include <QDir>
+#include <QFont>
 #include <QFile>
 #include <QFileInfo>
 
@@ -33,6 +34,11 @@ KCoreApplication::KCoreApplication(int &argc, char **argv)
     const QString plugins = hostPluginFolder();
     if (!plugins.isEmpty())
         addLibraryPath(plugins);
+    // Plug-in style sheets name the suite's own interface font and fit its narrow letters into
+    // fixed widths. Where it is missing, fontconfig would pick a much wider face; Liberation
+    // Sans, which the package depends on, is about as narrow, and glyphs it lacks (Chinese)
+    // still come from fontconfig's fallbacks.
+    QFont::insertSubstitution(QStringLiteral("Microsoft YaHei"), QStringLiteral("Liberation Sans"));
     new KDcInfoC(this);
 }
 

@@ -21,7 +21,10 @@ double screenScale()
         return 1.0;
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 0.0;
-    return dpi > 0.0 ? dpi / 96.0 : 1.0;
+    // In the steps a desktop's scaling setting offers, never below 100 %: X servers derive
+    // odd resolutions such as 93 or 101 dpi from a monitor's size, and a factor just off 1
+    // makes every font size in a style sheet fractional, which Qt ignores.
+    return qMax(1.0, qRound(dpi / 96.0 * 4) / 4.0);
 }
 
 } // namespace

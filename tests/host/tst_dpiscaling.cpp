@@ -92,7 +92,8 @@ void TestDpiScaling::scaleFactorSource_data()
 {
     QTest::addColumn<QVariant>("setting");
     QTest::addColumn<QByteArray>("environment");
-    // 0 stands for the primary screen's logical dpi / 96.
+    // 0 stands for the primary screen's: the offscreen screen's 100 dpi is 100 %, since a
+    // factor just off 1 would make the style sheets' font sizes fractional.
     QTest::addColumn<double>("factor");
 
     QTest::newRow("host option") << QVariant(QStringLiteral("1.75")) << QByteArray() << 1.75;
@@ -116,8 +117,10 @@ void TestDpiScaling::scaleFactorSource()
         variables.unset("VANTILE_SCALE_FACTOR");
     else
         variables.set("VANTILE_SCALE_FACTOR", environment);
-    if (factor == 0.0)
-        factor = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
+    if (factor == 0.0) {
+        QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 100.0);
+        factor = 1.0;
+    }
 
     QCOMPARE(dpiScaleFactor(), factor);
     QCOMPARE(dpiStyleNumber(10), QStringLiteral("%1").arg(10 * factor));

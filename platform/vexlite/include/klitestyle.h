@@ -13,8 +13,8 @@ public:
     KLiteStyle() = delete;
 
     // The factor every length is multiplied by: the host's "scale_factor" option
-    // when it holds a positive number, else the primary screen's logical dpi / 96,
-    // else 1.
+    // when it holds a positive number, else the primary screen's logical dpi / 96 to
+    // the nearest quarter and at least 1.
     static double dpiScale();
 
     static double dpiScaled(double length);
