@@ -3,6 +3,7 @@
 // vantile-export: exports decks to picture-only presentations in the reference host,
 // with the plug-in's own builder.
 #include "kbatchexporter.h"
+#include "kqtnotefilter.h"
 
 #include <kcoreapplication.h>
 #include <khostsettings.h>
@@ -14,17 +15,6 @@
 #include <QtGlobal>
 
 namespace {
-
-QtMessageHandler g_previousHandler = nullptr;
-
-// Batch runs as root without a login session have no runtime folder; Qt's fallback
-// serves, and its note about that on every run is not the user's concern.
-void dropRuntimeFolderNote(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return;
-    g_previousHandler(type, context, message);
-}
 
 // The decks as the command line named them. Qt decodes arguments into text, which loses
 // the bytes of a name that is not UTF-8; such a name is taken from argv itself, the
@@ -55,7 +45,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_previousHandler = qInstallMessageHandler(dropRuntimeFolderNote);
+    dropQtSessionNotes();
     KCoreApplication application(argc, argv);
     KCoreApplication::setApplicationName(QStringLiteral("vantile-export"));
     KCoreApplication::setApplicationVersion(QStringLiteral(VANTILE_VERSION));

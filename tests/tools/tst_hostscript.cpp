@@ -92,9 +92,16 @@ void TestHostScript::failsClearlyAtRunTime()
 void TestHostScript::drivesTheDialog()
 {
     KScriptedHost host(m_pDir->path());
+    // As root without a login session, where Qt has no runtime folder.
+    host.unsetVariable(QStringLiteral("XDG_RUNTIME_DIR"));
     QCOMPARE(host.run("open " + Sample.toUtf8() + "\nwait slides\nstart file-menu\nwait home\n"
                       "click close\nwait closed\nstart featured-apps\nwait home\nscreenshot again\n"),
              0);
+    // No notes from Qt about the session or the offscreen platform (a sanitizer's report
+    // may follow the run).
+    QVERIFY2(!host.messages().contains(QLatin1String("XDG_RUNTIME_DIR"))
+                 && !host.messages().contains(QLatin1String("propagateSizeHints")),
+             qPrintable(host.messages()));
     for (const char *name : {"01-slides", "02-home", "03-closed", "04-home", "again"}) {
         const QImage shot(m_pDir->filePath(QStringLiteral("screenshots/%1.png").arg(QLatin1String(name))));
         QVERIFY2(shot.width() > 400 && shot.height() > 300, name);

@@ -10,6 +10,7 @@
 #include <kcoreapplication.h>
 #include <khostapplication.h>
 #include <khostsettings.h>
+#include <kqtnotefilter.h>
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
     if (asksForScript(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    dropQtSessionNotes();
     KCoreApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("vantile-host"));
     application.setApplicationVersion(application.productVersion());
