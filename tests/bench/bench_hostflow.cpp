@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export through the host application and the plug-in's dialog, next to vantile-export.
-//   QT_QPA_PLATFORM=offscreen bench_hostflow [DECK.pptx ...]
+//   QT_QPA_PLATFORM=offscreen [taskset -c 0,1] bench_hostflow [DECK.pptx ...]
 // Without decks: the bundled sample, the corpus deck with the most slides and a
-// generated 200-slide deck. For each deck, two runs of each and the better one:
+// generated 200-slide deck. For each deck, the median of three runs of each:
 //   - the whole flow in a host process of its own (start, open the deck, wait for its
 //     conversion, the File menu entry point, the export folder, "Start exporting", the
 //     success page) against vantile-export on the same deck, in seconds per slide;
 //   - the time from the entry point to the dialog shown, with the deck already open;
-//   - the peak resident memory of each process.
+//   - the peak resident memory of each process (LibreOffice's apart).
 #include "kprocesscost.h"
 
 #include <khostmainwindow.h>
@@ -16,6 +16,7 @@
 #include <kpluginuiprobe.h>
 
 #include <kcoreapplication.h>
+#include <khostaccount.h>
 #include <khostapplication.h>
 #include <khostdocument.h>
 
@@ -59,6 +60,8 @@ bool isExposed(QWidget *widget)
 // One flow in this process; writes the entry-to-dialog time in milliseconds to timeFile.
 int runFlow(const QString &deckPath, const QString &folder, const QString &timeFile)
 {
+    // A signed-out user would get the sign-in instead of the export.
+    KHostAccount::signIn(QStringLiteral("bench"));
     KPluginLibrary plugin;
     if (!plugin.load(QStringLiteral(VANTILE_LIBRARY))) {
         err << plugin.errorString() << '\n';
@@ -87,10 +90,9 @@ int runFlow(const QString &deckPath, const QString &folder, const QString &timeF
     if (!field || !start)
         return 1;
     field->setText(QDir::toNativeSeparators(folder));
+    // The export runs inside the click and has ended when it returns.
     KPluginUiProbe::click(start);
-    if (!processUntil([] { return KPluginUiProbe::isInState(QStringLiteral("success"))
-                                  || KPluginUiProbe::isInState(QStringLiteral("failure")); })
-        || !KPluginUiProbe::isInState(QStringLiteral("success"))) {
+    if (!processUntil([] { return KPluginUiProbe::isInState(QStringLiteral("success")); }, 5000)) {
         err << "the export did not succeed\n";
         return 1;
     }
@@ -129,30 +131,38 @@ QString perSlide(double seconds, int slides)
     return QStringLiteral("%1 s (%2 ms/slide)").arg(seconds, 0, 'f', 2).arg(seconds * 1000 / qMax(1, slides), 0, 'f', 1);
 }
 
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values[values.size() / 2];
+}
+
 void benchDeck(const QString &deckPath, const QString &self)
 {
+    constexpr int Runs = 3;
     const int slides = slideCount(deckPath);
     QTemporaryDir work;
     const QString timeFile = work.filePath(QStringLiteral("shown-ms"));
     const KProcessCost exported =
-        measure({QStringLiteral(VANTILE_EXPORT_PROGRAM), deckPath, QStringLiteral("--dir"), work.path()});
-    // Each run writes its own entry time; keep the best of both.
-    qint64 bestShownMs = -1;
-    KProcessCost flow;
-    for (int run = 0; run < 2; ++run) {
+        measureMedian({{QStringLiteral(VANTILE_EXPORT_PROGRAM), deckPath, QStringLiteral("--dir"), work.path()}}, Runs);
+    QVector<double> seconds, peaks, shownMs;
+    for (int run = 0; run < Runs; ++run) {
         const KProcessCost once = measureOnce({self, QStringLiteral("--flow"), deckPath, work.path(), timeFile});
         QFile file(timeFile);
-        const qint64 shown = file.open(QIODevice::ReadOnly) ? file.readAll().toLongLong() : -1;
-        if (shown >= 0 && (bestShownMs < 0 || shown < bestShownMs))
-            bestShownMs = shown;
-        if (once.dSeconds >= 0 && (flow.dSeconds < 0 || once.dSeconds < flow.dSeconds))
-            flow = once;
+        if (once.dSeconds < 0 || !file.open(QIODevice::ReadOnly)) {
+            err << QFileInfo(deckPath).fileName() << ": the flow failed\n";
+            return;
+        }
+        seconds << once.dSeconds;
+        peaks << once.dPeakMiB;
+        shownMs << file.readAll().toDouble();
     }
-    out << QFileInfo(deckPath).fileName() << ": " << slides << " slides\n"
+    const double flowSeconds = median(seconds);
+    out << QFileInfo(deckPath).fileName() << ": " << slides << " slides, " << allowedCores() << " cores\n"
         << "  vantile-export   " << perSlide(exported.dSeconds, slides) << ", peak " << exported.dPeakMiB << " MiB\n"
-        << "  host and dialog  " << perSlide(flow.dSeconds, slides) << ", peak " << flow.dPeakMiB << " MiB\n"
-        << "  ratio            " << QString::number(flow.dSeconds / exported.dSeconds, 'f', 3) << '\n'
-        << "  entry point to dialog shown " << bestShownMs << " ms\n";
+        << "  host and dialog  " << perSlide(flowSeconds, slides) << ", peak " << median(peaks) << " MiB\n"
+        << "  ratio            " << QString::number(flowSeconds / exported.dSeconds, 'f', 3) << '\n'
+        << "  entry point to dialog shown " << median(shownMs) << " ms\n";
     out.flush();
 }
 
