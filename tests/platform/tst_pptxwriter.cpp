@@ -81,6 +81,7 @@ private Q_SLOTS:
     void keepsHiddenSlidesAndNotes();
     void refusesBadInput_data();
     void refusesBadInput();
+    void keepsTargetWhenWritingFails_data();
     void keepsTargetWhenWritingFails();
     void neverReplacesTarget_data();
     void neverReplacesTarget();
@@ -312,14 +313,26 @@ void TestPptxWriter::refusesBadInput()
     QVERIFY(!KPptxWriter::write(targetPath, widthEmu, heightEmu, pictureFiles, nullptr));
 }
 
-// A write that fails half-way, as on a full disk: the file size limit makes every write
-// beyond it fail with EFBIG.
+void TestPptxWriter::keepsTargetWhenWritingFails_data()
+{
+    QTest::addColumn<bool>("cancelled"); // else the disk fills
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the disk fills") << false << "writing the package failed";
+    QTest::newRow("cancelled half-way") << true << "cancelled";
+}
+
+// A write that ends half-way, as on a full disk or at a cancel (Ctrl-C while saving): no
+// file of that name and no partial package is left, and the files beside it stay as they
+// were. The file size limit makes every write beyond it fail with EFBIG.
 void TestPptxWriter::keepsTargetWhenWritingFails()
 {
+    QFETCH(bool, cancelled);
+    QFETCH(QString, reason);
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("deck.pptx"));
+    const QString neighbour = folder.filePath(QStringLiteral("deck_1.pptx"));
     const QByteArray previous = "the previous deck";
-    QFile existing(target);
+    QFile existing(neighbour);
     QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write(previous) == previous.size());
     existing.close();
     // Noise does not compress: the picture alone is far beyond the limit.
@@ -340,15 +353,19 @@ void TestPptxWriter::keepsTargetWhenWritingFails()
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limited = saved;
     limited.rlim_cur = 64 * 1024;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    if (!cancelled)
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+    // The cancel comes once the package is being written.
+    int polls = 0;
     QString error;
-    const bool written = KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {{picture}, {picture}}, &error);
+    const bool written = KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {{picture}, {picture}, {picture}},
+                                            &error, nullptr, [&] { return cancelled && ++polls > 2; });
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
     QVERIFY(!written);
-    QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
-    QCOMPARE(readFile(target), previous);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(target)) && error.contains(reason), qPrintable(error));
+    QCOMPARE(readFile(neighbour), previous);
     QCOMPARE(folderEntries(folder.path()), before);
 }
 
