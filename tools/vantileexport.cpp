@@ -87,6 +87,6 @@ int main(int argc, char **argv)
     if (parser.isSet(lossless))
         KHostSettings::setValue(KHostSettings::LosslessPictures, true);
     // Failures reach the user once, in the exporter's own report, not once per slide.
-    QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false\nvantile.pptx.warning=false"));
     return KBatchExporter().run(deckNames(parser.positionalArguments(), argc, argv), parser.value(dir));
 }

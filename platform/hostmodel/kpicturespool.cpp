@@ -6,6 +6,7 @@
 
 #include <kcompactpicture.h>
 #include <khostsettings.h>
+#include <kregularfile.h>
 
 #include <QDir>
 #include <QFile>
@@ -44,9 +45,10 @@ QString KPictureSpool::keep(const QString &pictureFile, const QString &name, QSt
     }
     const QString kept = m_folder.filePath(name + (format == "png" ? QStringLiteral(".png") : QStringLiteral(".jpg")));
     remove(kept);
-    QFile source(pictureFile);
-    if (!source.copy(kept)) {
-        *errorMessage = QStringLiteral("cannot keep %1: %2").arg(pictureFile, source.errorString());
+    QString reason;
+    if (!copyRegularFile(pictureFile, kept, &reason)) {
+        *errorMessage = QStringLiteral("cannot keep %1 in the temporary folder %2 (%3)")
+                            .arg(pictureFile, QDir::toNativeSeparators(QDir::tempPath()), reason);
         return QString();
     }
     if (format == "png" && !keepsPicturesLossless()) {

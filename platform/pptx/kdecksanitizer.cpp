@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kdecksanitizer_p.h"
 
-#include "kregularfile_p.h"
 #include "kziparchive_p.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -64,46 +62,10 @@ QByteArray neutralize(const QByteArray &xml, bool *changed)
     return rewritten;
 }
 
-bool copyFile(const QString &from, const QString &to, QString *reason)
-{
-    const int fd = openRegularFile(from, reason);
-    if (fd < 0)
-        return false;
-    QFile source;
-    QFile target(to);
-    if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        *reason = source.errorString();
-        return false;
-    }
-    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        *reason = target.errorString();
-        return false;
-    }
-    QByteArray block;
-    while (!(block = source.read(1 << 20)).isEmpty()) {
-        if (target.write(block) != block.size()) {
-            *reason = target.errorString();
-            return false;
-        }
-    }
-    if (source.error() != QFileDevice::NoError) {
-        *reason = source.errorString();
-        return false;
-    }
-    target.close();
-    if (target.error() != QFileDevice::NoError) {
-        *reason = target.errorString();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
-bool KDeckSanitizer::writeCopy(const QString &deckPath, const QString &copyPath, QString *reason)
+bool KDeckSanitizer::removeOutsideLinks(const QString &copyPath, QString *reason)
 {
-    if (!copyFile(deckPath, copyPath, reason))
-        return false;
     KZipArchive archive;
     if (!archive.open(copyPath, 0, reason))
         return false;

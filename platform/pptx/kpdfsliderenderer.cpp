@@ -4,11 +4,14 @@
 
 #include "kconverterprocess_p.h"
 #include "kdecksanitizer_p.h"
+#include "kpptxlog_p.h"
+#include "kregularfile.h"
 
 #include <khostsettings.h>
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QPainter>
@@ -21,8 +24,10 @@
 
 #include <poppler-qt5.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -62,14 +67,27 @@ QString describeExitCode(int code)
     return QStringLiteral("exit status %1").arg(code);
 }
 
-// " (the temporary folder /tmp is full)" when it is, for a conversion that wrote nothing.
-QString describeFreeSpace(const QString &folder, bool asSuffix = false)
+QString temporaryFolder()
+{
+    return QDir::toNativeSeparators(QDir::tempPath());
+}
+
+// " (the temporary folder /tmp is full)" when the folder is: what the converter wrote
+// there may then be cut short, whatever it says.
+QString fullFolderNote(const QString &folder)
 {
     const QStorageInfo storage(folder);
     if (!storage.isValid() || storage.bytesAvailable() >= FullFolderBytes)
-        return asSuffix ? QString() : QStringLiteral("the folder cannot be written");
-    const QString full = QStringLiteral("the temporary folder %1 is full").arg(QDir::toNativeSeparators(QDir::tempPath()));
-    return asSuffix ? QStringLiteral(" (%1)").arg(full) : full;
+        return QString();
+    return QStringLiteral(" (the temporary folder %1 is full)").arg(temporaryFolder());
+}
+
+bool makeFolder(const QString &path, QString *reason)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0)
+        return true;
+    *reason = QString::fromLocal8Bit(strerror(errno));
+    return false;
 }
 
 // The deck's own extension, when it is a plain one, so that LibreOffice takes the copy
@@ -86,9 +104,11 @@ bool isCancelledRender(const QVariant &flag)
     return reinterpret_cast<const std::atomic<bool> *>(flag.value<quintptr>())->load();
 }
 
-QString unreadablePdf(const QString &deckPath)
+// `folder` holds the PDF.
+QString unreadablePdf(const QString &deckPath, const QString &folder)
 {
-    return QStringLiteral("Poppler cannot read the PDF LibreOffice made of %1").arg(QDir::toNativeSeparators(deckPath));
+    return QStringLiteral("Poppler cannot read the PDF LibreOffice made of %1%2")
+        .arg(QDir::toNativeSeparators(deckPath), fullFolderNote(folder));
 }
 
 std::unique_ptr<Poppler::Document> loadDocument(const QString &pdfPath)
@@ -140,6 +160,14 @@ KPdfSlideRenderer::KPdfSlideRenderer(const QString &deckPath, int slideCount)
     : m_strDeckPath(deckPath)
     , m_nSlideCount(slideCount)
 {
+    // Poppler prints what it finds wrong in a PDF on its own; the host's log takes it, and
+    // the renderer's error tells what that means for the deck.
+    static const bool routed = [] {
+        Poppler::setDebugErrorFunction([](const QString &message, const QVariant &) { qCWarning(lcPptx).noquote() << message; },
+                                       QVariant());
+        return true;
+    }();
+    Q_UNUSED(routed)
 }
 
 KPdfSlideRenderer::~KPdfSlideRenderer() = default;
@@ -223,7 +251,7 @@ std::unique_ptr<Poppler::Document> KPdfSlideRenderer::takeDocument()
         m_idleDocuments.pop_back();
     }
     if (!document)
-        m_strError = unreadablePdf(m_strDeckPath);
+        m_strError = unreadablePdf(m_strDeckPath, m_pWorkDir->path());
     return document;
 }
 
@@ -242,7 +270,7 @@ bool KPdfSlideRenderer::openDocument()
         return false;
     std::unique_ptr<Poppler::Document> document = loadDocument(pdfPath);
     if (!document) {
-        m_strConversionError = unreadablePdf(m_strDeckPath);
+        m_strConversionError = unreadablePdf(m_strDeckPath, m_pWorkDir->path());
         return false;
     }
     if (document->numPages() != m_nSlideCount) {
@@ -273,8 +301,8 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
     }
     m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantile-slides-XXXXXX"));
     if (!m_pWorkDir->isValid()) {
-        m_strConversionError = QStringLiteral("cannot create a temporary folder to convert %1 (%2)")
-                                   .arg(deck, m_pWorkDir->errorString());
+        m_strConversionError = QStringLiteral("cannot create a folder in the temporary folder %1 to convert %2 (%3)")
+                                   .arg(temporaryFolder(), deck, m_pWorkDir->errorString());
         return false;
     }
     // A private profile: never the user's own, and never handed over to an instance
@@ -283,17 +311,19 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
     const QString profileDir = m_pWorkDir->filePath(QStringLiteral("profile"));
     const QString outputDir = m_pWorkDir->filePath(QStringLiteral("pdf"));
     const QString temporaryDir = m_pWorkDir->filePath(QStringLiteral("tmp"));
-    if (!QDir().mkpath(temporaryDir)) {
-        m_strConversionError = QStringLiteral("cannot create a temporary folder to convert %1 (%2)")
-                                   .arg(deck, describeFreeSpace(m_pWorkDir->path()));
+    // The converter sees only a copy of the deck without its links to the outside.
+    const QString copyDir = m_pWorkDir->filePath(QStringLiteral("deck"));
+    const QString copy = copyDir + QStringLiteral("/deck.") + deckSuffix(m_strDeckPath);
+    QString reason;
+    if (!makeFolder(temporaryDir, &reason) || !makeFolder(copyDir, &reason)
+        || !copyRegularFile(m_strDeckPath, copy, &reason)) {
+        m_strConversionError = QStringLiteral("cannot copy %1 into the temporary folder %2 (%3)")
+                                   .arg(deck, temporaryFolder(), reason);
         return false;
     }
-    // The converter sees only a copy of the deck without its links to the outside.
-    const QString copy = m_pWorkDir->filePath(QStringLiteral("deck/deck.") + deckSuffix(m_strDeckPath));
-    QString copyReason;
-    if (!QDir().mkpath(QFileInfo(copy).path()) || !KDeckSanitizer::writeCopy(m_strDeckPath, copy, &copyReason)) {
-        m_strConversionError = QStringLiteral("cannot prepare %1 for LibreOffice (%2)")
-                                   .arg(deck, copyReason.isEmpty() ? describeFreeSpace(m_pWorkDir->path()) : copyReason);
+    if (!KDeckSanitizer::removeOutsideLinks(copy, &reason)) {
+        m_strConversionError = QStringLiteral("cannot prepare %1 for LibreOffice (%2)%3")
+                                   .arg(deck, reason, fullFolderNote(m_pWorkDir->path()));
         return false;
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -343,13 +373,16 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
         m_strConversionError = QStringLiteral("LibreOffice ran out of its memory limit of %1 MB converting %2")
                                    .arg(memoryLimitMb).arg(deck);
     } else if (process.exitStatus() == QProcess::CrashExit) {
-        m_strConversionError = QStringLiteral("LibreOffice crashed converting %1%2").arg(deck, said);
+        // After a crash, QProcess gives the signal as the exit code.
+        m_strConversionError = QStringLiteral("LibreOffice was ended by signal %1 (%2) converting %3%4")
+                                   .arg(process.exitCode())
+                                   .arg(QString::fromLocal8Bit(strsignal(process.exitCode())), deck, said);
     } else if (process.exitCode() != 0) {
         m_strConversionError = QStringLiteral("LibreOffice failed with %1 converting %2%3")
                                    .arg(describeExitCode(process.exitCode()), deck, said);
     } else {
         m_strConversionError = QStringLiteral("LibreOffice gave no PDF for %1%2%3")
-                                   .arg(deck, said, describeFreeSpace(m_pWorkDir->path(), true));
+                                   .arg(deck, said, fullFolderNote(m_pWorkDir->path()));
     }
     return false;
 }

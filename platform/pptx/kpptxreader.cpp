@@ -4,7 +4,7 @@
 
 #include "kpptxwriter.h"
 #include "knotestext_p.h"
-#include "kregularfile_p.h"
+#include "kregularfile.h"
 #include "kslidescanner_p.h"
 #include "kthemefonts_p.h"
 #include "kziparchive_p.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kregularfile_p.h"
+#include "kregularfile.h"
 
 #include <QFile>
 
@@ -11,6 +11,11 @@
 #include <unistd.h>
 
 namespace {
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 QString kindOf(mode_t mode)
 {
@@ -39,12 +44,12 @@ int openRegularFile(const QString &path, QString *reason)
             return -1;
         }
         *reason = error == ENOENT ? QStringLiteral("the file does not exist")
-                                  : QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+                                  : QStringLiteral("it cannot be read (%1)").arg(systemError(error));
         return -1;
     }
     struct stat status;
     if (::fstat(fd, &status) != 0) {
-        *reason = QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        *reason = QStringLiteral("it cannot be read (%1)").arg(systemError(errno));
         ::close(fd);
         return -1;
     }
@@ -55,4 +60,47 @@ int openRegularFile(const QString &path, QString *reason)
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+bool copyRegularFile(const QString &from, const QString &to, QString *reason)
+{
+    const int source = openRegularFile(from, reason);
+    if (source < 0)
+        return false;
+    const QByteArray targetName = QFile::encodeName(to);
+    const int target = ::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (target < 0) {
+        *reason = systemError(errno);
+        ::close(source);
+        return false;
+    }
+    int error = 0;
+    char block[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(source, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            error = got < 0 ? errno : 0;
+            break;
+        }
+        // A write cut short (a folder that fills) tells no reason; the next one does.
+        for (ssize_t done = 0; done < got && !error;) {
+            const ssize_t written = ::write(target, block + done, size_t(got - done));
+            if (written >= 0)
+                done += written;
+            else if (errno != EINTR)
+                error = errno;
+        }
+        if (error)
+            break;
+    }
+    ::close(source);
+    if (::close(target) != 0 && !error)
+        error = errno;
+    if (!error)
+        return true;
+    ::unlink(targetName.constData());
+    *reason = systemError(error);
+    return false;
 }

@@ -374,7 +374,10 @@ void TestPdfSlideRenderer::reportsHowTheConverterFailed_data()
     QTest::newRow("exit status") << QByteArray("exit 3\n") << 0 << "LibreOffice failed with exit status 3 converting ";
     QTest::newRow("office process aborted")
         << QByteArray("exit 134\n") << 0 << "LibreOffice failed with exit status 134 (signal 6, Aborted) converting ";
-    QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << 0 << "LibreOffice crashed converting ";
+    QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << 0
+                           << "LibreOffice was ended by signal 11 (Segmentation fault) converting ";
+    // As the system's out-of-memory killer ends it.
+    QTest::newRow("killed") << QByteArray("kill -KILL $$\n") << 0 << "LibreOffice was ended by signal 9 (Killed) converting ";
     // Grows until the limit stops it, as a deck of a million nested groups makes LibreOffice do.
     QTest::newRow("memory limit")
         << QByteArray("exec python3 -c 'import time\nheld = []\nwhile True:\n    held.append(bytearray(8 << 20))\n    time.sleep(0.01)'\n")

@@ -80,7 +80,7 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
     if (!QFile::exists(pdf) && !writeFile(pdf, blankPdf(4)))
         return QString();
     QByteArray body;
-    if (behaviour == "pdf") {
+    if (behaviour == "pdf" || behaviour == "pdf, then fill") {
         // As LibreOffice names it: after the deck, in the output folder.
         body = "for deck; do :; done\n"
                "name=$(basename \"$deck\")\n"
@@ -88,15 +88,25 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
                "  if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cp '" + pdf.toUtf8() + "' \"$2/${name%.*}.pdf\"; fi\n"
                "  shift\n"
                "done\n";
+        // Leaves a temporary file that takes what room its folder has left.
+        if (behaviour == "pdf, then fill")
+            body += "cat /dev/zero > \"$TMPDIR/lu1234.tmp\"\nexit 0\n";
     } else if (behaviour == "no pdf") {
         body = "echo 'Error: source file could not be loaded'\n";
+    } else if (behaviour == "fill") {
+        // As LibreOffice does when its folder fills: a PDF cut short.
+        body = "while [ $# -gt 1 ]; do\n"
+               "  if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cat /dev/zero > \"$2/deck.pdf\"; fi\n"
+               "  shift\n"
+               "done\n";
     } else if (behaviour == "hang") {
         // As LibreOffice does: temporary files, and a child that does the work.
         body = "touch \"$TMPDIR/lu1234.tmp\"\n"
                "sleep 60 & echo $! > '" + folder.filePath(QStringLiteral("child.pid")).toUtf8() + "'\n"
                "wait\n";
     }
-    const QString script = folder.filePath(QStringLiteral("soffice-") + QString::fromLatin1(behaviour).replace(' ', '-'));
+    const QString script = folder.filePath(QStringLiteral("soffice-")
+                                           + QString::fromLatin1(behaviour).remove(QLatin1Char(',')).replace(' ', '-'));
     return writeFile(script, "#!/bin/sh\n" + body, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ? script
                                                                                                            : QString();
 }
@@ -293,12 +303,14 @@ void TestVantileExport::undrawableDeckSavesNothing_data()
 }
 
 // A deck the host cannot draw ends with a clear reason, once, and no file of blank slides,
-// neither under a new name nor over one that is there.
+// neither under a new name nor over one that is there; nothing of the converter's is left
+// in the temporary folder.
 void TestVantileExport::undrawableDeckSavesNothing()
 {
     QFETCH(QByteArray, behaviour);
     QFETCH(QString, message);
     QTemporaryDir tools;
+    QTemporaryDir temporary;
     QTemporaryDir folder;
     const QString converter = behaviour.isEmpty() ? tools.filePath(QStringLiteral("no-such-soffice"))
                                                   : fakeConverter(tools, behaviour);
@@ -308,8 +320,12 @@ void TestVantileExport::undrawableDeckSavesNothing()
         QVERIFY(writeFile(folder.filePath(QStringLiteral("vantile-sample_%1.pptx").arg(seconds)), "mine"));
     const QStringList before = folderEntries(folder.path());
 
+    QProcessEnvironment environment = converterEnvironment(converter);
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    // Qt makes a runtime folder of its own in the temporary folder when there is none.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
     QProcess exporter;
-    exporter.setProcessEnvironment(converterEnvironment(converter));
+    exporter.setProcessEnvironment(environment);
     exporter.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
     QVERIFY(exporter.waitForFinished(60000));
     QCOMPARE(exporter.exitCode(), 1);
@@ -318,6 +334,7 @@ void TestVantileExport::undrawableDeckSavesNothing()
     QCOMPARE(errors.count(message), 1);
     QCOMPARE(exporter.readAllStandardOutput(), QByteArray());
     QCOMPARE(folderEntries(folder.path()), before);
+    QCOMPARE(folderEntries(temporary.path()), QStringList());
     for (const QString &name : before)
         QCOMPARE(QFile(folder.filePath(name)).size(), qint64(4));
 }
@@ -642,9 +659,25 @@ void TestVantileExport::failsWhenTheReportCannotBeWritten()
 void TestVantileExport::statesWhyTheFolderFailed_data()
 {
     QTest::addColumn<QString>("mountOptions");
+    QTest::addColumn<bool>("temporary"); // the small file system is the temporary folder, else the output folder
+    QTest::addColumn<QByteArray>("behaviour"); // of the stand-in converter
+    // %1: the small file system, %2: the deck, %3: the output folder
     QTest::addColumn<QString>("message");
-    QTest::newRow("read-only folder") << "ro,size=1m" << "cannot write in %1 (Read-only file system)";
-    QTest::newRow("full folder") << "size=4k" << "cannot write in %1 (it is full: ";
+    QTest::newRow("read-only folder") << "ro,size=1m" << false << QByteArray("pdf")
+                                      << "cannot write in %1 (Read-only file system)";
+    QTest::newRow("full folder") << "size=4k" << false << QByteArray("pdf") << "cannot write in %1 (it is full: ";
+    QTest::newRow("read-only temporary folder")
+        << "ro,size=1m" << true << QByteArray("pdf")
+        << "cannot create a folder in the temporary folder %1 to convert %2 (Read-only file system)";
+    QTest::newRow("full temporary folder")
+        << "size=4k" << true << QByteArray("pdf")
+        << "cannot copy %2 into the temporary folder %1 (No space left on device)";
+    QTest::newRow("temporary folder fills while converting")
+        << "size=1m" << true << QByteArray("fill")
+        << "Poppler cannot read the PDF LibreOffice made of %2 (the temporary folder %1 is full)";
+    QTest::newRow("temporary folder fills before drawing")
+        << "size=1m" << true << QByteArray("pdf, then fill")
+        << "cannot keep %3/temp1.PNG in the temporary folder %1 (No space left on device)";
 }
 
 // Root may write anywhere, so the folder is a small file system of its own, mounted for
@@ -652,23 +685,39 @@ void TestVantileExport::statesWhyTheFolderFailed_data()
 void TestVantileExport::statesWhyTheFolderFailed()
 {
     QFETCH(QString, mountOptions);
+    QFETCH(bool, temporary);
+    QFETCH(QByteArray, behaviour);
     QFETCH(QString, message);
     const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
     if (unshare.isEmpty() || QProcess::execute(unshare, {QStringLiteral("-m"), QStringLiteral("true")}) != 0)
         QSKIP("this machine gives no mount namespace to the test");
     QTemporaryDir tools;
-    QTemporaryDir folder;
+    QTemporaryDir mounted;
+    QTemporaryDir output;
+    const QString folder = temporary ? output.path() : mounted.path();
+    QProcessEnvironment environment = converterEnvironment(fakeConverter(tools, behaviour));
+    // Qt makes a runtime folder of its own in the temporary folder when there is none.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
     QProcess exporter;
-    exporter.setProcessEnvironment(converterEnvironment(fakeConverter(tools, "pdf")));
+    exporter.setProcessEnvironment(environment);
     exporter.start(unshare, {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
                              QStringLiteral("sh"), QStringLiteral("-c"),
-                             QStringLiteral("mount -t tmpfs -o \"$1\" vantile-test \"$2\" && exec \"$3\" \"$4\" --dir \"$2\""),
-                             QStringLiteral("sh"), mountOptions, folder.path(), Exporter, Sample});
+                             QStringLiteral("mount -t tmpfs -o \"$1\" vantile-test \"$2\" && "
+                                            "if [ \"$3\" = temporary ]; then export TMPDIR=\"$2\"; fi && "
+                                            "exec \"$4\" \"$5\" --dir \"$6\""),
+                             QStringLiteral("sh"), mountOptions, mounted.path(),
+                             temporary ? QStringLiteral("temporary") : QStringLiteral("output"), Exporter, Sample,
+                             folder});
     QVERIFY(exporter.waitForFinished(60000));
     QCOMPARE(exporter.exitCode(), 1);
     const QString errors = QString::fromUtf8(exporter.readAllStandardError());
-    QVERIFY2(errors.contains(message.arg(folder.path())), qPrintable(errors));
-    QCOMPARE(folderEntries(folder.path()), QStringList());
+    message.replace(QLatin1String("%1"), mounted.path()).replace(QLatin1String("%2"), Sample).replace(QLatin1String("%3"), folder);
+    QVERIFY2(errors.contains(message), qPrintable(errors));
+    QCOMPARE(errors.count(QStringLiteral("vantile-export: ")), 1);
+    // What Poppler finds wrong in the PDF is for the host's log; the line above tells the user.
+    QVERIFY2(!errors.contains(QStringLiteral("Error: ")), qPrintable(errors));
+    QCOMPARE(folderEntries(mounted.path()), QStringList());
+    QCOMPARE(folderEntries(output.path()), QStringList());
 }
 
 // In a batch, LibreOffice converts the next deck while the exporter draws and writes the
@@ -713,10 +762,9 @@ void TestVantileExport::convertsTheNextDeckWhileOneIsExported()
     exporter.setProcessEnvironment(converterEnvironment(converter));
     exporter.start(Exporter, {big, broken, Sample, QStringLiteral("--dir"), output});
     QVERIFY(exporter.waitForFinished(120000));
-    QCOMPARE(exporter.exitCode(), 1);
-    const QStringList errors = QString::fromUtf8(exporter.readAllStandardError())
-                                   .split(QLatin1Char('\n'))
-                                   .filter(QRegularExpression(QStringLiteral("^vantile-export: ")));
+    const QString stderrText = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(exporter.exitStatus() == QProcess::NormalExit && exporter.exitCode() == 1, qPrintable(stderrText));
+    const QStringList errors = stderrText.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^vantile-export: ")));
     QVERIFY2(errors.size() == 1, qPrintable(errors.join(QLatin1Char('\n'))));
     QVERIFY2(errors.first().startsWith(QStringLiteral("vantile-export: %1: LibreOffice gave no PDF for %1").arg(broken)),
              qPrintable(errors.first()));
