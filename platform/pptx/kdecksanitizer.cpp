@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kdecksanitizer_p.h"
 
+#include "kdeckreadlimit_p.h"
 #include "kziparchive_p.h"
 
 #include <QRegularExpression>
@@ -64,10 +65,11 @@ QByteArray neutralize(const QByteArray &xml, bool *changed)
 
 } // namespace
 
-bool KDeckSanitizer::removeOutsideLinks(const QString &copyPath, QString *reason)
+bool KDeckSanitizer::removeOutsideLinks(const QString &copyPath, const std::function<bool()> &isCancelled,
+                                        QString *reason)
 {
     KZipArchive archive;
-    if (!archive.open(copyPath, 0, reason))
+    if (!archive.open(copyPath, 0, reason) || !boundDeckReading(&archive, isCancelled, reason))
         return false;
     // Every entry by its place, not by name: of two entries with one name, either may be
     // the one the converter reads.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Prepares the copy of a deck that the converter gets. Every relationship that leads out
 // of the package (a picture at a web address, a linked file, any target with a scheme) is
 // pointed at a part that does not exist, so that converting an untrusted deck neither
@@ -12,7 +14,8 @@
 class KDeckSanitizer
 {
 public:
-    // Rewrites the package at copyPath in place; false, with the reason as a sentence
-    // fragment, if it cannot be read or written.
-    static bool removeOutsideLinks(const QString &copyPath, QString *reason);
+    // Rewrites the package at copyPath in place, reading within the host's bounds for a
+    // deck; false, with the reason as a sentence fragment, if it cannot be read or
+    // written, or isCancelled said so ("cancelled").
+    static bool removeOutsideLinks(const QString &copyPath, const std::function<bool()> &isCancelled, QString *reason);
 };

@@ -321,9 +321,10 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
                                    .arg(deck, temporaryFolder(), reason);
         return false;
     }
-    if (!KDeckSanitizer::removeOutsideLinks(copy, &reason)) {
-        m_strConversionError = QStringLiteral("cannot prepare %1 for LibreOffice (%2)%3")
-                                   .arg(deck, reason, fullFolderNote(m_pWorkDir->path()));
+    if (!KDeckSanitizer::removeOutsideLinks(copy, [this] { return m_bCancelled.load(); }, &reason)) {
+        m_strConversionError = m_bCancelled ? QStringLiteral("cancelled")
+                                            : QStringLiteral("cannot prepare %1 for LibreOffice (%2)%3")
+                                                  .arg(deck, reason, fullFolderNote(m_pWorkDir->path()));
         return false;
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

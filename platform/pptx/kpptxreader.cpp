@@ -3,6 +3,7 @@
 #include "kpptxreader.h"
 
 #include "kpptxwriter.h"
+#include "kdeckreadlimit_p.h"
 #include "knotestext_p.h"
 #include "kregularfile.h"
 #include "kslidescanner_p.h"
@@ -26,7 +27,6 @@ namespace {
 // Far above any real part that is read here; a bound so that a hostile package
 // cannot make us inflate gigabytes.
 constexpr qint64 MaxPartBytes = 64 * 1024 * 1024;
-constexpr qint64 DefaultReadLimitMb = 2048;
 constexpr qint64 DefaultSlideLimit = 10000;
 
 const QString PresentationNamespaces[] = {
@@ -364,9 +364,7 @@ bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inhe
 bool openPackage(const QString &filePath, KZipArchive *archive, const std::function<bool()> &isCancelled,
                  qint64 *slideLimit, QString *reason)
 {
-    qint64 readLimitMb = 0;
-    if (!KHostSettings::integer(KHostSettings::DeckReadLimitMb, DefaultReadLimitMb, 1, 1 << 20, &readLimitMb, reason)
-        || !KHostSettings::integer(KHostSettings::DeckSlideLimit, DefaultSlideLimit, 1, 1000000, slideLimit, reason))
+    if (!KHostSettings::integer(KHostSettings::DeckSlideLimit, DefaultSlideLimit, 1, 1000000, slideLimit, reason))
         return false;
     const int fd = openRegularFile(filePath, reason);
     if (fd < 0)
@@ -390,11 +388,7 @@ bool openPackage(const QString &filePath, KZipArchive *archive, const std::funct
         *reason = QStringLiteral("the zip package is truncated or damaged (%1)").arg(zipReason);
         return false;
     }
-    archive->setReadLimit(readLimitMb * 1024 * 1024,
-                          QStringLiteral("the limit of %1 MB per deck (host option %2)")
-                              .arg(readLimitMb).arg(QLatin1String(KHostSettings::DeckReadLimitMb)));
-    archive->setCancelCheck(isCancelled);
-    return true;
+    return boundDeckReading(archive, isCancelled, reason);
 }
 
 bool readDeck(const QString &filePath, KPptxDeck *deck, const std::function<bool()> &isCancelled, QString *reason)

@@ -128,6 +128,8 @@ private Q_SLOTS:
     void keepsConverterFilesInItsFolder();
     void convertsACopyWithoutOutsideLinks_data();
     void convertsACopyWithoutOutsideLinks();
+    void boundsWhatTheCopyReads_data();
+    void boundsWhatTheCopyReads();
 
     void rendersCorpusDeck_data();
     void rendersCorpusDeck();
@@ -536,6 +538,36 @@ void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks()
     QVERIFY(converted.contains("../slideLayouts/slideLayout2.xml"));
     for (const QString &part : {QStringLiteral("ppt/slides/slide1.xml"), QStringLiteral("ppt/media/image1.png")})
         QCOMPARE(KDeckPackage::part(seen, part), KDeckPackage::part(deck, part));
+}
+
+void TestPdfSlideRenderer::boundsWhatTheCopyReads_data()
+{
+    QTest::addColumn<int>("paddingBytes"); // in each of two relationship parts that no slide names
+    QTest::addColumn<QString>("reason");   // empty when the deck converts
+    QTest::newRow("within the limit") << 300000 << "";
+    QTest::newRow("beyond the limit")
+        << 600000 << "its parts inflate to more than the limit of 1 MB per deck (host option deck_read_mb)";
+}
+
+// Preparing the copy reads every relationship part, named or not, so it is bound as reading
+// the deck is: a small deck of such parts cannot make it inflate gigabytes.
+void TestPdfSlideRenderer::boundsWhatTheCopyReads()
+{
+    QFETCH(int, paddingBytes);
+    QFETCH(QString, reason);
+    const QByteArray padded = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><!--"
+                              + QByteArray(paddingBytes, ' ') + "--></Relationships>";
+    const QString deck = m_tempDir.filePath(QStringLiteral("padded.pptx"));
+    QFile::remove(deck);
+    QVERIFY(KDeckPackage::edit(m_strDeck, deck, {{QStringLiteral("ppt/junk/_rels/a.xml.rels"), padded},
+                                                 {QStringLiteral("ppt/junk/_rels/b.xml.rels"), padded}}));
+    KHostSettings::setValue(KHostSettings::DeckReadLimitMb, 1);
+    KPdfSlideRenderer renderer(deck, 2);
+    const QImage slide = renderer.renderSlide(1, QSize(320, 180));
+    KHostSettings::reset(KHostSettings::DeckReadLimitMb);
+    QCOMPARE(slide.isNull(), !reason.isEmpty());
+    QVERIFY2(renderer.errorString().contains(reason), qPrintable(renderer.errorString()));
+    QCOMPARE(converterRuns().size(), reason.isEmpty() ? 1 : 0);
 }
 
 void TestPdfSlideRenderer::rendersCorpusDeck_data()

@@ -407,6 +407,7 @@ void TestVantileExport::signalsCancelEveryPhase_data()
     QTest::newRow("SIGTERM while converting") << int(SIGTERM) << "converting";
     QTest::newRow("SIGHUP while converting") << int(SIGHUP) << "converting";
     QTest::newRow("SIGTERM while reading") << int(SIGTERM) << "reading";
+    QTest::newRow("SIGTERM while the converter's copy is made") << int(SIGTERM) << "copying";
     QTest::newRow("SIGTERM while drawing") << int(SIGTERM) << "drawing";
 }
 
@@ -424,6 +425,17 @@ void TestVantileExport::signalsCancelEveryPhase()
         // Slides of 50 MB each: reading them takes seconds, from a file of a few MB.
         first = tools.filePath(QStringLiteral("heavy.pptx"));
         QVERIFY(writeDeckOfCopies(first, 300, QByteArray(50 << 20, ' ')));
+    } else if (phase == QLatin1String("copying")) {
+        // Relationship parts of 50 MB that no slide names: only the copy for the converter
+        // reads them, for seconds.
+        first = tools.filePath(QStringLiteral("linked.pptx"));
+        QVERIFY(QFile::copy(Sample, first));
+        QStringList names;
+        for (int i = 1; i <= 100; ++i)
+            names.append(QStringLiteral("ppt/junk/_rels/part%1.xml.rels").arg(i));
+        QVERIFY(KDeckPackage::addCopies(first, names,
+                                        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><!--"
+                                            + QByteArray(50 << 20, ' ') + "--></Relationships>"));
     } else if (phase == QLatin1String("drawing")) {
         // Converted at once, then a hundred slides to draw and write.
         first = tools.filePath(QStringLiteral("long.pptx"));
@@ -442,19 +454,22 @@ void TestVantileExport::signalsCancelEveryPhase()
     exporter.start(Exporter, {first, Sample, Sample, QStringLiteral("--dir"), folder.path()});
     QVERIFY(exporter.waitForStarted());
     const QString childPid = tools.filePath(QStringLiteral("child.pid"));
+    // Whether the private folder holds `file` (the converter gets a copy named "deck").
+    const auto inPrivateFolder = [&temporary](const QString &file) {
+        for (const QString &work : QDir(temporary.path()).entryList({QStringLiteral("vantile-slides-*")}, QDir::Dirs)) {
+            if (QFile::exists(temporary.filePath(work + QLatin1Char('/') + file)))
+                return true;
+        }
+        return false;
+    };
     if (phase == QLatin1String("converting")) {
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(childPid) && QFile(childPid).size() > 0, 20000);
+    } else if (phase == QLatin1String("copying")) {
+        QTRY_VERIFY_WITH_TIMEOUT(inPrivateFolder(QStringLiteral("deck/deck.pptx")), 20000);
+        QTest::qWait(300);
     } else if (phase == QLatin1String("drawing")) {
-        // The PDF in the private folder (the converter gets a copy named "deck"): the
-        // conversion is over and drawing has begun.
-        const auto converted = [&temporary] {
-            for (const QString &work : QDir(temporary.path()).entryList({QStringLiteral("vantile-slides-*")}, QDir::Dirs)) {
-                if (QFile::exists(temporary.filePath(work + QStringLiteral("/pdf/deck.pdf"))))
-                    return true;
-            }
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(converted(), 20000);
+        // The conversion is over and drawing has begun.
+        QTRY_VERIFY_WITH_TIMEOUT(inPrivateFolder(QStringLiteral("pdf/deck.pdf")), 20000);
         QTest::qWait(300);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(catchesInterrupt(exporter.processId()), 20000);
