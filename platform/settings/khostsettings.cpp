@@ -45,6 +45,16 @@ QVariant value(const char *key, const QVariant &fallback)
     return fileValues().value(key, fallback);
 }
 
+namespace {
+
+QString outOfRange(const char *key, const QString &expected, const QVariant &setting)
+{
+    return QStringLiteral("the host option %1 (VANTILE_%2) must be %3, not \"%4\"")
+        .arg(QLatin1String(key), QString::fromLatin1(QByteArray(key).toUpper()), expected, setting.toString());
+}
+
+} // namespace
+
 bool integer(const char *key, qint64 fallback, qint64 minimum, qint64 maximum, qint64 *result, QString *error)
 {
     const QVariant setting = value(key);
@@ -58,11 +68,25 @@ bool integer(const char *key, qint64 fallback, qint64 minimum, qint64 maximum, q
         *result = number;
         return true;
     }
-    *error = QStringLiteral("the host option %1 (VANTILE_%2) must be a whole number from %3 to %4, not \"%5\"")
-                 .arg(QLatin1String(key), QString::fromLatin1(QByteArray(key).toUpper()))
-                 .arg(minimum)
-                 .arg(maximum)
-                 .arg(setting.toString());
+    *error = outOfRange(key, QStringLiteral("a whole number from %1 to %2").arg(minimum).arg(maximum), setting);
+    return false;
+}
+
+bool number(const char *key, double fallback, double minimum, double maximum, double *result, QString *error)
+{
+    const QVariant setting = value(key);
+    if (!setting.isValid()) {
+        *result = fallback;
+        return true;
+    }
+    bool ok = false;
+    const double number = setting.toString().trimmed().toDouble(&ok);
+    // Written so that NaN, which compares false with everything, is refused too.
+    if (ok && number >= minimum && number <= maximum) {
+        *result = number;
+        return true;
+    }
+    *error = outOfRange(key, QStringLiteral("a number from %1 to %2").arg(minimum).arg(maximum), setting);
     return false;
 }
 

@@ -6,7 +6,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QtMath>
 
 namespace {
 
@@ -31,9 +30,13 @@ double screenScale()
 
 double KLiteStyle::dpiScale()
 {
-    bool ok = false;
-    const double configured = KHostSettings::value(KHostSettings::ScaleFactor).toDouble(&ok);
-    if (ok && qIsFinite(configured) && configured > 0.0)
+    // The host refuses a factor out of range when it starts; here such a factor is the
+    // screen's.
+    double configured = 0.0;
+    QString ignored;
+    if (KHostSettings::number(KHostSettings::ScaleFactor, 0.0, KHostSettings::MinScaleFactor,
+                              KHostSettings::MaxScaleFactor, &configured, &ignored)
+        && configured > 0.0)
         return configured;
     return screenScale();
 }

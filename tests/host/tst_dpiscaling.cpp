@@ -103,6 +103,7 @@ void TestDpiScaling::scaleFactorSource_data()
     QTest::newRow("not a number") << QVariant(QStringLiteral("large")) << QByteArray() << 0.0;
     QTest::newRow("zero") << QVariant(QStringLiteral("0")) << QByteArray() << 0.0;
     QTest::newRow("negative") << QVariant(-1.5) << QByteArray() << 0.0;
+    QTest::newRow("beyond the largest factor") << QVariant(QStringLiteral("100")) << QByteArray() << 0.0;
 }
 
 void TestDpiScaling::scaleFactorSource()

@@ -22,6 +22,8 @@ private slots:
     void init();
     void refusesBadScripts_data();
     void refusesBadScripts();
+    void refusesBadSettings_data();
+    void refusesBadSettings();
     void failsClearlyAtRunTime_data();
     void failsClearlyAtRunTime();
     void drivesTheDialog();
@@ -56,6 +58,28 @@ void TestHostScript::refusesBadScripts()
     KScriptedHost host(m_pDir->path());
     QCOMPARE(host.run(script), 2);
     QVERIFY2(host.messages().contains(message), qPrintable(host.messages()));
+}
+
+void TestHostScript::refusesBadSettings_data()
+{
+    QTest::addColumn<QString>("scaleFactor");
+    QTest::newRow("not a number") << "large";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("beyond the largest factor") << "100";
+}
+
+// A setting that would silently become something else is refused before a window shows.
+void TestHostScript::refusesBadSettings()
+{
+    QFETCH(QString, scaleFactor);
+    KScriptedHost host(m_pDir->path());
+    host.setVariable(QStringLiteral("VANTILE_SCALE_FACTOR"), scaleFactor);
+    QCOMPARE(host.run("start file-menu\nwait home\n"), 2);
+    QVERIFY2(host.messages().contains(QStringLiteral("vantile-host: the host option scale_factor (VANTILE_SCALE_FACTOR) "
+                                                     "must be a number from 0.25 to 8, not \"%1\"")
+                                          .arg(scaleFactor)),
+             qPrintable(host.messages()));
+    QVERIFY(host.events().isEmpty());
 }
 
 void TestHostScript::failsClearlyAtRunTime_data()

@@ -67,6 +67,14 @@ int main(int argc, char **argv)
                                  QStringLiteral("[DECK.pptx...]"));
     parser.process(application);
     QTextStream err(stderr);
+    // A factor that would silently become the screen's is refused before any window shows.
+    double scale = 0.0;
+    QString settingError;
+    if (!KHostSettings::number(KHostSettings::ScaleFactor, 0.0, KHostSettings::MinScaleFactor,
+                               KHostSettings::MaxScaleFactor, &scale, &settingError)) {
+        err << "vantile-host: " << settingError << '\n';
+        return BadUsage;
+    }
 
     std::unique_ptr<KHostScript> script;
     KPluginLibrary plugin;

@@ -19,8 +19,11 @@ inline constexpr const char SofficeMemoryLimitMb[] = "soffice_memory_mb";
 // Bounds on reading one deck: the bytes its parts may inflate to (in MB) and its slides.
 inline constexpr const char DeckReadLimitMb[] = "deck_read_mb";
 inline constexpr const char DeckSlideLimit[] = "deck_slides";
-// Display scaling factor of the UI support library (a real number, 1 = 96 dpi).
+// Display scaling factor of the UI support library (a real number, 1 = 96 dpi), and the
+// factors it may be.
 inline constexpr const char ScaleFactor[] = "scale_factor";
+inline constexpr double MinScaleFactor = 0.25;
+inline constexpr double MaxScaleFactor = 8;
 // The host's user-interface language, such as zh_CN.
 inline constexpr const char UiLanguage[] = "ui_language";
 // The signed-in user of the host's account; empty means signed out.
@@ -40,6 +43,8 @@ QVariant value(const char *key, const QVariant &fallback = QVariant());
 // with an error naming the key and the range, for anything else: a key that steers a
 // limit must never fall back silently.
 bool integer(const char *key, qint64 fallback, qint64 minimum, qint64 maximum, qint64 *result, QString *error);
+// The same for a number that need not be whole.
+bool number(const char *key, double fallback, double minimum, double maximum, double *result, QString *error);
 void setValue(const char *key, const QVariant &value);
 // Forgets an explicit value, so the environment, the file or the fallback applies again.
 void reset(const char *key);
