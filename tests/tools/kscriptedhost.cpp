@@ -22,7 +22,7 @@ QString KScriptedHost::eventsFile() const
     return QDir(m_strFolder).filePath(QStringLiteral("events.jsonl"));
 }
 
-int KScriptedHost::run(const QByteArray &script, int timeoutSeconds)
+int KScriptedHost::run(const QByteArray &script, int timeoutSeconds, const std::function<void(qint64)> &whileRunning)
 {
     const QString path = QDir(m_strFolder).filePath(QStringLiteral("steps.txt"));
     QFile file(path);
@@ -33,6 +33,8 @@ int KScriptedHost::run(const QByteArray &script, int timeoutSeconds)
     host.setProcessEnvironment(m_environment);
     host.setWorkingDirectory(m_strFolder);
     host.start(QStringLiteral(VANTILE_HOST_PROGRAM), {QStringLiteral("--script"), path});
+    if (whileRunning && host.waitForStarted())
+        whileRunning(host.processId());
     const bool ended = host.waitForFinished(timeoutSeconds * 1000);
     if (!ended) {
         host.kill();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // vantile-host run by a script on the offscreen platform, as demos and tests run it: in
 // a folder of its own, which holds its configuration, its screenshots and its events file.
 class KScriptedHost
@@ -22,8 +24,9 @@ public:
     void setVariable(const QString &name, const QString &value) { m_environment.insert(name, value); }
     void unsetVariable(const QString &name) { m_environment.remove(name); }
 
-    // The host's exit status, or -1 when it crashed or did not end in time.
-    int run(const QByteArray &script, int timeoutSeconds = 300);
+    // The host's exit status, or -1 when it crashed or did not end in time. whileRunning,
+    // when given, is called with the host's process id once it has started.
+    int run(const QByteArray &script, int timeoutSeconds = 300, const std::function<void(qint64)> &whileRunning = {});
     // What it wrote to stderr.
     QString messages() const { return m_strMessages; }
     // The usage events it posted, oldest first.

@@ -4,9 +4,13 @@
 // its messages, the screenshots and the usage events of the flow it drives.
 #include "kscriptedhost.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -28,6 +32,8 @@ private slots:
     void failsClearlyAtRunTime();
     void drivesTheDialog();
     void quitsWhileADeckConverts();
+    void signalEndsTheHostCleanly_data();
+    void signalEndsTheHostCleanly();
 
 private:
     std::unique_ptr<QTemporaryDir> m_pDir;
@@ -150,6 +156,55 @@ void TestHostScript::quitsWhileADeckConverts()
 {
     KScriptedHost host(m_pDir->path());
     QVERIFY2(host.run("open " + Sample.toUtf8() + '\n') == 0, qPrintable(host.messages()));
+}
+
+void TestHostScript::signalEndsTheHostCleanly_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// A signal while the plug-in's dialog waits for a conversion (its preview needs the first
+// slides) ends the host within moments, with the converter's processes, and leaves nothing
+// in the temporary folder.
+void TestHostScript::signalEndsTheHostCleanly()
+{
+    QFETCH(int, signal);
+    QTemporaryDir temporary;
+    const QString childPid = m_pDir->filePath(QStringLiteral("child.pid"));
+    // As LibreOffice does: temporary files, and a child that does the work.
+    const QString converter = m_pDir->filePath(QStringLiteral("soffice-hang"));
+    QFile script(converter);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntouch \"$TMPDIR/lu1234.tmp\"\nsleep 60 & echo $! > '" + childPid.toUtf8() + "'\nwait\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString runtime = m_pDir->filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkdir(runtime) && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    KScriptedHost host(m_pDir->path());
+    host.setVariable(QStringLiteral("VANTILE_SOFFICE"), converter);
+    host.setVariable(QStringLiteral("VANTILE_SOFFICE_TIMEOUT"), QStringLiteral("120"));
+    host.setVariable(QStringLiteral("TMPDIR"), temporary.path());
+    // Qt makes a runtime folder of its own in the temporary folder when there is none.
+    host.setVariable(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    QElapsedTimer clock;
+    const int status = host.run("open " + Sample.toUtf8() + "\nstart file-menu\ntimeout 120\nwait home\n", 60,
+                                [&](qint64 process) {
+                                    QTRY_VERIFY_WITH_TIMEOUT(QFile(childPid).size() > 0 && !host.events().isEmpty(), 30000);
+                                    QTest::qWait(300);
+                                    clock.start();
+                                    ::kill(pid_t(process), signal);
+                                });
+    QVERIFY2(clock.isValid() && clock.elapsed() < 5000, qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
+    QCOMPARE(status, 1);
+    QVERIFY2(host.messages().contains(QStringLiteral("vantile-host: interrupted")), qPrintable(host.messages()));
+    QFile pid(childPid);
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    const pid_t child = pid_t(pid.readAll().trimmed().toInt());
+    QVERIFY(child > 0);
+    QTRY_VERIFY2(::kill(child, 0) != 0, "the converter's child outlived the host");
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestHostScript)

@@ -10,6 +10,7 @@
 #include <kcoreapplication.h>
 #include <khostapplication.h>
 #include <khostsettings.h>
+#include <kinterruptwatcher.h>
 #include <kqtnotefilter.h>
 
 #include <QCommandLineParser>
@@ -101,10 +102,21 @@ int main(int argc, char **argv)
         QObject::connect(script.get(), &KHostScript::finished, &application, &QCoreApplication::exit);
         QTimer::singleShot(0, script.get(), &KHostScript::start);
     }
+    // Ctrl-C, SIGTERM and SIGHUP end the host as quitting does, also while an export waits
+    // for a conversion: the conversions end with their converters, and what they keep in
+    // the temporary folder goes with them.
+    const KInterruptWatcher interrupts([&application] {
+        KHostApplication::instance().cancel();
+        QMetaObject::invokeMethod(&application, [] { QCoreApplication::exit(Failed); }, Qt::QueuedConnection);
+    });
     err.flush();
     window.show();
     const int result = application.exec();
     // A conversion still under way must end before the application object goes.
     KHostApplication::instance().closeAll();
+    if (interrupts.isInterrupted()) {
+        err << "vantile-host: interrupted\n";
+        return Failed;
+    }
     return result != Done ? result : status;
 }
