@@ -21,6 +21,7 @@
 #include <khostdocument.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -38,18 +40,27 @@ QTextStream out(stdout);
 QTextStream err(stderr);
 
 constexpr int FlowTimeoutMs = 600000;
+// Fine enough for the entry-to-dialog time, which is read when the wait ends.
+constexpr int PollMs = 1;
 
-// Handles events until the condition holds; false after the timeout.
+// Handles events until the condition holds; false after the timeout. It waits in an event
+// loop as the host does: a loop that spins would take a core from LibreOffice and the
+// slides drawn ahead, and charge that to the flow.
 bool processUntil(const std::function<bool()> &condition, int timeoutMs = FlowTimeoutMs)
 {
+    if (condition())
+        return true;
     QElapsedTimer timer;
     timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition() || timer.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    poll.start(PollMs);
+    loop.exec();
+    return condition();
 }
 
 bool isExposed(QWidget *widget)
@@ -143,25 +154,30 @@ void benchDeck(const QString &deckPath, const QString &self)
     const int slides = slideCount(deckPath);
     QTemporaryDir work;
     const QString timeFile = work.filePath(QStringLiteral("shown-ms"));
-    const KProcessCost exported =
-        measureMedian({{QStringLiteral(VANTILE_EXPORT_PROGRAM), deckPath, QStringLiteral("--dir"), work.path()}}, Runs);
-    QVector<double> seconds, peaks, shownMs;
+    QVector<double> exportSeconds, exportPeaks, flowSeconds, flowPeaks, shownMs;
+    // Taken in turns, so that the machine's other work weighs on both alike.
     for (int run = 0; run < Runs; ++run) {
-        const KProcessCost once = measureOnce({self, QStringLiteral("--flow"), deckPath, work.path(), timeFile});
+        const KProcessCost exported =
+            measureOnce({QStringLiteral(VANTILE_EXPORT_PROGRAM), deckPath, QStringLiteral("--dir"), work.path()});
+        const KProcessCost flow = measureOnce({self, QStringLiteral("--flow"), deckPath, work.path(), timeFile});
         QFile file(timeFile);
-        if (once.dSeconds < 0 || !file.open(QIODevice::ReadOnly)) {
-            err << QFileInfo(deckPath).fileName() << ": the flow failed\n";
+        if (exported.dSeconds < 0 || flow.dSeconds < 0 || !file.open(QIODevice::ReadOnly)) {
+            err << QFileInfo(deckPath).fileName() << ": " << (exported.dSeconds < 0 ? "vantile-export" : "the flow")
+                << " failed\n";
             return;
         }
-        seconds << once.dSeconds;
-        peaks << once.dPeakMiB;
+        exportSeconds << exported.dSeconds;
+        exportPeaks << exported.dPeakMiB;
+        flowSeconds << flow.dSeconds;
+        flowPeaks << flow.dPeakMiB;
         shownMs << file.readAll().toDouble();
     }
-    const double flowSeconds = median(seconds);
+    const double exportMedian = median(exportSeconds);
+    const double flowMedian = median(flowSeconds);
     out << QFileInfo(deckPath).fileName() << ": " << slides << " slides, " << allowedCores() << " cores\n"
-        << "  vantile-export   " << perSlide(exported.dSeconds, slides) << ", peak " << exported.dPeakMiB << " MiB\n"
-        << "  host and dialog  " << perSlide(flowSeconds, slides) << ", peak " << median(peaks) << " MiB\n"
-        << "  ratio            " << QString::number(flowSeconds / exported.dSeconds, 'f', 3) << '\n'
+        << "  vantile-export   " << perSlide(exportMedian, slides) << ", peak " << median(exportPeaks) << " MiB\n"
+        << "  host and dialog  " << perSlide(flowMedian, slides) << ", peak " << median(flowPeaks) << " MiB\n"
+        << "  ratio            " << QString::number(flowMedian / exportMedian, 'f', 3) << '\n'
         << "  entry point to dialog shown " << median(shownMs) << " ms\n";
     out.flush();
 }
