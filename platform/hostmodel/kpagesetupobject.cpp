@@ -4,6 +4,7 @@
 
 #include "kautomation_p.h"
 #include "kdispatchresult.h"
+#include "khostapplication.h"
 #include "khostdocument.h"
 
 #include <kpptxwriter.h>
@@ -27,10 +28,23 @@ float pointsOf(qint64 emu)
     return float(double(emu) / KHostDocument::EmuPerPoint);
 }
 
+// Single precision tells sides of a poster only to a few EMU (1189 mm would come back one
+// EMU longer), so a side that an open presentation gave out keeps that presentation's size.
+qint64 emuOf(float points)
+{
+    for (const std::shared_ptr<KHostDocument> &document : KHostApplication::instance().presentations()) {
+        for (const qint64 side : {document->slideWidthEmu(), document->slideHeightEmu()}) {
+            if (pointsOf(side) == points)
+                return side;
+        }
+    }
+    return qRound64(double(points) * KHostDocument::EmuPerPoint);
+}
+
 // Sets one side of the slide, if the saved file can have it.
 HRESULT setSide(KHostDocument &document, void (KHostDocument::*set)(qint64), const VARIANT &points)
 {
-    const qint64 emu = qRound64(double(points.fltVal) * KHostDocument::EmuPerPoint);
+    const qint64 emu = emuOf(points.fltVal);
     if (!KPptxWriter::isSlideSide(emu))
         return E_INVALIDARG;
     (document.*set)(emu);

@@ -113,6 +113,10 @@ void TestBuildImagePresentation::buildsOnePictureSlidePerSlide_data()
     QTest::newRow("three slides") << 3 << wide << QList<int>() << 0 << 3 << true << QList<int>{1, 2, 3};
     QTest::newRow("4:3 size kept") << 2 << QSize(9144000, 6858000) << QList<int>() << 0 << 2 << true
                                    << QList<int>{1, 2};
+    // Single precision, in which the host gives sides in points, cannot tell 1189 mm from
+    // one EMU more.
+    QTest::newRow("A0 poster size kept") << 1 << QSize(30276000, 42804000) << QList<int>() << 0 << 1 << true
+                                         << QList<int>{1};
     QTest::newRow("empty deck") << 0 << QSize(9144000, 5143500) << QList<int>() << 0 << 0 << true
                                 << QList<int>();
     // A slide the host cannot draw must not become a blank slide in a file that looks complete.
