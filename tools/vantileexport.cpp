@@ -7,6 +7,7 @@
 
 #include <kcoreapplication.h>
 #include <khostsettings.h>
+#include <kpictureresolution.h>
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -62,6 +63,15 @@ int main(int argc, char **argv)
     const QCommandLineOption lossless(QStringLiteral("lossless"),
                                       QStringLiteral("Store every slide picture as PNG, photographs too."));
     parser.addOption(lossless);
+    const QCommandLineOption dpi(
+        QStringLiteral("dpi"),
+        QStringLiteral("Draw the slide pictures at N dots per inch (%1 to %2; %3 unless the settings say "
+                       "otherwise), or at the screen's density with \"screen\".")
+            .arg(KPictureResolution::MinDpi)
+            .arg(KPictureResolution::MaxDpi)
+            .arg(KPictureResolution::DefaultDpi),
+        QStringLiteral("N|screen"));
+    parser.addOption(dpi);
     parser.addPositionalArgument(QStringLiteral("decks"), QStringLiteral("The .pptx files to export."),
                                  QStringLiteral("[DECK.pptx ...]"));
     // process() would end bad usage with status 1; the exporter keeps 1 for failed decks.
@@ -72,6 +82,12 @@ int main(int argc, char **argv)
     // An empty folder name would silently mean "beside each deck".
     if (parser.isSet(dir) && parser.value(dir).isEmpty()) {
         QTextStream(stderr) << "vantile-export: --dir needs a folder, not an empty name\nTry 'vantile-export --help'.\n";
+        return KBatchExporter::BadUsage;
+    }
+    if (parser.isSet(dpi) && !KPictureResolution::isDpiSetting(parser.value(dpi))) {
+        QTextStream(stderr) << "vantile-export: --dpi needs screen or a whole number from " << KPictureResolution::MinDpi
+                            << " to " << KPictureResolution::MaxDpi << ", not \"" << parser.value(dpi)
+                            << "\"\nTry 'vantile-export --help'.\n";
         return KBatchExporter::BadUsage;
     }
     if (parser.isSet(help)) {
@@ -86,6 +102,8 @@ int main(int argc, char **argv)
     KHostSettings::loadFile(KHostSettings::userFilePath());
     if (parser.isSet(lossless))
         KHostSettings::setValue(KHostSettings::LosslessPictures, true);
+    if (parser.isSet(dpi))
+        KHostSettings::setValue(KHostSettings::PictureDpi, parser.value(dpi));
     // Failures reach the user once, in the exporter's own report, not once per slide.
     QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false\nvantile.pptx.warning=false"));
     return KBatchExporter().run(deckNames(parser.positionalArguments(), argc, argv), parser.value(dir));

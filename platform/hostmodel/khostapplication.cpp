@@ -7,6 +7,7 @@
 #include "kdecksliderenderer.h"
 #include "khostdocument.h"
 #include "khostlog_p.h"
+#include "kpictureresolution.h"
 #include "kpresentationobject_p.h"
 #include "kslideobject_p.h"
 
@@ -22,7 +23,6 @@ namespace {
 // The size a new presentation starts with: 16:9, 13.333 x 7.5 inches.
 constexpr qint64 DefaultSlideWidthEmu = 12192000;
 constexpr qint64 DefaultSlideHeightEmu = 6858000;
-constexpr qint64 EmuPerInch = 914400;
 constexpr int BlankLayout = 12;
 
 } // namespace
@@ -168,10 +168,14 @@ HRESULT KHostApplication::renderSlide(IDispatch *slide, float scale, QImage *ima
         setLastError(QStringLiteral("the slide to render was deleted"));
         return E_FAIL;
     }
-    const double dotsPerInch = 96.0 / double(scale);
-    const auto pixels = [dotsPerInch](qint64 emu) { return qRound(double(emu) / EmuPerInch * dotsPerInch); };
-    const QSize size(pixels(document->slideWidthEmu()), pixels(document->slideHeightEmu()));
-    *image = document->renderSlide(index, size, dotsPerInch);
+    KPictureResolution resolution;
+    QString error;
+    if (!KPictureResolution::forSlide(document->slideWidthEmu(), document->slideHeightEmu(), scale, &resolution,
+                                      &error)) {
+        setLastError(error);
+        return E_INVALIDARG;
+    }
+    *image = document->renderSlide(index, resolution.pixelSize, resolution.dotsPerInch);
     if (image->isNull()) {
         setLastError(QStringLiteral("slide %1 of %2 was not rendered: %3")
                          .arg(index + 1)

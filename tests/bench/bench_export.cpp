@@ -19,6 +19,7 @@
 
 #include <khostsettings.h>
 #include <kpdfsliderenderer.h>
+#include <kpictureresolution.h>
 #include <kpptxreader.h>
 #include <kpptxwriter.h>
 
@@ -100,9 +101,15 @@ void KBench::run(const QString &deckPath)
         return;
     }
     const int slides = deck.slides.size();
-    const int dpi = getPhysicalDpiX();
-    const auto pixels = [dpi](qint64 emu) { return qRound(double(emu) / 914400.0 * dpi); };
-    const QSize size(pixels(deck.slideWidthEmu), pixels(deck.slideHeightEmu));
+    // The pieces at the resolution the host draws for the plug-in, as the export does.
+    KPictureResolution resolution;
+    if (!KPictureResolution::forSlide(deck.slideWidthEmu, deck.slideHeightEmu, float(96.0 / getPhysicalDpiX()),
+                                      &resolution, &error)) {
+        out << error << '\n';
+        return;
+    }
+    const double dpi = resolution.dotsPerInch;
+    const QSize size = resolution.pixelSize;
     QTemporaryDir work;
     out << QFileInfo(deckPath).fileName() << ": " << slides << " slides at " << size.width() << " x "
         << size.height() << ", " << m_nCores << " cores\n";

@@ -59,10 +59,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_pFolder; // a fresh folder per test
     QTemporaryDir &folder() { return *m_pFolder; }
     int m_nAliveBefore = 0;
+    KEnvironmentGuard m_environment;
 };
 
 void TestBuildImagePresentation::initTestCase()
 {
+    // The host draws at the density the builder asks for, so that the pictures show it.
+    m_environment.set("VANTILE_PICTURE_DPI", "screen");
     getSlideCount(); // the host's application object lives from its first use on
 }
 

@@ -18,6 +18,7 @@ class TestHostAccessors : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void stripExtension_data();
@@ -28,7 +29,14 @@ private slots:
 
 private:
     int m_nAliveBefore = 0;
+    KEnvironmentGuard m_environment;
 };
+
+void TestHostAccessors::initTestCase()
+{
+    // The host draws at the density the plug-in asks for, so that the picture shows it.
+    m_environment.set("VANTILE_PICTURE_DPI", "screen");
+}
 
 void TestHostAccessors::init()
 {

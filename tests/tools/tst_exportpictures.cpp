@@ -52,7 +52,9 @@ private slots:
 void TestExportPictures::photographsBecomeJpegTextStaysPng()
 {
     QTemporaryDir work;
-    const QSize size(1333, 750);
+    // The size the export draws a 16:9 slide at, so that LibreOffice's drawing of the deck
+    // keeps the text as sharp as it is here.
+    const QSize size(1920, 1080);
     const QString photo = work.filePath(QStringLiteral("photo.png"));
     const QString text = work.filePath(QStringLiteral("text.png"));
     QVERIFY(KSlidePictures::photograph(size, 2).save(photo));

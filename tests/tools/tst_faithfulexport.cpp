@@ -164,7 +164,8 @@ void TestFaithfulExport::picturesMatchTheReference_data()
 }
 
 // The references are LibreOffice's own drawing of the deck at the export's resolution,
-// made with the families that scripts/deps.sh installs (pptx-render -r 100, in grey).
+// made with the families that scripts/deps.sh installs (pptx-render -r 144, then ImageMagick's
+// convert -colorspace Gray -depth 8).
 void TestFaithfulExport::picturesMatchTheReference()
 {
     QFETCH(int, slide);

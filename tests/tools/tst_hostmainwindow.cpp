@@ -179,13 +179,18 @@ void TestHostMainWindow::aboutShowsTheOptionsInForce()
     KHostSettings::setValue(KHostSettings::EventsFile, QStringLiteral("/srv/events.jsonl"));
     KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("bob"));
     KHostSettings::setValue(KHostSettings::ScaleFactor, 1.5);
+    KHostSettings::setValue(KHostSettings::PictureDpi, QStringLiteral("200"));
+    KHostSettings::setValue(KHostSettings::LosslessPictures, true);
     KPluginLibrary plugin;
     plugin.load(QStringLiteral("/no/such/libvantile.so"));
     const QString text = hostOptionsText(plugin);
     KHostSettings::reset(KHostSettings::CloudDiskDir);
     KHostSettings::reset(KHostSettings::EventsFile);
     KHostSettings::reset(KHostSettings::ScaleFactor);
-    for (const char *expected : {"/srv/cloud disk", "/srv/events.jsonl", "bob", "1.5", "/no/such/libvantile.so"})
+    KHostSettings::reset(KHostSettings::PictureDpi);
+    KHostSettings::reset(KHostSettings::LosslessPictures);
+    for (const char *expected : {"/srv/cloud disk", "/srv/events.jsonl", "bob", "1.5", "/no/such/libvantile.so",
+                                 "200 dpi, at most 16 megapixels; PNG only"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
 }
 

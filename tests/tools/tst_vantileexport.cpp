@@ -191,6 +191,8 @@ void TestVantileExport::exitStatusTellsTheOutcome_data()
     QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << "Unknown option 'fast'" << 0;
     QTest::newRow("--dir without a folder") << QStringList{Sample, "--dir"} << 2 << "Missing value after '--dir'" << 0;
     QTest::newRow("--dir naming a file") << QStringList{"--dir", Sample} << 2 << "is not a folder" << 0;
+    QTest::newRow("--dpi out of range") << QStringList{Sample, "--dpi", "20"} << 2
+                                        << "--dpi needs screen or a whole number from 24 to 1200, not \"20\"" << 0;
     QTest::newRow("--dir=DIR") << QStringList{Sample, "--dir=%DIR%"} << 0 << "" << 1;
     QTest::newRow("not a presentation")
         << QStringList{QStringLiteral(VANTILE_EXPORT_PROGRAM)} << 1 << "not a zip package" << 0;

@@ -8,6 +8,7 @@
 #include <kcoreapplication.h>
 #include <khostsettings.h>
 #include <klitestyle.h>
+#include <kpictureresolution.h>
 #include <krti18n.h>
 
 #include <QCoreApplication>
@@ -24,6 +25,23 @@ QString row(const QString &name, const QString &value)
 QString label(const char *text)
 {
     return QCoreApplication::translate("KHostOptions", text);
+}
+
+// How slide pictures are drawn and stored, such as "144 dpi, at most 16 megapixels;
+// photographs as JPEG". Values out of range are shown as set; exporting names them.
+QString slidePictures()
+{
+    const QString dpi = KHostSettings::value(KHostSettings::PictureDpi, KPictureResolution::DefaultDpi).toString().trimmed();
+    const QString density = dpi.compare(QLatin1String("screen"), Qt::CaseInsensitive) == 0
+                                ? label("the screen's density")
+                                : label("%1 dpi").arg(dpi);
+    const QString budget = KHostSettings::value(KHostSettings::PictureMegapixels, KPictureResolution::DefaultMegapixels)
+                               .toString()
+                               .trimmed();
+    const QString storage = KHostSettings::value(KHostSettings::LosslessPictures, false).toBool()
+                                ? label("PNG only")
+                                : label("photographs as JPEG");
+    return label("%1, at most %2 megapixels; %3").arg(density, budget, storage);
 }
 
 } // namespace
@@ -47,6 +65,7 @@ QString hostOptionsText(const KPluginLibrary &plugin)
     text += row(label("Scale factor"), QString::number(KLiteStyle::dpiScale()));
     text += row(label("User"), user.isEmpty() ? label("(signed out)") : user);
     text += row(label("Language"), krt::i18n::language(krt::i18n::LangFull, true));
+    text += row(label("Slide pictures"), slidePictures());
     text += row(label("LibreOffice program"), KHostSettings::value(KHostSettings::SofficeProgram, QStringLiteral("soffice")).toString());
     text += QStringLiteral("</table>");
     if (!plugin.isLoaded())

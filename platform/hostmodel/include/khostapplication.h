@@ -47,8 +47,8 @@ public:
     // A new reference to the automation object of one presentation.
     IDispatch *createPresentationObject(const std::shared_ptr<KHostDocument> &document) const;
 
-    // Renders a slide object handed out by this host: its size in pixels is the slide
-    // size in inches times 96 / scale.
+    // Renders a slide object handed out by this host at the resolution of the host's
+    // options (KPictureResolution), which may keep 96 / scale dots per inch.
     HRESULT renderSlide(IDispatch *slide, float scale, QImage *image);
     // False while rendering the slide object would wait for its deck's conversion or for
     // a slide being drawn ahead; starts the conversion when nothing has started it yet.

@@ -35,6 +35,11 @@ inline constexpr const char EventsFile[] = "events_file";
 // True keeps every slide picture of a saved deck as the lossless PNG it arrived as,
 // instead of storing photographs as JPEG.
 inline constexpr const char LosslessPictures[] = "lossless_pictures";
+// Pixel density of the slide pictures the host draws for the plug-in: a whole number of
+// dots per inch, or "screen" for the plug-in's own scale (96 / scale). A picture is drawn
+// at a lower density where it would otherwise exceed picture_megapixels.
+inline constexpr const char PictureDpi[] = "picture_dpi";
+inline constexpr const char PictureMegapixels[] = "picture_megapixels";
 // The plug-in library the host application loads; empty means libvantile.so beside it.
 inline constexpr const char PluginLibrary[] = "plugin_library";
 

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+// The resolution the host draws a slide picture at, the same on every machine: the host
+// options picture_dpi and picture_megapixels rather than the screen's density, so that a
+// picture stays sharp on a projector whatever the machine that exported it.
+struct KPictureResolution
+{
+    // 1920 x 1080 for a 16:9 slide, 1440 x 1080 for a 4:3 one.
+    static constexpr int DefaultDpi = 144;
+    static constexpr int MinDpi = 24;
+    static constexpr int MaxDpi = 1200;
+    // A poster-sized slide is drawn at the highest whole density that keeps it within this
+    // budget (millions of pixels).
+    static constexpr int DefaultMegapixels = 16;
+    static constexpr int MaxMegapixels = 100;
+
+    double dotsPerInch = 0;
+    QSize pixelSize;
+
+    // For a slide of the given size, drawn for a caller that asked for `scale` (96 / scale
+    // dots per inch, which picture_dpi=screen keeps). False, with an error naming the
+    // option, when an option holds something else than it may.
+    static bool forSlide(qint64 widthEmu, qint64 heightEmu, float scale, KPictureResolution *resolution,
+                         QString *error);
+    // True for what picture_dpi may hold: "screen" or a whole number from MinDpi to MaxDpi.
+    static bool isDpiSetting(const QString &value);
+};

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kpictureresolution.h"
+
+#include <khostsettings.h>
+
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double EmuPerInch = 914400;
+const QString ScreenDpi = QStringLiteral("screen");
+
+bool isScreen(const QString &value)
+{
+    return value.trimmed().compare(ScreenDpi, Qt::CaseInsensitive) == 0;
+}
+
+// The density picture_dpi asks for; 0 when it holds no valid setting.
+double chosenDpi(const QString &setting, float scale)
+{
+    if (isScreen(setting))
+        return 96.0 / double(scale);
+    bool ok = false;
+    const int dpi = setting.trimmed().toInt(&ok);
+    return ok && dpi >= KPictureResolution::MinDpi && dpi <= KPictureResolution::MaxDpi ? dpi : 0;
+}
+
+} // namespace
+
+bool KPictureResolution::isDpiSetting(const QString &value)
+{
+    return chosenDpi(value, 1) > 0;
+}
+
+bool KPictureResolution::forSlide(qint64 widthEmu, qint64 heightEmu, float scale, KPictureResolution *resolution,
+                                  QString *error)
+{
+    const QVariant setting = KHostSettings::value(KHostSettings::PictureDpi);
+    double dpi = setting.isValid() ? chosenDpi(setting.toString(), scale) : DefaultDpi;
+    if (!(dpi > 0)) {
+        *error = QStringLiteral("the host option %1 (VANTILE_%2) must be screen or a whole number from %3 to %4, "
+                                "not \"%5\"")
+                     .arg(QLatin1String(KHostSettings::PictureDpi),
+                          QString::fromLatin1(QByteArray(KHostSettings::PictureDpi).toUpper()))
+                     .arg(MinDpi)
+                     .arg(MaxDpi)
+                     .arg(setting.toString());
+        return false;
+    }
+    qint64 megapixels = 0;
+    if (!KHostSettings::integer(KHostSettings::PictureMegapixels, DefaultMegapixels, 1, MaxMegapixels, &megapixels,
+                                error))
+        return false;
+    const double budget = double(megapixels) * 1e6;
+    const double widthInches = double(widthEmu) / EmuPerInch;
+    const double heightInches = double(heightEmu) / EmuPerInch;
+    // A whole number, like the densities users ask for, so that a reader drawing the slide
+    // at the picture's density meets its pixels exactly.
+    dpi = std::min(dpi, std::max(1.0, std::floor(std::sqrt(budget / (widthInches * heightInches)))));
+    QSize size(qRound(widthInches * dpi), qRound(heightInches * dpi));
+    // Rounding both sides up may pass the budget by a row or a column; cutting both down
+    // never does.
+    if (double(size.width()) * size.height() > budget)
+        size = QSize(int(widthInches * dpi), int(heightInches * dpi));
+    resolution->dotsPerInch = dpi;
+    resolution->pixelSize = size;
+    return true;
+}
