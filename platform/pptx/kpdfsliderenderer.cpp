@@ -225,6 +225,9 @@ QStringList KPdfSlideRenderer::drawnFonts()
 
 bool KPdfSlideRenderer::prepare()
 {
+    // Nothing to draw, and LibreOffice would make a blank page of it.
+    if (m_nSlideCount == 0)
+        return true;
     QMutexLocker locker(&m_mutex);
     if (openDocument())
         return true;

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void rendersFromWorkerThreads();
     void refusesBadRequests_data();
     void refusesBadRequests();
+    void preparesADeckWithoutSlides();
     void rejectsWrongPageCount();
     void reportsMissingPdf();
     void reportsMissingConverter();
@@ -261,6 +262,14 @@ void TestPdfSlideRenderer::refusesBadRequests()
     KPdfSlideRenderer renderer(m_strDeck, slideCount);
     QVERIFY(renderer.renderSlide(slideNumber, pixelSize).isNull());
     QVERIFY2(renderer.errorString().contains(reason), qPrintable(renderer.errorString()));
+    QCOMPARE(converterRuns().size(), 0);
+}
+
+// A deck without slides has nothing to convert; LibreOffice would make a page of it.
+void TestPdfSlideRenderer::preparesADeckWithoutSlides()
+{
+    KPdfSlideRenderer renderer(m_strDeck, 0);
+    QVERIFY2(renderer.prepare(), qPrintable(renderer.errorString()));
     QCOMPARE(converterRuns().size(), 0);
 }
 

@@ -40,8 +40,8 @@ public:
     // the page is drawn at it from its top left corner, as pdftoppm draws it, and cut or
     // padded with white to pixelSize; without one it is stretched over pixelSize.
     QImage renderSlide(int slideNumber, const QSize &pixelSize, double dotsPerInch = 0);
-    // Converts the deck now unless that was done already; false, with errorString(),
-    // when it cannot be converted.
+    // Converts the deck now unless that was done already (or it has no slides); false,
+    // with errorString(), when it cannot be converted.
     bool prepare();
     // Ends a conversion under way (with the converter's whole process tree) and the
     // drawing of a page within moments, and makes every later call fail with "cancelled".
