@@ -5,7 +5,11 @@
 #include "kavailablecores_p.h"
 #include "khostdocument.h"
 
+#include <kencodedpictures.h>
 #include <klossreport.h>
+#include <kpngencoder.h>
+
+#include <QBuffer>
 
 namespace {
 
@@ -14,14 +18,14 @@ constexpr int MaxDrawingThreads = 8;
 // What the slides drawn ahead may take together.
 constexpr qint64 AheadBudgetBytes = 64 * 1024 * 1024;
 
-int slidesAhead(const QSize &pixelSize)
+} // namespace
+
+int KDeckSlideRenderer::slidesAhead(const QSize &pixelSize, int cores)
 {
     const qint64 slideBytes = qMax<qint64>(1, qint64(pixelSize.width()) * pixelSize.height() * 4);
     const int byMemory = int(qBound<qint64>(1, AheadBudgetBytes / slideBytes, MaxDrawingThreads));
-    return qMin(qMin(availableCores(), MaxDrawingThreads), byMemory);
+    return qBound(1, qMin(cores, MaxDrawingThreads), byMemory);
 }
-
-} // namespace
 
 KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckPath, const KPptxDeck &deck)
     : m_pages(deckPath, deck.slides.size())
@@ -45,13 +49,13 @@ void KDeckSlideRenderer::prepareInBackground()
     m_pConversion->start();
 }
 
-bool KDeckSlideRenderer::isReady(const KHostSlide &slide) const
+bool KDeckSlideRenderer::isReady(const KHostSlide &slide, int waitMs) const
 {
-    if (m_pConversion && !m_pConversion->isFinished())
+    if (m_pConversion && !m_pConversion->wait(ulong(qMax(0, waitMs))))
         return false;
     const int index = slide.nSourceNumber - m_nAheadFirst;
     return index < 0 || index >= int(m_ahead.size())
-           || m_ahead[size_t(index)].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+           || m_ahead[size_t(index)].wait_for(std::chrono::milliseconds(waitMs)) == std::future_status::ready;
 }
 
 QImage KDeckSlideRenderer::renderPreview(const KHostDocument &, const KHostSlide &slide, const QSize &pixelSize)
@@ -63,20 +67,21 @@ QImage KDeckSlideRenderer::renderSlide(const KHostDocument &, const KHostSlide &
                                        const QSize &pixelSize, double dotsPerInch)
 {
     const int number = slide.nSourceNumber;
-    QImage image;
+    KDrawnSlide drawn;
     if (!m_ahead.empty() && m_nAheadFirst == number && m_aheadSize == pixelSize && m_dAheadDotsPerInch == dotsPerInch) {
-        image = m_ahead.front().get();
+        drawn = m_ahead.front().get();
         m_ahead.pop_front();
         ++m_nAheadFirst;
     } else {
         dropAhead();
     }
     // A slide that failed ahead is drawn again, so that errorString() tells about it.
-    if (image.isNull())
-        image = m_pages.renderSlide(number, pixelSize, dotsPerInch);
-    if (!image.isNull())
+    if (drawn.image.isNull())
+        drawn.image = m_pages.renderSlide(number, pixelSize, dotsPerInch);
+    KEncodedPictures::keep(drawn.image, drawn.png);
+    if (!drawn.image.isNull())
         drawAhead(number, pixelSize, dotsPerInch);
-    return image;
+    return drawn.image;
 }
 
 void KDeckSlideRenderer::drawAhead(int number, const QSize &pixelSize, double dotsPerInch)
@@ -86,17 +91,26 @@ void KDeckSlideRenderer::drawAhead(int number, const QSize &pixelSize, double do
         m_aheadSize = pixelSize;
         m_dAheadDotsPerInch = dotsPerInch;
     }
-    const int ahead = slidesAhead(pixelSize);
+    const int ahead = slidesAhead(pixelSize, availableCores());
+    m_workers.setMaxThreadCount(ahead);
     for (int next = m_nAheadFirst + int(m_ahead.size()); int(m_ahead.size()) < ahead && next <= m_nSlideCount; ++next) {
-        m_ahead.push_back(std::async(std::launch::async, [this, pixelSize, dotsPerInch, next] {
-            return m_pages.renderSlide(next, pixelSize, dotsPerInch);
-        }));
+        const auto task = std::make_shared<std::packaged_task<KDrawnSlide()>>([this, pixelSize, dotsPerInch, next] {
+            KDrawnSlide drawn{m_pages.renderSlide(next, pixelSize, dotsPerInch), QByteArray()};
+            if (!drawn.image.isNull()) {
+                QBuffer file(&drawn.png);
+                if (!file.open(QIODevice::WriteOnly) || !KPngEncoder::encode(drawn.image, -1, &file))
+                    drawn.png.clear();
+            }
+            return drawn;
+        });
+        m_ahead.push_back(task->get_future());
+        m_workers.start([task] { (*task)(); });
     }
 }
 
 void KDeckSlideRenderer::dropAhead()
 {
-    for (std::future<QImage> &image : m_ahead)
+    for (std::future<KDrawnSlide> &image : m_ahead)
         image.wait();
     m_ahead.clear();
 }

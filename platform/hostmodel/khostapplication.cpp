@@ -135,14 +135,14 @@ std::shared_ptr<KHostDocument> KHostApplication::findSlide(IDispatch *slide, int
     return document;
 }
 
-bool KHostApplication::isSlideReady(IDispatch *slide)
+bool KHostApplication::isSlideReady(IDispatch *slide, int waitMs)
 {
     int index = -1;
     const KDocumentPointer document = findSlide(slide, &index);
     if (!document || index < 0)
         return true;
     document->prepareRenderingInBackground();
-    return document->isRenderReady(index);
+    return document->isRenderReady(index, waitMs);
 }
 
 void KHostApplication::setPresentationsObserver(std::function<void()> observer)

@@ -143,9 +143,9 @@ void KHostDocument::prepareRenderingInBackground()
         m_pRenderer->prepareInBackground();
 }
 
-bool KHostDocument::isRenderReady(int index) const
+bool KHostDocument::isRenderReady(int index, int waitMs) const
 {
-    return index < 0 || index >= m_slides.size() || !m_pRenderer || m_pRenderer->isReady(m_slides[index]);
+    return index < 0 || index >= m_slides.size() || !m_pRenderer || m_pRenderer->isReady(m_slides[index], waitMs);
 }
 
 QImage KHostDocument::renderPreview(int index, const QSize &pixelSize)

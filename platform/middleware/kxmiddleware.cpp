@@ -11,7 +11,6 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 const IID IID_IKDocumentOpener = {0x44720442, 0x94BF, 0x4940, {0x92, 0x6D, 0x4F, 0x38, 0xFE, 0xCF, 0x2A, 0x47}};
@@ -53,10 +52,9 @@ private:
     IDispatch *m_pApplication = nullptr;
 };
 
-// How often a waiting slide looks whether its renderer is done: soon at first, since a
-// slide drawn ahead is mostly moments away, then less often, for a deck that converts.
-constexpr int FirstReadyPollMs = 1;
-constexpr int ReadyPollMs = 15;
+// How long a waiting slide waits for its renderer between two rounds of events. It
+// takes the slide the moment it is ready, rather than at the next look.
+constexpr int ReadyWaitMs = 15;
 
 // A slide may have to wait for its deck's conversion. Meanwhile the host keeps handling
 // events, so that its windows are drawn and a cancel click arrives.
@@ -65,17 +63,8 @@ void waitUntilReady(IDispatch *slide)
     KHostApplication &host = KHostApplication::instance();
     if (host.isSlideReady(slide) || !QCoreApplication::instance())
         return;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setSingleShot(true);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (host.isSlideReady(slide))
-            loop.quit();
-        else
-            poll.start(qMin(2 * poll.interval(), ReadyPollMs));
-    });
-    poll.start(FirstReadyPollMs);
-    loop.exec();
+    while (!host.isSlideReady(slide, ReadyWaitMs))
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 } // namespace

@@ -4,10 +4,9 @@
 
 #include <QImageIOHandler>
 
-// Writes PNG files with the Up filter on every row and libdeflate, which takes a
-// fraction of the time libpng spends trying every filter on every row, for files of
-// about the same size. 8-bit RGB and RGBA images without text take this road; any
-// other image goes to Qt's own PNG writer, so the pixels Qt reads back never differ.
+// Writes PNG files through the host's encoder (KPngEncoder), or writes the file the host
+// encoded ahead for the very image (KEncodedPictures). Images the encoder does not take
+// go to Qt's own PNG writer.
 class KPngWriteHandler : public QImageIOHandler
 {
 public:
@@ -23,7 +22,5 @@ public:
     QVariant option(ImageOption option) const override;
 
 private:
-    bool writeChunk(const char *type, const uchar *data, size_t size);
-
     int m_nQuality = -1;
 };

@@ -6,6 +6,7 @@
 #include <kenvironmentguard.h>
 #include <khostdocument.h>
 #include <kdeckpackage.h>
+#include <kencodedpictures.h>
 #include <khostsettings.h>
 #include <kpptxreader.h>
 
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void killsConverterOnTimeout();
     void prefetchHandsBackTheSlideAsked_data();
     void prefetchHandsBackTheSlideAsked();
+    void drawsAheadWithinCoresAndMemory_data();
+    void drawsAheadWithinCoresAndMemory();
     void reportsHowTheConverterFailed_data();
     void reportsHowTheConverterFailed();
     void refusesBadSettings_data();
@@ -333,26 +336,31 @@ void TestPdfSlideRenderer::prefetchHandsBackTheSlideAsked_data()
 {
     QTest::addColumn<bool>("converts");
     QTest::addColumn<QVector<KSlideRequest>>("requests");
+    QTest::addColumn<int>("drawnAhead");
     const QSize small(320, 180);
     const QSize large(640, 360);
     QTest::newRow("in order") << true
-        << QVector<KSlideRequest>{{1, small, Qt::red}, {2, small, Qt::green}, {3, small, Qt::blue}, {4, small, Qt::yellow}};
+        << QVector<KSlideRequest>{{1, small, Qt::red}, {2, small, Qt::green}, {3, small, Qt::blue}, {4, small, Qt::yellow}}
+        << 3;
     QTest::newRow("a jump") << true
-        << QVector<KSlideRequest>{{1, small, Qt::red}, {3, small, Qt::blue}, {2, small, Qt::green}, {4, small, Qt::yellow}};
+        << QVector<KSlideRequest>{{1, small, Qt::red}, {3, small, Qt::blue}, {2, small, Qt::green}, {4, small, Qt::yellow}}
+        << 0;
     QTest::newRow("a change of size") << true
-        << QVector<KSlideRequest>{{1, small, Qt::red}, {2, large, Qt::green}, {3, small, Qt::blue}};
+        << QVector<KSlideRequest>{{1, small, Qt::red}, {2, large, Qt::green}, {3, small, Qt::blue}} << 0;
     QTest::newRow("the last slide, then the first") << true
-        << QVector<KSlideRequest>{{3, small, Qt::blue}, {4, small, Qt::yellow}, {1, small, Qt::red}};
+        << QVector<KSlideRequest>{{3, small, Qt::blue}, {4, small, Qt::yellow}, {1, small, Qt::red}} << 1;
     QTest::newRow("a failing conversion") << false
-        << QVector<KSlideRequest>{{1, small, QColor()}, {2, small, QColor()}};
+        << QVector<KSlideRequest>{{1, small, QColor()}, {2, small, QColor()}} << 0;
 }
 
 // The host's renderer draws the next slides while slide n is used; whatever comes next, the
-// picture handed back is the one asked for.
+// picture handed back is the one asked for. A slide drawn ahead comes with its PNG file,
+// encoded on the thread that drew it, which holds the very picture.
 void TestPdfSlideRenderer::prefetchHandsBackTheSlideAsked()
 {
     QFETCH(bool, converts);
     QFETCH(QVector<KSlideRequest>, requests);
+    QFETCH(int, drawnAhead);
     KHostSettings::setValue(KHostSettings::SofficeProgram,
                             converts ? m_strFourPageConverter : m_tempDir.filePath(QStringLiteral("no/such/soffice")));
     KPptxDeck fourSlides;
@@ -373,8 +381,35 @@ void TestPdfSlideRenderer::prefetchHandsBackTheSlideAsked()
         QVERIFY2(!image.isNull(), qPrintable(what + QStringLiteral(": ") + document.renderError()));
         QCOMPARE(image.size(), request.size);
         QVERIFY2(shareNear(image, request.colour) > 0.99, qPrintable(what + QStringLiteral(" is another slide")));
+        const QByteArray png = KEncodedPictures::take(image);
+        if (!png.isEmpty()) {
+            QCOMPARE(QImage::fromData(png, "PNG"), image);
+            --drawnAhead;
+        }
     }
+    QCOMPARE(drawnAhead, 0);
     QCOMPARE(converterRuns().size(), converts ? 1 : 0);
+}
+
+void TestPdfSlideRenderer::drawsAheadWithinCoresAndMemory_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<int>("ahead");
+    QTest::newRow("one core") << QSize(1333, 750) << 1 << 1;
+    QTest::newRow("two cores") << QSize(1333, 750) << 2 << 2;
+    QTest::newRow("a large machine") << QSize(1333, 750) << 64 << 8;
+    QTest::newRow("large slides") << QSize(2560, 1440) << 15 << 4;
+    QTest::newRow("a poster larger than the budget") << QSize(9933, 14043) << 15 << 1;
+}
+
+// One thread per core draws ahead, as long as the pictures waiting stay within their budget.
+void TestPdfSlideRenderer::drawsAheadWithinCoresAndMemory()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, cores);
+    QFETCH(int, ahead);
+    QCOMPARE(KDeckSlideRenderer::slidesAhead(size, cores), ahead);
 }
 
 void TestPdfSlideRenderer::reportsHowTheConverterFailed_data()

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <khosttestmain.h>
 
+#include <kencodedpictures.h>
+#include <kpngencoder.h>
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -93,6 +97,7 @@ private Q_SLOTS:
     void writesThroughTheHostWriter();
     void leavesOtherImagesToQt_data();
     void leavesOtherImagesToQt();
+    void writesTheFileEncodedAhead();
     void reportsAFullDisk();
     void writesPicturesLibreOfficeReads();
 
@@ -116,7 +121,7 @@ void TestPngWriter::writesThroughTheHostWriter_data()
     QTest::newRow("premultiplied alpha") << slideLike(QSize(301, 101), QImage::Format_ARGB32_Premultiplied) << 4;
 }
 
-// Saved as the builder saves, with no format and the default quality.
+// Saved with the default quality, by file name alone and as the builder saves.
 void TestPngWriter::writesThroughTheHostWriter()
 {
     QFETCH(QImage, image);
@@ -129,6 +134,12 @@ void TestPngWriter::writesThroughTheHostWriter()
     // Qt's own writer would choose among the filters row by row; the host's always takes Up.
     const QByteArray filters = rowFilters(contents(path), image.width() * channels);
     QCOMPARE(filters, QByteArray(image.height(), '\2'));
+    // Also the builder's own way: into a file it opened, with the format named.
+    QFile opened(m_folder.filePath(QStringLiteral("temp2.PNG")));
+    QVERIFY(opened.open(QIODevice::WriteOnly));
+    QVERIFY(image.save(&opened, "PNG"));
+    opened.close();
+    QCOMPARE(contents(opened.fileName()), contents(path));
 
     const QImage expected = image.convertToFormat(channels == 4 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const QImage byQt(path);
@@ -162,6 +173,42 @@ void TestPngWriter::leavesOtherImagesToQt()
     QCOMPARE(byQt, image);
     QCOMPARE(byQt.text(QStringLiteral("Title")), image.text(QStringLiteral("Title")));
     QCOMPARE(readWithLibpng(path), image.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The file the host encoded ahead is written for the very picture it was kept for, once,
+// at the default quality; anything else is encoded when it is saved.
+void TestPngWriter::writesTheFileEncodedAhead()
+{
+    const QImage slide = slideLike(QSize(320, 180), QImage::Format_RGB32);
+    const auto encoded = [](const QImage &image) {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        return KPngEncoder::encode(image, -1, &file) ? file.data() : QByteArray();
+    };
+    const auto saved = [this](const QImage &image, int quality) {
+        const QString path = m_folder.filePath(QStringLiteral("ahead.PNG"));
+        QFile::remove(path);
+        return image.save(path, nullptr, quality) ? contents(path) : QByteArray();
+    };
+    // Another picture's file, so that the test sees which one was written.
+    const QByteArray kept = encoded(slideLike(QSize(32, 18), QImage::Format_RGB32));
+    const QByteArray own = encoded(slide);
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(kept != own);
+
+    KEncodedPictures::keep(slide, kept);
+    QCOMPARE(saved(slide, -1), kept);
+    QCOMPARE(saved(slide, -1), own);
+
+    KEncodedPictures::keep(slide, kept);
+    QVERIFY(saved(slide, 100) != kept);
+    QImage changed = slide;
+    changed.setPixel(0, 0, qRgb(1, 2, 3));
+    QVERIFY(saved(changed, -1) != kept);
+    QImage otherResolution = slide;
+    otherResolution.setDotsPerMeterX(slide.dotsPerMeterX() + 1);
+    QVERIFY(saved(otherResolution, -1) != kept);
+    QCOMPARE(saved(slide, -1), kept);
 }
 
 void TestPngWriter::reportsAFullDisk()

@@ -8,6 +8,7 @@
 #include <kpptxreader.h>
 
 #include <QThread>
+#include <QThreadPool>
 
 #include <deque>
 #include <future>
@@ -16,8 +17,10 @@
 // Draws the slides of a deck opened from a file. While the caller works on slide n,
 // slides n + 1 to n + K are already being drawn on K worker threads, since callers
 // mostly go through a deck in order; K follows the cores this process may use and is
-// bounded by the memory the pictures drawn ahead take. prepareInBackground() converts
-// the deck on a thread of its own.
+// bounded by the memory the pictures drawn ahead take. Each worker also encodes its
+// picture as the PNG file the caller will save it as (KEncodedPictures), so that the
+// encoding too spreads over the cores. prepareInBackground() converts the deck on a
+// thread of its own.
 class KDeckSlideRenderer : public KSlideRenderer
 {
 public:
@@ -29,10 +32,14 @@ public:
     QString errorString() const override;
     bool prepare() override;
     void prepareInBackground() override;
-    bool isReady(const KHostSlide &slide) const override;
+    bool isReady(const KHostSlide &slide, int waitMs) const override;
     QImage renderPreview(const KHostDocument &document, const KHostSlide &slide, const QSize &pixelSize) override;
     void cancel() override;
     QStringList lossReport() override;
+
+    // How many slides of pixelSize are drawn ahead, on as many threads, given the cores
+    // this process may use: one per core, bounded in number and in the memory they take.
+    static int slidesAhead(const QSize &pixelSize, int cores);
 
 private:
     void drawAhead(int number, const QSize &pixelSize, double dotsPerInch);
@@ -43,8 +50,16 @@ private:
     std::unique_ptr<QThread> m_pConversion;
     QVector<KPptxSlide> m_slides;
     int m_nSlideCount;
+    struct KDrawnSlide
+    {
+        QImage image;
+        QByteArray png; // empty when it could not be encoded
+    };
     // Slides drawn ahead, in order: slide m_nAheadFirst + i is m_ahead[i].
-    std::deque<std::future<QImage>> m_ahead;
+    std::deque<std::future<KDrawnSlide>> m_ahead;
+    // Threads that stay from one slide to the next, and with them what they allocated.
+    // Declared after m_pages, which their work uses.
+    QThreadPool m_workers;
     int m_nAheadFirst = 0;
     QSize m_aheadSize;
     double m_dAheadDotsPerInch = 0;

@@ -51,8 +51,9 @@ public:
     // options (KPictureResolution), which may keep 96 / scale dots per inch.
     HRESULT renderSlide(IDispatch *slide, float scale, QImage *image);
     // False while rendering the slide object would wait for its deck's conversion or for
-    // a slide being drawn ahead; starts the conversion when nothing has started it yet.
-    bool isSlideReady(IDispatch *slide);
+    // a slide being drawn ahead, after waiting up to waitMs for them; starts the
+    // conversion when nothing has started it yet.
+    bool isSlideReady(IDispatch *slide, int waitMs = 0);
     // Logs once, as warnings, what the pictures drawn since the last call do not carry
     // over of their decks; called when a presentation built of them is saved.
     void logLosses();

@@ -68,8 +68,9 @@ public:
     bool prepareRendering();
     // Starts the renderer's slow work on a thread of its own (KSlideRenderer::prepareInBackground).
     void prepareRenderingInBackground();
-    // False while rendering the slide would wait for background work.
-    bool isRenderReady(int index) const;
+    // False while rendering the slide would wait for background work, after waiting up
+    // to waitMs for it.
+    bool isRenderReady(int index, int waitMs = 0) const;
     // A picture of the slide for the host's window (KSlideRenderer::renderPreview).
     QImage renderPreview(int index, const QSize &pixelSize);
     // Makes the renderer give up at once, from any thread; later renders fail.

@@ -25,8 +25,13 @@ public:
     virtual bool prepare() { return true; }
     // Starts that work in the background instead, so that renders wait less.
     virtual void prepareInBackground() {}
-    // False while renderSlide for the slide would wait for work running in the background.
-    virtual bool isReady(const KHostSlide &) const { return true; }
+    // False while renderSlide for the slide would wait for work running in the background,
+    // after waiting up to waitMs for that work to end.
+    virtual bool isReady(const KHostSlide &, int waitMs) const
+    {
+        Q_UNUSED(waitMs)
+        return true;
+    }
     // A picture of the slide stretched over pixelSize, for the host's own window. It leaves
     // alone what the renderer keeps ready for the next renderSlide call.
     virtual QImage renderPreview(const KHostDocument &document, const KHostSlide &slide, const QSize &pixelSize)
