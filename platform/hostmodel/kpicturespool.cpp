@@ -16,9 +16,16 @@
 
 namespace {
 
-bool keepsPicturesLossless()
+// An option that cannot be read keeps PNG, which loses nothing; keep() reports it.
+bool keepsPicturesLossless(QString *error = nullptr)
 {
-    return KHostSettings::value(KHostSettings::LosslessPictures, false).toBool();
+    bool bLossless = false;
+    QString reason;
+    if (KHostSettings::flag(KHostSettings::LosslessPictures, false, &bLossless, &reason))
+        return bLossless;
+    if (error)
+        *error = reason;
+    return true;
 }
 
 } // namespace
@@ -37,6 +44,12 @@ KPictureSpool::~KPictureSpool()
 
 QString KPictureSpool::keep(const QString &pictureFile, const QString &name, QString *errorMessage)
 {
+    QString optionError;
+    const bool bLossless = keepsPicturesLossless(&optionError);
+    if (!optionError.isEmpty()) {
+        *errorMessage = optionError;
+        return QString();
+    }
     QImageReader reader(pictureFile);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg") {
@@ -51,7 +64,7 @@ QString KPictureSpool::keep(const QString &pictureFile, const QString &name, QSt
                             .arg(pictureFile, QDir::toNativeSeparators(QDir::tempPath()), reason);
         return QString();
     }
-    if (format == "png" && !keepsPicturesLossless()) {
+    if (format == "png" && !bLossless) {
         const QString jpeg = m_folder.filePath(name + QStringLiteral(".compact.jpg"));
         auto choice = std::make_shared<std::packaged_task<QString()>>([this, kept, jpeg] {
             return m_bClosing ? kept : KCompactPicture::choose(kept, jpeg);

@@ -90,6 +90,32 @@ bool number(const char *key, double fallback, double minimum, double maximum, do
     return false;
 }
 
+bool flag(const char *key, bool fallback, bool *result, QString *error)
+{
+    const QVariant setting = value(key);
+    if (!setting.isValid()) {
+        *result = fallback;
+        return true;
+    }
+    // QVariant's own conversion takes every text but "", "0" and "false" as true, so "no"
+    // would turn the option on.
+    const QString text = setting.toString().trimmed().toLower();
+    for (const char *yes : {"true", "yes", "on", "1"}) {
+        if (text == QLatin1String(yes)) {
+            *result = true;
+            return true;
+        }
+    }
+    for (const char *no : {"false", "no", "off", "0"}) {
+        if (text == QLatin1String(no)) {
+            *result = false;
+            return true;
+        }
+    }
+    *error = outOfRange(key, QStringLiteral("true or false (yes or no, on or off, 1 or 0)"), setting);
+    return false;
+}
+
 void setValue(const char *key, const QVariant &value)
 {
     const QWriteLocker locker(&tableLock());

@@ -24,6 +24,8 @@ private slots:
     void keepsCommasInFileValues();
     void missingFileLeavesLayerEmpty();
     void readsWhileTheHostSets();
+    void flagsRefuseWhatIsNeitherYesNorNo_data();
+    void flagsRefuseWhatIsNeitherYesNorNo();
 
 private:
     QString writeFile(const QByteArray &contents);
@@ -34,6 +36,7 @@ private:
 void TestHostSettings::cleanup()
 {
     KHostSettings::reset(KHostSettings::CloudDiskDir);
+    KHostSettings::reset(KHostSettings::LosslessPictures);
     KHostSettings::loadFile(QString());
 }
 
@@ -118,6 +121,45 @@ void TestHostSettings::readsWhileTheHostSets()
     bDone = true;
     reader.join();
     QCOMPARE(nWrongReads.load(), 0);
+}
+
+
+void TestHostSettings::flagsRefuseWhatIsNeitherYesNorNo_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<bool>("bRead");
+    QTest::addColumn<bool>("bExpected");
+    QTest::newRow("unset") << QVariant() << true << true;
+    QTest::newRow("true") << QVariant(true) << true << true;
+    QTest::newRow("Yes") << QVariant(QStringLiteral(" Yes ")) << true << true;
+    QTest::newRow("1") << QVariant(QStringLiteral("1")) << true << true;
+    QTest::newRow("false") << QVariant(false) << true << false;
+    QTest::newRow("no") << QVariant(QStringLiteral("no")) << true << false;
+    QTest::newRow("OFF") << QVariant(QStringLiteral("OFF")) << true << false;
+    QTest::newRow("empty") << QVariant(QString()) << false << false;
+    QTest::newRow("maybe") << QVariant(QStringLiteral("maybe")) << false << false;
+    QTest::newRow("2") << QVariant(QStringLiteral("2")) << false << false;
+}
+
+void TestHostSettings::flagsRefuseWhatIsNeitherYesNorNo()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(bool, bRead);
+    QFETCH(bool, bExpected);
+    KEnvironmentGuard variables;
+    variables.unset("VANTILE_LOSSLESS_PICTURES");
+    if (setting.isValid())
+        KHostSettings::setValue(KHostSettings::LosslessPictures, setting);
+    bool bResult = !bExpected;
+    QString error;
+    // The fallback is true, so an unset key is told apart from one set to false.
+    QCOMPARE(KHostSettings::flag(KHostSettings::LosslessPictures, true, &bResult, &error), bRead);
+    if (bRead) {
+        QCOMPARE(bResult, bExpected);
+    } else {
+        QVERIFY2(error.contains(QLatin1String("lossless_pictures")), qPrintable(error));
+        QVERIFY2(error.contains(setting.toString()), qPrintable(error));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHostSettings)

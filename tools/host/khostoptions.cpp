@@ -38,9 +38,12 @@ QString slidePictures()
     const QString budget = KHostSettings::value(KHostSettings::PictureMegapixels, KPictureResolution::DefaultMegapixels)
                                .toString()
                                .trimmed();
-    const QString storage = KHostSettings::value(KHostSettings::LosslessPictures, false).toBool()
-                                ? label("PNG only")
-                                : label("photographs as JPEG");
+    bool bLossless = false;
+    QString unreadable;
+    const QString storage = !KHostSettings::flag(KHostSettings::LosslessPictures, false, &bLossless, &unreadable)
+                                ? KHostSettings::value(KHostSettings::LosslessPictures).toString()
+                                : bLossless ? label("PNG only")
+                                            : label("photographs as JPEG");
     return label("%1, at most %2 megapixels; %3").arg(density, budget, storage);
 }
 

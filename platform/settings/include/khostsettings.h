@@ -50,6 +50,8 @@ QVariant value(const char *key, const QVariant &fallback = QVariant());
 bool integer(const char *key, qint64 fallback, qint64 minimum, qint64 maximum, qint64 *result, QString *error);
 // The same for a number that need not be whole.
 bool number(const char *key, double fallback, double minimum, double maximum, double *result, QString *error);
+// The same for a yes-or-no option: true, yes, on or 1, and false, no, off or 0, in any case.
+bool flag(const char *key, bool fallback, bool *result, QString *error);
 void setValue(const char *key, const QVariant &value);
 // Forgets an explicit value, so the environment, the file or the fallback applies again.
 void reset(const char *key);
