@@ -6,8 +6,9 @@
 
 class QImage;
 
-// Baseline JPEG through libjpeg, which, unlike Qt's writer, lets colour be kept at full
-// resolution: halving it smears coloured text and thin coloured lines.
+// Progressive JPEG through libjpeg, which, unlike Qt's writer, lets colour be kept at full
+// resolution (halving it smears coloured text and thin coloured lines) and fits the
+// Huffman tables to the picture.
 namespace KJpegEncoder {
 
 enum class Chroma { Halved, Full };

@@ -24,11 +24,11 @@ QImage translucentPhoto()
     return image;
 }
 
-// The sampling factors of a JPEG's first component: 0x22 for colour at half resolution
-// in both directions, 0x11 for full resolution.
+// The sampling factors of a progressive JPEG's first component: 0x22 for colour at half
+// resolution in both directions, 0x11 for full resolution; -1 for no progressive frame.
 int lumaSampling(const QByteArray &jpeg)
 {
-    const int frame = jpeg.indexOf("\xff\xc0");
+    const int frame = jpeg.indexOf("\xff\xc2");
     return frame < 0 || frame + 11 >= jpeg.size() ? -1 : uchar(jpeg[frame + 11]);
 }
 
