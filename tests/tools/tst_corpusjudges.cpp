@@ -41,8 +41,12 @@ void TestCorpusJudges::judgesAgree()
     QTemporaryDir work;
     QVERIFY(work.isValid());
 
+    // Whether a picture is the slide does not depend on its density, and LibreOffice draws
+    // both decks for the judges at the export's own size: at 96 dpi the whole corpus costs
+    // less than half of what it does at the preset. Densities have their own judge.
     QProcess exporter;
-    exporter.start(QStringLiteral(VANTILE_EXPORT_PROGRAM), {deck, QStringLiteral("--dir"), work.path()});
+    exporter.start(QStringLiteral(VANTILE_EXPORT_PROGRAM),
+                   {deck, QStringLiteral("--dir"), work.path(), QStringLiteral("--dpi"), QStringLiteral("96")});
     QVERIFY(exporter.waitForFinished(600000));
     QVERIFY2(exporter.exitStatus() == QProcess::NormalExit && exporter.exitCode() == 0,
              exporter.readAllStandardError().constData());
