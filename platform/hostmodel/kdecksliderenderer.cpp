@@ -15,14 +15,17 @@ namespace {
 
 // More threads than this gained nothing measurable, and each keeps a copy of the PDF open.
 constexpr int MaxDrawingThreads = 8;
-// What the slides drawn ahead may take together.
-constexpr qint64 AheadBudgetBytes = 64 * 1024 * 1024;
+// What the slides drawn ahead may take together, with their encoding.
+constexpr qint64 AheadBudgetBytes = 96 * 1024 * 1024;
+// A slide drawn ahead takes 4 bytes a pixel, and while it is encoded about as much again
+// for its filtered rows and their compressed form.
+constexpr qint64 AheadBytesPerPixel = 8;
 
 } // namespace
 
 int KDeckSlideRenderer::slidesAhead(const QSize &pixelSize, int cores)
 {
-    const qint64 slideBytes = qMax<qint64>(1, qint64(pixelSize.width()) * pixelSize.height() * 4);
+    const qint64 slideBytes = qMax<qint64>(1, qint64(pixelSize.width()) * pixelSize.height() * AheadBytesPerPixel);
     const int byMemory = int(qBound<qint64>(1, AheadBudgetBytes / slideBytes, MaxDrawingThreads));
     return qBound(1, qMin(cores, MaxDrawingThreads), byMemory);
 }
@@ -67,30 +70,35 @@ QImage KDeckSlideRenderer::renderSlide(const KHostDocument &, const KHostSlide &
                                        const QSize &pixelSize, double dotsPerInch)
 {
     const int number = slide.nSourceNumber;
+    // Any other slide than the next one drawn ahead starts the workers over from it, so
+    // that it is drawn and encoded beside the ones after it.
+    if (m_ahead.empty() || m_nAheadFirst != number || m_aheadSize != pixelSize || m_dAheadDotsPerInch != dotsPerInch) {
+        dropAhead();
+        m_nAheadFirst = number;
+        m_aheadSize = pixelSize;
+        m_dAheadDotsPerInch = dotsPerInch;
+        if (number >= 1)
+            drawAhead();
+    }
     KDrawnSlide drawn;
-    if (!m_ahead.empty() && m_nAheadFirst == number && m_aheadSize == pixelSize && m_dAheadDotsPerInch == dotsPerInch) {
+    if (!m_ahead.empty()) { // none for a slide outside the deck
         drawn = m_ahead.front().get();
         m_ahead.pop_front();
         ++m_nAheadFirst;
-    } else {
-        dropAhead();
     }
-    // A slide that failed ahead is drawn again, so that errorString() tells about it.
+    // A slide that failed on a worker is drawn again, so that errorString() tells about it.
     if (drawn.image.isNull())
         drawn.image = m_pages.renderSlide(number, pixelSize, dotsPerInch);
     KEncodedPictures::keep(drawn.image, drawn.png);
     if (!drawn.image.isNull())
-        drawAhead(number, pixelSize, dotsPerInch);
+        drawAhead();
     return drawn.image;
 }
 
-void KDeckSlideRenderer::drawAhead(int number, const QSize &pixelSize, double dotsPerInch)
+void KDeckSlideRenderer::drawAhead()
 {
-    if (m_ahead.empty()) {
-        m_nAheadFirst = number + 1;
-        m_aheadSize = pixelSize;
-        m_dAheadDotsPerInch = dotsPerInch;
-    }
+    const QSize pixelSize = m_aheadSize;
+    const double dotsPerInch = m_dAheadDotsPerInch;
     const int ahead = slidesAhead(pixelSize, availableCores());
     m_workers.setMaxThreadCount(ahead);
     for (int next = m_nAheadFirst + int(m_ahead.size()); int(m_ahead.size()) < ahead && next <= m_nSlideCount; ++next) {

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Real decks through the whole export, next to LibreOffice plus pdftoppm on the same deck.
-//   QT_QPA_PLATFORM=offscreen bench_export [--runs N] [--keep DIR] [--exporter PROGRAM] DECK.pptx ...
+//   QT_QPA_PLATFORM=offscreen bench_export [--runs N] [--keep DIR] [--exporter PROGRAM] [--export-only]
+//                                          DECK.pptx ...
 // Run it under `taskset -c 0,1` for two cores; every program it starts inherits the cores.
 // For each deck:
-// - the pieces, one after the other in this process: conversion, drawing, PNG writing by
-//   Qt's writer and by the host's (with the files' sizes), spooling and saving;
+// - the pieces, one after the other in this process: conversion (the median of N runs),
+//   drawing, PNG writing by Qt's writer and by the host's (with the files' sizes),
+//   spooling and saving;
 // - the floor: the conversion plus drawing and writing (the host's writer) spread over
 //   the cores;
 // - medians of N runs (default 3): vantile-export with its own peak memory and the peak of
@@ -13,6 +15,7 @@
 //   resolution, and the same PDF drawn by one pdftoppm per core over page ranges at once.
 // With --keep, each export is kept as DIR/<deck>.pptx, so that the pictures of two builds can
 // be compared (compare-exports.sh); --exporter times another build's vantile-export.
+// --export-only measures vantile-export alone, as for its memory against the slide count.
 #include "kprocesscost.h"
 
 #include <hostaccessors.h>
@@ -34,6 +37,7 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -55,10 +59,11 @@ QString mebibytes(double value)
 class KBench
 {
 public:
-    KBench(int runs, const QString &keepDir, const QString &exporter)
+    KBench(int runs, const QString &keepDir, const QString &exporter, bool exportOnly)
         : m_nRuns(runs)
         , m_strKeepDir(keepDir)
         , m_strExporter(exporter)
+        , m_bExportOnly(exportOnly)
         , m_nCores(allowedCores())
     {
         m_pluginLoader.setFileName(QStringLiteral(VANTILE_PNG_WRITER_PLUGIN));
@@ -88,6 +93,7 @@ private:
     const int m_nRuns;
     const QString m_strKeepDir;
     const QString m_strExporter;
+    const bool m_bExportOnly;
     const int m_nCores;
     QPluginLoader m_pluginLoader;
 };
@@ -115,6 +121,18 @@ void KBench::run(const QString &deckPath)
         << size.height() << ", " << m_nCores << " cores\n";
     if (slides == 0)
         return;
+    const QString exports = work.filePath(QStringLiteral("exports"));
+    QDir().mkpath(exports);
+    const auto exportCost = [&] {
+        return measureMedian({{m_strExporter, deckPath, QStringLiteral("--dir"), exports}}, m_nRuns);
+    };
+    if (m_bExportOnly) {
+        const KProcessCost exported = exportCost();
+        out << "  vantile-export " << format(exported.dSeconds, slides) << ", peak " << mebibytes(exported.dPeakMiB)
+            << ", LibreOffice's peak " << mebibytes(exported.dDescendantMiB) << '\n';
+        out.flush();
+        return;
+    }
 
     // The pieces, one after the other, without the overlap the host adds.
     QElapsedTimer timer;
@@ -122,15 +140,28 @@ void KBench::run(const QString &deckPath)
     qint64 qtBytes = 0, hostBytes = 0;
     QVector<KPptxPictureSlide> spooled;
     {
+        // The first render is the conversion plus one ordinary page. The conversion, the
+        // largest piece of a small deck, is the median of as many runs as the export's.
+        QImage first;
+        double onePage = 0;
+        const auto convert = [&](KPdfSlideRenderer &renderer) {
+            timer.start();
+            first = renderer.renderSlide(1, size, dpi);
+            const double firstSlide = timer.elapsed() / 1000.0;
+            timer.restart();
+            renderer.renderSlide(1, size, dpi);
+            onePage = timer.elapsed() / 1000.0;
+            return firstSlide - onePage;
+        };
+        QVector<double> conversions;
+        for (int run = 1; run < m_nRuns; ++run) {
+            KPdfSlideRenderer again(deckPath, slides);
+            conversions.append(convert(again));
+        }
         KPdfSlideRenderer renderer(deckPath, slides);
-        timer.start();
-        const QImage first = renderer.renderSlide(1, size, dpi);
-        const double firstSlide = timer.elapsed() / 1000.0;
-        timer.restart();
-        renderer.renderSlide(1, size, dpi);
-        const double onePage = timer.elapsed() / 1000.0;
-        // The first render is the conversion plus one ordinary page.
-        conversion = firstSlide - onePage;
+        conversions.append(convert(renderer));
+        std::sort(conversions.begin(), conversions.end());
+        conversion = conversions[conversions.size() / 2];
         for (int number = 1; number <= slides; ++number) {
             timer.restart();
             const QImage page = number == 1 ? first : renderer.renderSlide(number, size, dpi);
@@ -166,9 +197,7 @@ void KBench::run(const QString &deckPath)
         << "\n  floor          " << format(floor, slides) << '\n';
     out.flush();
 
-    const QString exports = work.filePath(QStringLiteral("exports"));
-    QDir().mkpath(exports);
-    const KProcessCost exported = measureMedian({{m_strExporter, deckPath, QStringLiteral("--dir"), exports}}, m_nRuns);
+    const KProcessCost exported = exportCost();
     const QString profile = QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
     const KProcessCost converted = measureMedian(
         {{KHostSettings::value(KHostSettings::SofficeProgram, QStringLiteral("soffice")).toString(),
@@ -219,16 +248,19 @@ int main(int argc, char **argv)
     int runs = 3;
     QString keepDir;
     QString exporter = QStringLiteral(VANTILE_EXPORT_PROGRAM);
+    bool exportOnly = false;
     while (arguments.size() >= 2 && arguments.first().startsWith(QLatin1String("--"))) {
         const QString option = arguments.takeFirst();
-        if (option == QLatin1String("--runs"))
+        if (option == QLatin1String("--export-only"))
+            exportOnly = true;
+        else if (option == QLatin1String("--runs"))
             runs = qMax(1, arguments.takeFirst().toInt());
         else if (option == QLatin1String("--keep"))
             keepDir = arguments.takeFirst();
         else if (option == QLatin1String("--exporter"))
             exporter = arguments.takeFirst();
     }
-    KBench bench(runs, keepDir, exporter);
+    KBench bench(runs, keepDir, exporter, exportOnly);
     if (!bench.hasHostWriter())
         return 1;
     for (const QString &deck : arguments)

@@ -4,7 +4,8 @@
 # The export's figures on the benchmark decks, on two cores and on all of them:
 #   tests/bench/run-export-bench.sh BUILD_DIR [KEEP_DIR [EXPORTER]]
 # The decks: AutoShapes (187 slides), a generated 200-slide deck, 2411-Performance_Up and
-# the corpus's largest chart deck. With KEEP_DIR the exports are kept in KEEP_DIR/2 and
+# the corpus's largest chart deck; then vantile-export alone on generated decks of 20,
+# 200 and 1000 slides, for its memory against the slide count. With KEEP_DIR the exports are kept in KEEP_DIR/2 and
 # KEEP_DIR/all for compare-exports.sh; EXPORTER times another build's vantile-export.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -32,3 +33,9 @@ for cores in 2 all; do
     "$build/tests/bench/bench_export" "${options[@]}" "${decks[@]}"
   fi
 done
+echo "== memory in slide count, all cores"
+for slides in 20 1000; do
+  "$top/tools/sample/make-sample-deck.py" --slides $slides "$work/generated-$slides.pptx" >/dev/null 2>&1
+done
+"$build/tests/bench/bench_export" --export-only ${exporter:+--exporter "$exporter"} \
+  "$work/generated-20.pptx" "$work/generated-200.pptx" "$work/generated-1000.pptx"

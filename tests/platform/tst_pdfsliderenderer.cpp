@@ -122,6 +122,7 @@ private Q_SLOTS:
     void killsConverterOnTimeout();
     void prefetchHandsBackTheSlideAsked_data();
     void prefetchHandsBackTheSlideAsked();
+    void refusesSlidesOutsideTheDeck();
     void drawsAheadWithinCoresAndMemory_data();
     void drawsAheadWithinCoresAndMemory();
     void reportsHowTheConverterFailed_data();
@@ -336,31 +337,27 @@ void TestPdfSlideRenderer::prefetchHandsBackTheSlideAsked_data()
 {
     QTest::addColumn<bool>("converts");
     QTest::addColumn<QVector<KSlideRequest>>("requests");
-    QTest::addColumn<int>("drawnAhead");
     const QSize small(320, 180);
     const QSize large(640, 360);
     QTest::newRow("in order") << true
-        << QVector<KSlideRequest>{{1, small, Qt::red}, {2, small, Qt::green}, {3, small, Qt::blue}, {4, small, Qt::yellow}}
-        << 3;
+        << QVector<KSlideRequest>{{1, small, Qt::red}, {2, small, Qt::green}, {3, small, Qt::blue}, {4, small, Qt::yellow}};
     QTest::newRow("a jump") << true
-        << QVector<KSlideRequest>{{1, small, Qt::red}, {3, small, Qt::blue}, {2, small, Qt::green}, {4, small, Qt::yellow}}
-        << 0;
+        << QVector<KSlideRequest>{{1, small, Qt::red}, {3, small, Qt::blue}, {2, small, Qt::green}, {4, small, Qt::yellow}};
     QTest::newRow("a change of size") << true
-        << QVector<KSlideRequest>{{1, small, Qt::red}, {2, large, Qt::green}, {3, small, Qt::blue}} << 0;
+        << QVector<KSlideRequest>{{1, small, Qt::red}, {2, large, Qt::green}, {3, small, Qt::blue}};
     QTest::newRow("the last slide, then the first") << true
-        << QVector<KSlideRequest>{{3, small, Qt::blue}, {4, small, Qt::yellow}, {1, small, Qt::red}} << 1;
+        << QVector<KSlideRequest>{{3, small, Qt::blue}, {4, small, Qt::yellow}, {1, small, Qt::red}};
     QTest::newRow("a failing conversion") << false
-        << QVector<KSlideRequest>{{1, small, QColor()}, {2, small, QColor()}} << 0;
+        << QVector<KSlideRequest>{{1, small, QColor()}, {2, small, QColor()}};
 }
 
 // The host's renderer draws the next slides while slide n is used; whatever comes next, the
-// picture handed back is the one asked for. A slide drawn ahead comes with its PNG file,
-// encoded on the thread that drew it, which holds the very picture.
+// picture handed back is the one asked for. Each comes with its PNG file, encoded on the
+// thread that drew it, which holds the very picture.
 void TestPdfSlideRenderer::prefetchHandsBackTheSlideAsked()
 {
     QFETCH(bool, converts);
     QFETCH(QVector<KSlideRequest>, requests);
-    QFETCH(int, drawnAhead);
     KHostSettings::setValue(KHostSettings::SofficeProgram,
                             converts ? m_strFourPageConverter : m_tempDir.filePath(QStringLiteral("no/such/soffice")));
     KPptxDeck fourSlides;
@@ -381,14 +378,29 @@ void TestPdfSlideRenderer::prefetchHandsBackTheSlideAsked()
         QVERIFY2(!image.isNull(), qPrintable(what + QStringLiteral(": ") + document.renderError()));
         QCOMPARE(image.size(), request.size);
         QVERIFY2(shareNear(image, request.colour) > 0.99, qPrintable(what + QStringLiteral(" is another slide")));
-        const QByteArray png = KEncodedPictures::take(image);
-        if (!png.isEmpty()) {
-            QCOMPARE(QImage::fromData(png, "PNG"), image);
-            --drawnAhead;
-        }
+        QCOMPARE(QImage::fromData(KEncodedPictures::take(image), "PNG"), image);
     }
-    QCOMPARE(drawnAhead, 0);
     QCOMPARE(converterRuns().size(), converts ? 1 : 0);
+}
+
+// Asked for a slide the deck does not have, the host's renderer says so, whether it was
+// drawing ahead or not.
+void TestPdfSlideRenderer::refusesSlidesOutsideTheDeck()
+{
+    KHostSettings::setValue(KHostSettings::SofficeProgram, m_strFourPageConverter);
+    KPptxDeck fourSlides;
+    fourSlides.slides.resize(4);
+    KDeckSlideRenderer renderer(m_strDeck, fourSlides);
+    const KHostDocument document(QStringLiteral("deck"), 12192000, 6858000, nullptr);
+    for (int number : {4, 5, 0}) {
+        KHostSlide slide;
+        slide.nSourceNumber = number;
+        const QImage image = renderer.renderSlide(document, slide, QSize(320, 180), 0);
+        QCOMPARE(image.isNull(), number != 4);
+        if (image.isNull())
+            QVERIFY2(renderer.errorString().startsWith(QStringLiteral("slide %1 does not exist").arg(number)),
+                     qPrintable(renderer.errorString()));
+    }
 }
 
 void TestPdfSlideRenderer::drawsAheadWithinCoresAndMemory_data()
@@ -399,7 +411,7 @@ void TestPdfSlideRenderer::drawsAheadWithinCoresAndMemory_data()
     QTest::newRow("one core") << QSize(1333, 750) << 1 << 1;
     QTest::newRow("two cores") << QSize(1333, 750) << 2 << 2;
     QTest::newRow("a large machine") << QSize(1333, 750) << 64 << 8;
-    QTest::newRow("large slides") << QSize(2560, 1440) << 15 << 4;
+    QTest::newRow("large slides") << QSize(2560, 1440) << 15 << 3;
     QTest::newRow("a poster larger than the budget") << QSize(9933, 14043) << 15 << 1;
 }
 

@@ -42,7 +42,8 @@ public:
     static int slidesAhead(const QSize &pixelSize, int cores);
 
 private:
-    void drawAhead(int number, const QSize &pixelSize, double dotsPerInch);
+    // Tops the slides being drawn up to slidesAhead(), from m_nAheadFirst on.
+    void drawAhead();
     void dropAhead();
 
     KPdfSlideRenderer m_pages;
