@@ -18,8 +18,8 @@ cat > "$work/fc/fonts.conf" <<CONF
 <fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$work/fc/cache</cachedir></fontconfig>
 CONF
 export QT_QPA_PLATFORM=offscreen
-FONTCONFIG_FILE=$work/fc/fonts.conf "$top/build/tools/vantile-export" "$deck" --dir "$work/before" >/dev/null
-"$top/build/tools/vantile-export" "$deck" --dir "$work/after" >/dev/null
+FONTCONFIG_FILE=$work/fc/fonts.conf "$top/build/tools/vantile-export" "$deck" --lossless --dir "$work/before" >/dev/null
+"$top/build/tools/vantile-export" "$deck" --lossless --dir "$work/after" >/dev/null
 for when in before after; do
   (cd "$work/$when" && unzip -q -o ./*.pptx 'ppt/media/*')
 done
