@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QSaveFile>
 
 #include <cmath>
@@ -27,10 +28,14 @@ namespace KCompactPicture {
 QString choose(const QString &pngPath, const QString &jpegPath)
 {
     const qint64 pngBytes = QFileInfo(pngPath).size();
+    const double limit = double(pngBytes) * MaxJpegShare;
+    // Flat slides (shapes, a few words) make PNGs that no JPEG of their size can undercut:
+    // knowing that from the header spares decoding and encoding them.
+    if (double(KJpegEncoder::leastBytes(QImageReader(pngPath, "PNG").size())) > limit)
+        return pngPath;
     const QImage picture(pngPath, "PNG");
     if (picture.isNull() || picture.hasAlphaChannel() || pngBytes <= 0)
         return pngPath;
-    const double limit = double(pngBytes) * MaxJpegShare;
     for (const KJpegEncoder::Chroma chroma : {KJpegEncoder::Chroma::Halved, KJpegEncoder::Chroma::Full}) {
         const QByteArray jpeg = KJpegEncoder::encode(picture, JpegQuality, chroma);
         // Full colour only ever makes the file larger.

@@ -3,6 +3,7 @@
 #include "kjpegencoder_p.h"
 
 #include <QImage>
+#include <QSize>
 
 #include <csetjmp>
 #include <cstdio>
@@ -82,6 +83,14 @@ QByteArray encode(const QImage &image, int quality, Chroma chroma)
         jpeg = QByteArray(reinterpret_cast<const char *>(bytes), int(size));
     std::free(bytes);
     return jpeg;
+}
+
+qint64 leastBytes(const QSize &size)
+{
+    const auto blocks = [](qint64 width, qint64 height) { return ((width + 7) / 8) * ((height + 7) / 8); };
+    const qint64 luma = blocks(size.width(), size.height());
+    const qint64 chroma = blocks((size.width() + 1) / 2, (size.height() + 1) / 2);
+    return (luma + 2 * chroma) * 2 / 8;
 }
 
 } // namespace KJpegEncoder

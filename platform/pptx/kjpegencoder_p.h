@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 class QImage;
+class QSize;
 
 // Progressive JPEG through libjpeg, which, unlike Qt's writer, lets colour be kept at full
 // resolution (halving it smears coloured text and thin coloured lines) and fits the
@@ -15,5 +16,9 @@ enum class Chroma { Halved, Full };
 
 // The bytes of a JPEG file of the image (alpha dropped); empty if libjpeg fails.
 QByteArray encode(const QImage &image, int quality, Chroma chroma);
+// No file that encode() makes of a picture this size is smaller, whatever its content:
+// the progressive scans spend at least two bits on every 8 x 8 block of every component
+// (the DC symbol and its refinement bit), fewest with colour at half resolution.
+qint64 leastBytes(const QSize &size);
 
 } // namespace KJpegEncoder

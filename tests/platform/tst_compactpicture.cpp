@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which slide pictures go into a package as JPEG, and how close those stay to the PNG.
+#include "kjpegencoder_p.h"
+
 #include <kcompactpicture.h>
 #include <kslidepictures.h>
 
@@ -44,6 +46,8 @@ private slots:
     void choosesJpegOnlyWhereItPays_data();
     void choosesJpegOnlyWhereItPays();
     void unreadableFileStaysAsItIs();
+    void noJpegIsSmallerThanTheLeast_data();
+    void noJpegIsSmallerThanTheLeast();
 };
 
 void TestCompactPicture::psnrOfKnownPairs_data()
@@ -136,6 +140,34 @@ void TestCompactPicture::unreadableFileStaysAsItIs()
     QVERIFY(KSlidePictures::photograph(SlideSize, 2).save(notPicture));
     QCOMPARE(KCompactPicture::choose(notPicture, folder.filePath(QStringLiteral("no/such/folder/slide.jpg"))),
              notPicture);
+}
+
+void TestCompactPicture::noJpegIsSmallerThanTheLeast_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QImage white(1920, 1080, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(Qt::black);
+    QImage odd(17, 9, QImage::Format_RGB32);
+    odd.fill(QColor(200, 30, 60));
+    QTest::newRow("white slide") << white;
+    QTest::newRow("one pixel") << dot;
+    QTest::newRow("odd sides") << odd;
+    QTest::newRow("text") << KSlidePictures::textSlide(QSize(1920, 1080));
+    QTest::newRow("photograph") << KSlidePictures::photograph(SlideSize, 2);
+}
+
+// Pictures whose PNG is smaller than the least JPEG of their size are never tried as
+// JPEG; that must not keep a JPEG that would have qualified out.
+void TestCompactPicture::noJpegIsSmallerThanTheLeast()
+{
+    QFETCH(QImage, picture);
+    const qint64 least = KJpegEncoder::leastBytes(picture.size());
+    for (const auto chroma : {KJpegEncoder::Chroma::Halved, KJpegEncoder::Chroma::Full}) {
+        const QByteArray jpeg = KJpegEncoder::encode(picture, KCompactPicture::JpegQuality, chroma);
+        QVERIFY2(jpeg.size() >= least, qPrintable(QStringLiteral("%1 < %2").arg(jpeg.size()).arg(least)));
+    }
 }
 
 QTEST_MAIN(TestCompactPicture)
