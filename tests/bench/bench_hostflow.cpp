@@ -5,8 +5,9 @@
 // Without decks: the bundled sample, the corpus deck with the most slides and a
 // generated 200-slide deck. For each deck, the median of three runs of each:
 //   - the whole flow in a host process of its own (start, open the deck, wait for its
-//     conversion, the File menu entry point, the export folder, "Start exporting", the
-//     success page) against vantile-export on the same deck, in seconds per slide;
+//     conversion and the thumbnails in view, the File menu entry point, the export
+//     folder, "Start exporting", the success page) against vantile-export on the same
+//     deck, in seconds per slide;
 //   - the time from the entry point to the dialog shown, with the deck already open;
 //   - the peak resident memory of each process (LibreOffice's apart).
 #include "kprocesscost.h"
@@ -14,6 +15,7 @@
 #include <khostmainwindow.h>
 #include <kpluginlibrary.h>
 #include <kpluginuiprobe.h>
+#include <kslidethumbnailview.h>
 
 #include <kcoreapplication.h>
 #include <khostaccount.h>
@@ -85,8 +87,9 @@ int runFlow(const QString &deckPath, const QString &folder, const QString &timeF
         err << error << '\n';
         return 1;
     }
-    const std::shared_ptr<KHostDocument> deck = KHostApplication::instance().activePresentation();
-    if (!processUntil([&] { return isExposed(&window) && deck->isRenderReady(0); }))
+    // Open means converted and shown: the thumbnails in view are drawn, as a user sees
+    // them before reaching for the menu.
+    if (!processUntil([&] { return isExposed(&window) && window.thumbnails()->isUpToDate(); }))
         return 1;
 
     QElapsedTimer entry;
