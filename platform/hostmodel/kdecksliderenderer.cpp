@@ -15,17 +15,22 @@ namespace {
 
 // More threads than this gained nothing measurable, and each keeps a copy of the PDF open.
 constexpr int MaxDrawingThreads = 8;
-// What the slides drawn ahead may take together, with their encoding.
+// What the workers may take together: the slides drawn ahead with their encoding, and
+// the documents they draw from.
 constexpr qint64 AheadBudgetBytes = 96 * 1024 * 1024;
 // A slide drawn ahead takes 4 bytes a pixel, and while it is encoded about as much again
 // for its filtered rows and their compressed form.
 constexpr qint64 AheadBytesPerPixel = 8;
+// A worker's Poppler document keeps the page tree up to the last page it drew, some
+// 6.7 KB a page, so a long deck gets fewer workers rather than more memory.
+constexpr qint64 PageTreeBytesPerSlide = 7 * 1024;
 
 } // namespace
 
-int KDeckSlideRenderer::slidesAhead(const QSize &pixelSize, int cores)
+int KDeckSlideRenderer::slidesAhead(const QSize &pixelSize, int cores, int slideCount)
 {
-    const qint64 slideBytes = qMax<qint64>(1, qint64(pixelSize.width()) * pixelSize.height() * AheadBytesPerPixel);
+    const qint64 slideBytes = qMax<qint64>(1, qint64(pixelSize.width()) * pixelSize.height() * AheadBytesPerPixel
+                                                  + qint64(qMax(0, slideCount)) * PageTreeBytesPerSlide);
     const int byMemory = int(qBound<qint64>(1, AheadBudgetBytes / slideBytes, MaxDrawingThreads));
     return qBound(1, qMin(cores, MaxDrawingThreads), byMemory);
 }
@@ -99,7 +104,7 @@ void KDeckSlideRenderer::drawAhead()
 {
     const QSize pixelSize = m_aheadSize;
     const double dotsPerInch = m_dAheadDotsPerInch;
-    const int ahead = slidesAhead(pixelSize, availableCores());
+    const int ahead = slidesAhead(pixelSize, availableCores(), m_nSlideCount);
     m_workers.setMaxThreadCount(ahead);
     for (int next = m_nAheadFirst + int(m_ahead.size()); int(m_ahead.size()) < ahead && next <= m_nSlideCount; ++next) {
         const auto task = std::make_shared<std::packaged_task<KDrawnSlide()>>([this, pixelSize, dotsPerInch, next] {

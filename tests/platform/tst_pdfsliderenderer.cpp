@@ -407,21 +407,26 @@ void TestPdfSlideRenderer::drawsAheadWithinCoresAndMemory_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("cores");
+    QTest::addColumn<int>("slides");
     QTest::addColumn<int>("ahead");
-    QTest::newRow("one core") << QSize(1333, 750) << 1 << 1;
-    QTest::newRow("two cores") << QSize(1333, 750) << 2 << 2;
-    QTest::newRow("a large machine") << QSize(1333, 750) << 64 << 8;
-    QTest::newRow("large slides") << QSize(2560, 1440) << 15 << 3;
-    QTest::newRow("a poster larger than the budget") << QSize(9933, 14043) << 15 << 1;
+    QTest::newRow("one core") << QSize(1333, 750) << 1 << 50 << 1;
+    QTest::newRow("two cores") << QSize(1333, 750) << 2 << 50 << 2;
+    QTest::newRow("a large machine") << QSize(1333, 750) << 64 << 50 << 8;
+    QTest::newRow("large slides") << QSize(2560, 1440) << 15 << 50 << 3;
+    QTest::newRow("a long deck") << QSize(1333, 750) << 15 << 1000 << 6;
+    QTest::newRow("a very long deck") << QSize(1333, 750) << 15 << 10000 << 1;
+    QTest::newRow("a poster larger than the budget") << QSize(9933, 14043) << 15 << 1 << 1;
 }
 
-// One thread per core draws ahead, as long as the pictures waiting stay within their budget.
+// One thread per core draws ahead, as long as the pictures waiting and the documents they
+// are drawn from stay within their budget.
 void TestPdfSlideRenderer::drawsAheadWithinCoresAndMemory()
 {
     QFETCH(QSize, size);
     QFETCH(int, cores);
+    QFETCH(int, slides);
     QFETCH(int, ahead);
-    QCOMPARE(KDeckSlideRenderer::slidesAhead(size, cores), ahead);
+    QCOMPARE(KDeckSlideRenderer::slidesAhead(size, cores, slides), ahead);
 }
 
 void TestPdfSlideRenderer::reportsHowTheConverterFailed_data()

@@ -38,8 +38,9 @@ public:
     QStringList lossReport() override;
 
     // How many slides of pixelSize are drawn ahead, on as many threads, given the cores
-    // this process may use: one per core, bounded in number and in the memory they take.
-    static int slidesAhead(const QSize &pixelSize, int cores);
+    // this process may use and the deck's length: one per core, bounded in number and in
+    // the memory they take, which a long deck adds to.
+    static int slidesAhead(const QSize &pixelSize, int cores, int slideCount);
 
 private:
     // Tops the slides being drawn up to slidesAhead(), from m_nAheadFirst on.
