@@ -3,6 +3,7 @@
 #include "kpdfsliderenderer.h"
 
 #include "kconverterprocess_p.h"
+#include "kconverterprofile_p.h"
 #include "kdecksanitizer_p.h"
 #include "kpptxlog_p.h"
 #include "kregularfile.h"
@@ -330,6 +331,8 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
                                                   .arg(deck, reason, fullFolderNote(m_pWorkDir->path()));
         return false;
     }
+    const KConverterProfile profile(executable);
+    profile.seed(profileDir);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporaryDir);
 
@@ -368,6 +371,7 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
     const QStringList pdfs = QDir(outputDir).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden);
     if (pdfs.size() == 1) {
         *pdfPath = QDir(outputDir).filePath(pdfs.first());
+        profile.learn(profileDir);
         QDir(profileDir).removeRecursively();
         return true;
     }

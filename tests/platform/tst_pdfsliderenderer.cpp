@@ -135,6 +135,8 @@ private Q_SLOTS:
     void convertsACopyWithoutOutsideLinks();
     void boundsWhatTheCopyReads_data();
     void boundsWhatTheCopyReads();
+    void seedsTheProfileWithTheLearntBuildId_data();
+    void seedsTheProfileWithTheLearntBuildId();
 
     void rendersCorpusDeck_data();
     void rendersCorpusDeck();
@@ -629,6 +631,53 @@ void TestPdfSlideRenderer::boundsWhatTheCopyReads()
     QCOMPARE(slide.isNull(), !reason.isEmpty());
     QVERIFY2(renderer.errorString().contains(reason), qPrintable(renderer.errorString()));
     QCOMPARE(converterRuns().size(), reason.isEmpty() ? 1 : 0);
+}
+
+void TestPdfSlideRenderer::seedsTheProfileWithTheLearntBuildId_data()
+{
+    QTest::addColumn<QByteArray>("written"); // the build id the first conversion's profile gets
+    QTest::addColumn<bool>("learnt");
+    QTest::newRow("an id") << QByteArray("39(Build:1)") << true;
+    QTest::newRow("several lines") << QByteArray("39\n(Build:1)") << false;
+    QTest::newRow("too long for an id") << QByteArray(300, 'x') << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+// A profile without the installation's build id makes LibreOffice start itself twice, so
+// each fresh profile gets the id the last conversion's profile had, and nothing else of it.
+// When the installation changes, the next conversion learns the new id.
+void TestPdfSlideRenderer::seedsTheProfileWithTheLearntBuildId()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(bool, learnt);
+    const QTemporaryDir cache;
+    QVERIFY(cache.isValid());
+    KEnvironmentGuard environment;
+    environment.set("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    const QString id = m_tempDir.filePath(QStringLiteral("installation-id"));
+    const QString profiling = m_tempDir.filePath(QStringLiteral("profiling-soffice"));
+    // Logs what its profile starts with, then writes the installation's id as LibreOffice does.
+    QVERIFY(writeScript(profiling, "for a; do case \"$a\" in -env:UserInstallation=file://*) p=${a#*file://};; esac; done\n"
+                                   "f=\"$p/user/extensions/buildid\"\n"
+                                   "echo \"PROFILE $(cat \"$f\" 2>/dev/null || echo none) $(ls \"$p/user\" | tr '\\n' ' ')\" >> '"
+                                   + m_strLog.toUtf8() + "'\n"
+                                   "mkdir -p \"${f%/*}\" && cp '" + id.toUtf8() + "' \"$f\" && echo used > \"$p/user/other\"\n"
+                                   "exec '" + m_strFakeConverter.toUtf8() + "' \"$@\"\n"));
+    KHostSettings::setValue(KHostSettings::SofficeProgram, profiling);
+    const auto convert = [&](const QByteArray &installationId) {
+        QFile file(id);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(installationId) == installationId.size());
+        file.close();
+        KPdfSlideRenderer renderer(m_strDeck, 2);
+        QVERIFY2(!renderer.renderSlide(1, QSize(32, 18)).isNull(), qPrintable(renderer.errorString()));
+    };
+    convert(written);
+    convert("40(Build:2)");
+    convert("40(Build:2)");
+    const QString second = learnt ? QStringLiteral("PROFILE %1 extensions ").arg(QString::fromLatin1(written))
+                                  : QStringLiteral("PROFILE none ");
+    QCOMPARE(readLines(m_strLog).filter(QStringLiteral("PROFILE ")),
+             QStringList({QStringLiteral("PROFILE none "), second, QStringLiteral("PROFILE 40(Build:2) extensions ")}));
 }
 
 void TestPdfSlideRenderer::rendersCorpusDeck_data()
