@@ -12,17 +12,11 @@
 namespace {
 
 constexpr double EmuPerInch = 914400;
-const QString ScreenDpi = QStringLiteral("screen");
-
-bool isScreen(const QString &value)
-{
-    return value.trimmed().compare(ScreenDpi, Qt::CaseInsensitive) == 0;
-}
 
 // The density picture_dpi asks for; 0 when it holds no valid setting.
 double chosenDpi(const QString &setting, float scale)
 {
-    if (isScreen(setting))
+    if (KPictureResolution::isScreenSetting(setting))
         return 96.0 / double(scale);
     bool ok = false;
     const int dpi = setting.trimmed().toInt(&ok);
@@ -30,6 +24,11 @@ double chosenDpi(const QString &setting, float scale)
 }
 
 } // namespace
+
+bool KPictureResolution::isScreenSetting(const QString &value)
+{
+    return value.trimmed().compare(QLatin1String("screen"), Qt::CaseInsensitive) == 0;
+}
 
 bool KPictureResolution::isDpiSetting(const QString &value)
 {
@@ -42,13 +41,9 @@ bool KPictureResolution::forSlide(qint64 widthEmu, qint64 heightEmu, float scale
     const QVariant setting = KHostSettings::value(KHostSettings::PictureDpi);
     double dpi = setting.isValid() ? chosenDpi(setting.toString(), scale) : DefaultDpi;
     if (!(dpi > 0)) {
-        *error = QStringLiteral("the host option %1 (VANTILE_%2) must be screen or a whole number from %3 to %4, "
-                                "not \"%5\"")
-                     .arg(QLatin1String(KHostSettings::PictureDpi),
-                          QString::fromLatin1(QByteArray(KHostSettings::PictureDpi).toUpper()))
-                     .arg(MinDpi)
-                     .arg(MaxDpi)
-                     .arg(setting.toString());
+        *error = KHostSettings::invalidValue(
+            KHostSettings::PictureDpi,
+            QStringLiteral("screen or a whole number from %1 to %2").arg(MinDpi).arg(MaxDpi));
         return false;
     }
     qint64 megapixels = 0;

@@ -49,14 +49,14 @@ KConverterProfile::KConverterProfile(const QString &executable)
                      + QString::fromLatin1(QCryptographicHash::hash(installation, QCryptographicHash::Sha256).toHex().left(16));
 }
 
-void KConverterProfile::seed(const QString &profileDir) const
+void KConverterProfile::seed(const QString &profileDir)
 {
     if (m_strCacheFile.isEmpty())
         return;
     const QByteArray id = readBuildId(m_strCacheFile);
     const QString target = profileDir + BuildIdPath;
-    if (!id.isEmpty() && QDir().mkpath(QFileInfo(target).path()))
-        writePrivately(target, id);
+    if (!id.isEmpty() && QDir().mkpath(QFileInfo(target).path()) && writePrivately(target, id))
+        m_seededId = id;
 }
 
 void KConverterProfile::learn(const QString &profileDir) const
@@ -64,6 +64,6 @@ void KConverterProfile::learn(const QString &profileDir) const
     if (m_strCacheFile.isEmpty())
         return;
     const QByteArray id = readBuildId(profileDir + BuildIdPath);
-    if (!id.isEmpty() && id != readBuildId(m_strCacheFile) && QDir().mkpath(QFileInfo(m_strCacheFile).path()))
+    if (!id.isEmpty() && id != m_seededId && QDir().mkpath(QFileInfo(m_strCacheFile).path()))
         writePrivately(m_strCacheFile, id);
 }

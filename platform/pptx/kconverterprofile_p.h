@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Lets a conversion's fresh, private LibreOffice profile start LibreOffice once rather than
@@ -17,10 +18,12 @@ public:
     explicit KConverterProfile(const QString &executable);
 
     // Puts the known build id into the new, empty profile folder.
-    void seed(const QString &profileDir) const;
-    // Keeps the build id LibreOffice wrote into the profile it used.
+    void seed(const QString &profileDir);
+    // Keeps the build id LibreOffice wrote into the profile it used, when it is not the
+    // one seed() put there.
     void learn(const QString &profileDir) const;
 
 private:
     QString m_strCacheFile;
+    QByteArray m_seededId;
 };

@@ -331,7 +331,7 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
                                                   .arg(deck, reason, fullFolderNote(m_pWorkDir->path()));
         return false;
     }
-    const KConverterProfile profile(executable);
+    KConverterProfile profile(executable);
     profile.seed(profileDir);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporaryDir);

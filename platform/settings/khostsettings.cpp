@@ -45,75 +45,75 @@ QVariant value(const char *key, const QVariant &fallback)
     return fileValues().value(key, fallback);
 }
 
-namespace {
-
-QString outOfRange(const char *key, const QString &expected, const QVariant &setting)
+QString invalidValue(const char *key, const QString &expected)
 {
     return QStringLiteral("the host option %1 (VANTILE_%2) must be %3, not \"%4\"")
-        .arg(QLatin1String(key), QString::fromLatin1(QByteArray(key).toUpper()), expected, setting.toString());
+        .arg(QLatin1String(key), QString::fromLatin1(QByteArray(key).toUpper()), expected, value(key).toString());
+}
+
+namespace {
+
+// The option as `parse` reads its trimmed text, or the fallback when it is not set; false,
+// with an error saying what it must be, when `parse` refuses it.
+template <typename T, typename Parse>
+bool readOption(const char *key, T fallback, T *result, QString *error, const QString &expected, Parse parse)
+{
+    const QVariant setting = value(key);
+    if (!setting.isValid()) {
+        *result = fallback;
+        return true;
+    }
+    if (parse(setting.toString().trimmed(), result))
+        return true;
+    *error = invalidValue(key, expected);
+    return false;
 }
 
 } // namespace
 
 bool integer(const char *key, qint64 fallback, qint64 minimum, qint64 maximum, qint64 *result, QString *error)
 {
-    const QVariant setting = value(key);
-    if (!setting.isValid()) {
-        *result = fallback;
-        return true;
-    }
-    bool ok = false;
-    const qint64 number = setting.toString().trimmed().toLongLong(&ok);
-    if (ok && number >= minimum && number <= maximum) {
-        *result = number;
-        return true;
-    }
-    *error = outOfRange(key, QStringLiteral("a whole number from %1 to %2").arg(minimum).arg(maximum), setting);
-    return false;
+    return readOption(key, fallback, result, error,
+                      QStringLiteral("a whole number from %1 to %2").arg(minimum).arg(maximum),
+                      [minimum, maximum](const QString &text, qint64 *number) {
+                          bool ok = false;
+                          *number = text.toLongLong(&ok);
+                          return ok && *number >= minimum && *number <= maximum;
+                      });
 }
 
 bool number(const char *key, double fallback, double minimum, double maximum, double *result, QString *error)
 {
-    const QVariant setting = value(key);
-    if (!setting.isValid()) {
-        *result = fallback;
-        return true;
-    }
-    bool ok = false;
-    const double number = setting.toString().trimmed().toDouble(&ok);
-    // Written so that NaN, which compares false with everything, is refused too.
-    if (ok && number >= minimum && number <= maximum) {
-        *result = number;
-        return true;
-    }
-    *error = outOfRange(key, QStringLiteral("a number from %1 to %2").arg(minimum).arg(maximum), setting);
-    return false;
+    return readOption(key, fallback, result, error, QStringLiteral("a number from %1 to %2").arg(minimum).arg(maximum),
+                      [minimum, maximum](const QString &text, double *number) {
+                          bool ok = false;
+                          *number = text.toDouble(&ok);
+                          // Written so that NaN, which compares false with everything, is refused too.
+                          return ok && *number >= minimum && *number <= maximum;
+                      });
 }
 
 bool flag(const char *key, bool fallback, bool *result, QString *error)
 {
-    const QVariant setting = value(key);
-    if (!setting.isValid()) {
-        *result = fallback;
-        return true;
-    }
     // QVariant's own conversion takes every text but "", "0" and "false" as true, so "no"
     // would turn the option on.
-    const QString text = setting.toString().trimmed().toLower();
-    for (const char *yes : {"true", "yes", "on", "1"}) {
-        if (text == QLatin1String(yes)) {
-            *result = true;
-            return true;
-        }
-    }
-    for (const char *no : {"false", "no", "off", "0"}) {
-        if (text == QLatin1String(no)) {
-            *result = false;
-            return true;
-        }
-    }
-    *error = outOfRange(key, QStringLiteral("true or false (yes or no, on or off, 1 or 0)"), setting);
-    return false;
+    return readOption(key, fallback, result, error, QStringLiteral("true or false (yes or no, on or off, 1 or 0)"),
+                      [](const QString &text, bool *on) {
+                          const QString word = text.toLower();
+                          for (const char *yes : {"true", "yes", "on", "1"}) {
+                              if (word == QLatin1String(yes)) {
+                                  *on = true;
+                                  return true;
+                              }
+                          }
+                          for (const char *no : {"false", "no", "off", "0"}) {
+                              if (word == QLatin1String(no)) {
+                                  *on = false;
+                                  return true;
+                              }
+                          }
+                          return false;
+                      });
 }
 
 void setValue(const char *key, const QVariant &value)

@@ -32,7 +32,7 @@ QString label(const char *text)
 QString slidePictures()
 {
     const QString dpi = KHostSettings::value(KHostSettings::PictureDpi, KPictureResolution::DefaultDpi).toString().trimmed();
-    const QString density = dpi.compare(QLatin1String("screen"), Qt::CaseInsensitive) == 0
+    const QString density = KPictureResolution::isScreenSetting(dpi)
                                 ? label("the screen's density")
                                 : label("%1 dpi").arg(dpi);
     const QString budget = KHostSettings::value(KHostSettings::PictureMegapixels, KPictureResolution::DefaultMegapixels)

@@ -27,6 +27,8 @@ struct KPictureResolution
     // option, when an option holds something else than it may.
     static bool forSlide(qint64 widthEmu, qint64 heightEmu, float scale, KPictureResolution *resolution,
                          QString *error);
+    // True for the picture_dpi setting that keeps the caller's own scale.
+    static bool isScreenSetting(const QString &value);
     // True for what picture_dpi may hold: "screen" or a whole number from MinDpi to MaxDpi.
     static bool isDpiSetting(const QString &value);
 };

@@ -52,6 +52,9 @@ bool integer(const char *key, qint64 fallback, qint64 minimum, qint64 maximum, q
 bool number(const char *key, double fallback, double minimum, double maximum, double *result, QString *error);
 // The same for a yes-or-no option: true, yes, on or 1, and false, no, off or 0, in any case.
 bool flag(const char *key, bool fallback, bool *result, QString *error);
+// What the error of an option that holds something else than it may says, such as: the
+// host option picture_dpi (VANTILE_PICTURE_DPI) must be <expected>, not "x".
+QString invalidValue(const char *key, const QString &expected);
 void setValue(const char *key, const QVariant &value);
 // Forgets an explicit value, so the environment, the file or the fallback applies again.
 void reset(const char *key);
