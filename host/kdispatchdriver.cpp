@@ -63,10 +63,16 @@ HRESULT KDispatchDriver::getProperty(const QString &name, VARIANT *result)
 HRESULT KDispatchDriver::getIntProperty(const QString &name, int *out)
 {
     KScopedVariant result;
-    const HRESULT hr = getProperty(name, result.get());
+    HRESULT hr = getProperty(name, result.get());
     if (FAILED(hr))
         return hr;
-    *out = result.value().lVal;
+    // A host may answer with a short, a double or a text of digits: coerced as automation
+    // coerces, and refused when it is no number at all.
+    KScopedVariant integer;
+    hr = VariantChangeType(integer.get(), result.get(), 0, VT_I4);
+    if (FAILED(hr))
+        return hr;
+    *out = integer.value().lVal;
     return S_OK;
 }
 

@@ -76,6 +76,8 @@ private slots:
     void putTriesByReferenceFirstForObjects();
     void invokeMethodNLaysArgumentsOutLastFirst();
     void propertiesOfTheWrongTypeYieldTheirCodes();
+    void integerPropertiesAreCoerced_data();
+    void integerPropertiesAreCoerced();
     void unknownNameIsNotInvoked();
     void driverReleasesItsReference();
     void driversMoveTheirReference();
@@ -179,6 +181,42 @@ void TestKDispatchDriver::propertiesOfTheWrongTypeYieldTheirCodes()
     QCOMPARE(count, 42);
 }
 
+void TestKDispatchDriver::integerPropertiesAreCoerced_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("short") << int(VT_I2) << QVariant(7) << int(S_OK) << 7;
+    QTest::newRow("double") << int(VT_R8) << QVariant(3.0) << int(S_OK) << 3;
+    QTest::newRow("text of digits") << int(VT_BSTR) << QVariant(QStringLiteral("12")) << int(S_OK) << 12;
+    QTest::newRow("text") << int(VT_BSTR) << QVariant(QStringLiteral("many")) << int(DISP_E_TYPEMISMATCH) << -1;
+    QTest::newRow("nothing") << int(VT_EMPTY) << QVariant() << int(DISP_E_TYPEMISMATCH) << -1;
+}
+
+void TestKDispatchDriver::integerPropertiesAreCoerced()
+{
+    QFETCH(int, type);
+    QFETCH(QVariant, value);
+    QFETCH(int, result);
+    QFETCH(int, expected);
+    KRecordingDispatch object;
+    KDispatchDriver driver;
+    object.AddRef();
+    *driver.receive() = &object;
+    KScopedVariant answer = type == VT_BSTR ? KScopedVariant::text(value.toString()) : KScopedVariant();
+    answer.get()->vt = VARTYPE(type);
+    if (type == VT_I2)
+        answer.get()->iVal = SHORT(value.toInt());
+    else if (type == VT_R8)
+        answer.get()->dblVal = value.toDouble();
+    object.m_answer = *answer.get();
+
+    int count = -1;
+    QCOMPARE(int(driver.getIntProperty(QStringLiteral("Count"), &count)), result);
+    QCOMPARE(count, expected);
+}
+
 void TestKDispatchDriver::unknownNameIsNotInvoked()
 {
     KRecordingDispatch object;
@@ -271,6 +309,10 @@ void TestKDispatchDriver::textsAreFreedUnlessReleased()
     QVERIFY(moved.isNull());
     QCOMPARE(QString::fromUtf16(handed), QStringLiteral("Deck \u00e9"));
     SysFreeString(handed);
+
+    const QString withNul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    KScopedBstr whole(withNul);
+    QCOMPARE(QString::fromUtf16(whole.get(), int(SysStringLen(whole.get()))), withNul);
 }
 
 QTEST_GUILESS_MAIN(TestKDispatchDriver)
