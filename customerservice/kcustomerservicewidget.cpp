@@ -9,6 +9,7 @@
 #include "postquestionevent.h"
 #include "scalestylesheet.h"
 
+#include <fittotext.h>
 #include <kdpiscaling.h>
 #include <usageevents.h>
 
@@ -152,6 +153,9 @@ void KCustomerServiceWidget::initUI()
     actions->addSpacing(dpiScaledInt(24));
     layout->addLayout(actions);
     layout->addStretch();
+    // Larger where the texts of a language need it, and centred again.
+    growToContents(this);
+    follow->updatePosition();
 }
 
 QPushButton *KCustomerServiceWidget::createTopicButton(const QString &objectName, const QString &label,

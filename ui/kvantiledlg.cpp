@@ -11,6 +11,7 @@
 #include <buildimagepresentation.h>
 #include <cloudhelper.h>
 #include <elapsedsecondstext.h>
+#include <fittotext.h>
 #include <hostaccessors.h>
 #include <kdpiscaling.h>
 #include <klocalizedresources.h>
@@ -23,7 +24,6 @@
 
 #include <kliteshadowborder.h>
 
-#include <QButtonGroup>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -144,16 +145,23 @@ QWidget *newAdvantagesStrip(QWidget *parent)
         layout->addWidget(text, 0, Qt::AlignVCenter);
     }
     layout->addStretch();
+    fixSizeToText(strip, dpiScaledSize(576, 37));
     return strip;
 }
 
-// Slide `index` drawn by the host, stretched to `size`; null when the host drew nothing.
+// Slide `index` drawn by the host, fitted into `size` with its own shape, centred on
+// white; null when the host drew nothing.
 QPixmap slideThumbnail(int index, const QSize &size)
 {
     const QImage slide = exportSlideImage(index);
     if (slide.isNull())
         return QPixmap();
-    return QPixmap::fromImage(slide).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage fitted = slide.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap thumbnail(size);
+    thumbnail.fill(Qt::white);
+    QPainter painter(&thumbnail);
+    painter.drawImage((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2, fitted);
+    return thumbnail;
 }
 
 } // namespace
@@ -214,6 +222,20 @@ void KVantileDlg::initUI()
 
     layout->addWidget(titleBar);
     layout->addWidget(m_pStackedWidget);
+    resizeForPage(0, dpiScaledSize(640, 480));
+}
+
+void KVantileDlg::resizeForPage(int index, const QSize &leastSize)
+{
+    // Each page has its own size, so the stack's minimum (that of its largest page)
+    // is not asked: only what the title bar and this page need.
+    const auto *titleBar = findChild<KVantileTitleWidget *>();
+    const QSize page = m_pStackedWidget->widget(index)->minimumSizeHint();
+    // The stack's frame is its top border.
+    QSize needed(page.width(), page.height() + m_pStackedWidget->frameWidth());
+    if (titleBar)
+        needed = QSize(qMax(needed.width(), titleBar->minimumSizeHint().width()), needed.height() + titleBar->height());
+    resize(grownToContents(leastSize, needed));
 }
 
 void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
@@ -259,9 +281,9 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
 
     m_pCloudRadio = new QRadioButton(tr("Backup to cloud disk"), page);
     m_pCloudRadio->setObjectName(QStringLiteral("cloudRadio"));
-    // Qt lets a click clear a radio button that has no sibling to hand over to; in an
-    // exclusive group of its own it stays selected once chosen.
-    (new QButtonGroup(m_pCloudRadio))->addButton(m_pCloudRadio);
+    // A second click takes the choice back, so a slip of the mouse never sends the
+    // user's deck to the cloud.
+    m_pCloudRadio->setAutoExclusive(false);
     m_pCloudRadio->setStyleSheet(KDialogStyles::cloudOption());
     auto *cloudRow = new QHBoxLayout;
     cloudRow->setContentsMargins(dpiScaledMargins(64, 0, 0, 0));
@@ -311,6 +333,8 @@ QWidget *KVantileDlg::initHomePreview(QWidget *parent)
         first->setPixmap(slideThumbnail(1, first->size()));
         layout->addWidget(first, 0, Qt::AlignCenter);
     }
+    // As wide as the advantages need.
+    fixSizeToText(preview, dpiScaledSize(576, 300));
     return preview;
 }
 
@@ -432,7 +456,7 @@ void KVantileDlg::onExportClicked()
     }
     if (!m_pStackedWidget)
         return;
-    resize(dpiScaledSize(580, 436));
+    resizeForPage(2, dpiScaledSize(580, 436));
     m_pStackedWidget->setCurrentIndex(2);
     Params failed{{UsageKey::Outcome, UsageValue::Fail}, {UsageKey::Time, elapsedSecondsText(m_dExportStartMs)}};
     postUsageEvent(UsageEvent::EndExport, failed, false);
@@ -493,7 +517,7 @@ void KVantileDlg::onFailBackClicked()
     postUsageEvent(UsageEvent::ClickButton, params, true);
     if (!m_pStackedWidget)
         return;
-    resize(dpiScaledSize(640, 480));
+    resizeForPage(0, dpiScaledSize(640, 480));
     m_pStackedWidget->setCurrentIndex(0);
 }
 

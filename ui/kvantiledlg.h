@@ -61,6 +61,9 @@ private:
     QString cloudLocationText() const;
     // True when the output was written.
     bool doExport();
+    // The size of the dialog showing page `index`: the page's least size, or more where
+    // its texts need it, up to the screen.
+    void resizeForPage(int index, const QSize &leastSize);
     // Puts a directory into the field, its beginning in view.
     void setExportDirectory(const QString &directory);
 

@@ -5,6 +5,7 @@
 #include "kfeedbacklink.h"
 
 #include <kcustomserassistant.h>
+#include <fittotext.h>
 #include <kdpiscaling.h>
 #include <kpluginname.h>
 #include <kresourcepaths.h>
@@ -51,10 +52,10 @@ void KVantileTitleWidget::initUI()
 
     auto *title = new QLabel(tr("Export to graph ppt"), this);
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFixedSize(dpiScaledSize(128, 24));
     title->setStyleSheet(QStringLiteral("QLabel{color:#333333;font-size:%1px;font-family:'Microsoft YaHei'; "
                                         "font-weight: bold; background-color:#ffffff;}")
-                             .arg(dpiStyleNumber(18)));
+                             .arg(dpiStyleFontSize(18)));
+    fixSizeToText(title, dpiScaledSize(128, 24));
 
     auto *closeButton = new QPushButton(this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -75,15 +76,16 @@ void KVantileTitleWidget::initUI()
         QStringLiteral("QPushButton{color:#666666; font-size:%1px; text-align: left;font-family:'Microsoft YaHei';"
                        "border: none;}QPushButton{color:#666666; background-color:#ffffff;}"
                        "QPushButton:hover{color:#FF7E2F;}QPushButton:pressed{color:#EC6226;}")
-            .arg(dpiStyleNumber(12)));
+            .arg(dpiStyleFontSize(12)));
     connect(customerLink, &QPushButton::clicked, this, &KVantileTitleWidget::onCustomerClicked);
 
     auto *feedbackButton = new QPushButton(this);
     feedbackButton->setObjectName(QStringLiteral("feedbackButton"));
-    feedbackButton->setFixedSize(dpiScaledSize(50, 24));
     feedbackButton->setIcon(QIcon(getIconPath(QStringLiteral("feedback"), QStringLiteral(".svg"))));
     feedbackButton->setText(tr("Feedback"));
     feedbackButton->setStyleSheet(flatButtonStyleSheet());
+    // Wide enough for the icon beside the text, whatever the language.
+    fixSizeToText(feedbackButton, dpiScaledSize(50, 24));
     connect(feedbackButton, &QPushButton::clicked, this, &KVantileTitleWidget::onFeedbackClicked);
 
     layout->addWidget(icon, 0, Qt::AlignVCenter);

@@ -15,6 +15,7 @@
 #include <khostsettings.h>
 #include <kpicturedeck.h>
 #include <kscalefactorguard.h>
+#include <ktranslationguard.h>
 #include <kuserinfo.h>
 
 #include <QDateTime>
@@ -225,6 +226,9 @@ void TestExportJob::startButtonRunsTheExport()
 
     if (!signedIn)
         KHostSettings::setValue(KHostSettings::SignedInUser, QString());
+    // The sizes were drawn for the Chinese texts; other languages may take more room.
+    const KTranslationGuard chinese(QStringLiteral("zh_CN"));
+    QVERIFY(chinese.isLoaded());
     QPointer<KVantileDlg> dialog;
     KFakeDeck deck;
     deck.onRender = [&dialog, cancelAtSlide](int slide) {
@@ -296,7 +300,7 @@ void TestExportJob::startButtonRunsTheExport()
     QCOMPARE(dialog->findChild<QLabel *>("fileNameLabel")->text(), left.first());
     QCOMPARE(dialog->findChild<QLabel *>("cloudTitleLabel")->isVisible(), backUp);
     QCOMPARE(button(dialog, "cloudPathButton")->isVisible(), backUp);
-    QCOMPARE(button(dialog, "cloudPathButton")->text(), "Orra Disk\\App\\Export graph ppt\\" + left.first());
+    QCOMPARE(button(dialog, "cloudPathButton")->text(), "Orra云盘\\应用\\输出图片PPT\\" + left.first());
     if (backUp) {
         QCOMPARE(requests.first().method, QStringLiteral("uploadFilesToCloud"));
         QVERIFY(requests.first().bytes.contains(QDir::toNativeSeparators(output).toUtf8()));
@@ -317,6 +321,9 @@ void TestExportJob::startButtonRunsTheExport()
 
 void TestExportJob::backReturnsToTheHomePageWithTheChosenFolder()
 {
+    // The sizes were drawn for the Chinese texts; other languages may take more room.
+    const KTranslationGuard chinese(QStringLiteral("zh_CN"));
+    QVERIFY(chinese.isLoaded());
     KFakeDeck().open();
     QPointer<KVantileDlg> dialog = open();
     QVERIFY(dialog);

@@ -124,6 +124,8 @@ void TestVantileDlg::freshDialogShowsTheHomePage()
 {
     QFETCH(double, scale);
     const KScaleFactorGuard scaleFactor(scale);
+    // The sizes were drawn for the Chinese texts; other languages may take more room.
+    KHostSettings::setValue(KHostSettings::UiLanguage, QStringLiteral("zh_CN"));
     const KEventRecorder recorder;
 
     QPointer<KVantileDlg> dialog = KDialogDriver::open();
@@ -139,7 +141,7 @@ void TestVantileDlg::freshDialogShowsTheHomePage()
     QCOMPARE(dialog->windowFlags() & (Qt::Window | Qt::FramelessWindowHint), Qt::Window | Qt::FramelessWindowHint);
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Export Vantile"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("输出图片PPT"));
     QVERIFY(dialog->findChild<KExportLoadingTips *>()->isHidden());
     auto *shadow = dialog->findChild<KLiteShadowBorder *>();
     QVERIFY(shadow);

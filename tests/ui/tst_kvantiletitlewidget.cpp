@@ -8,6 +8,7 @@
 #include <keventrecorder.h>
 #include <khosttestmain.h>
 #include <kscalefactorguard.h>
+#include <ktranslationguard.h>
 
 #include <kcoreapplication.h>
 #include <krtproduct.h>
@@ -211,6 +212,9 @@ void TestVantileTitleWidget::feedbackOpensOneEncodedLink()
 void TestVantileTitleWidget::sizesAndStylesAt150Percent()
 {
     const KScaleFactorGuard scaleFactor(1.5);
+    // The sizes were drawn for the Chinese texts; other languages may take more room.
+    const KTranslationGuard chinese(QStringLiteral("zh_CN"));
+    QVERIFY(chinese.isLoaded());
     KVantileTitleWidget titleBar;
     auto *title = titleBar.findChild<QLabel *>(QStringLiteral("titleLabel"));
     auto *link = titleBar.findChild<QPushButton *>(QStringLiteral("customerLink"));
