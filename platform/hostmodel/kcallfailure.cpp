@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kcallfailure.h"
+
+#include "khostapplication.h"
+
+#include <cstring>
+
+namespace KCallFailure {
+
+void begin()
+{
+    KHostApplication::instance().clearLastError();
+}
+
+HRESULT describe(HRESULT code, EXCEPINFO *info)
+{
+    const QString reason = KHostApplication::instance().lastError();
+    if (SUCCEEDED(code) || !info || reason.isEmpty())
+        return code;
+    std::memset(info, 0, sizeof *info);
+    info->bstrSource = SysAllocString(u"vantile-host");
+    info->bstrDescription = SysAllocString(reinterpret_cast<const OLECHAR *>(reason.utf16()));
+    info->scode = code;
+    return DISP_E_EXCEPTION;
+}
+
+} // namespace KCallFailure
