@@ -137,6 +137,16 @@ QString name()
     return resultText("#999999", 14);
 }
 
+QString reason()
+{
+    return resultText("#666666", 12);
+}
+
+QString notice()
+{
+    return resultText("#E10101", 12);
+}
+
 QString linkButton()
 {
     return QStringLiteral("QPushButton{color:#666666; font-size:%1px; text-align: left;"

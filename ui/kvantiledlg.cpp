@@ -5,6 +5,7 @@
 #include "kdialogstyles.h"
 #include "kdirectorychooser.h"
 #include "kexportcallguard.h"
+#include "kexportfolder.h"
 #include "kexportloadingtips.h"
 #include "kvantiletitlewidget.h"
 
@@ -164,7 +165,61 @@ QPixmap slideThumbnail(int index, const QSize &size)
     return thumbnail;
 }
 
+// Where the next dialog of this host session starts: the folder last chosen, kept in
+// memory only.
+QString &lastChosenFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// What the user reads when a folder cannot take the export, and what to do.
+QString folderProblemText(KFolderProblem problem, const QString &folder)
+{
+    switch (problem) {
+    case KFolderProblem::None:
+        break;
+    case KFolderProblem::NoFolder:
+        return KVantileDlg::tr("No export folder is chosen. Choose a folder.");
+    case KFolderProblem::Missing:
+        return KVantileDlg::tr("The folder %1 does not exist. Choose another folder.").arg(folder);
+    case KFolderProblem::NotAFolder:
+        return KVantileDlg::tr("%1 is not a folder. Choose another folder.").arg(folder);
+    case KFolderProblem::NotWritable:
+        return KVantileDlg::tr("The folder %1 cannot be written. Choose another folder.").arg(folder);
+    case KFolderProblem::NoRoom:
+        return KVantileDlg::tr("There is not enough free space in %1. Free some space or choose another folder.")
+            .arg(folder);
+    }
+    return QString();
+}
+
+// What the user reads when the builder saved nothing.
+QString buildFailureText(const KBuildFailure &failure, const QString &folder)
+{
+    switch (failure.cause) {
+    case KBuildFailure::SlideNotDrawn:
+        return KVantileDlg::tr("Slide %1 could not be drawn. Check the slide and try again.").arg(failure.nSlide);
+    case KBuildFailure::PictureNotWritten:
+        return KVantileDlg::tr("The picture of slide %1 could not be written in %2. Free some space or choose "
+                               "another folder.")
+            .arg(failure.nSlide)
+            .arg(folder);
+    case KBuildFailure::None:
+    case KBuildFailure::HostRefused:
+        break;
+    }
+    if (!failure.strHostReason.isEmpty())
+        return KVantileDlg::tr("%1 Try again, or choose another folder.").arg(failure.strHostReason);
+    return KVantileDlg::tr("The presentation could not be exported. Try again.");
+}
+
 } // namespace
+
+void forgetChosenExportFolder()
+{
+    lastChosenFolder().clear();
+}
 
 KVantileDlg::KVantileDlg(QWidget *parent)
     : QDialog(parent)
@@ -174,6 +229,7 @@ KVantileDlg::KVantileDlg(QWidget *parent)
     connect(m_pLoadingTips, &KExportLoadingTips::closeTips, this, &KVantileDlg::onCancelExport);
     setFocusPolicy(Qt::NoFocus);
     m_strCloudDir = tr("cloud/app/vantile");
+    connect(CloudHelper::instance(), &CloudHelper::loginFinished, this, &KVantileDlg::onLoginFinished);
 
     QHash<QString, QString> params{{UsageKey::Type, UsageValue::ShowHomepage}};
     postUsageEvent(UsageEvent::Show, params, true);
@@ -257,7 +313,7 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     m_pDirEdit->setFixedSize(dpiScaledSize(235, 32));
     m_pDirEdit->setContentsMargins(0, 0, 0, 0);
     m_pDirEdit->setStyleSheet(KDialogStyles::directoryField());
-    setExportDirectory(getPresentationDir());
+    setExportDirectory(lastChosenFolder().isEmpty() ? getPresentationDir() : lastChosenFolder());
     auto *picker = new QPushButton(m_pDirEdit);
     picker->setObjectName(QStringLiteral("selectDirButton"));
     picker->setFixedSize(dpiScaledSize(33, 32));
@@ -290,7 +346,31 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     cloudRow->addWidget(m_pCloudRadio);
     cloudRow->addStretch();
     layout->addLayout(cloudRow);
+
+    m_pHomeNoticeLabel = newLabel(QString(), KDialogStyles::notice(), page);
+    m_pHomeNoticeLabel->setObjectName(QStringLiteral("homeNoticeLabel"));
+    m_pHomeNoticeLabel->setWordWrap(true);
+    m_pHomeNoticeLabel->hide();
+    auto *noticeRow = new QHBoxLayout;
+    noticeRow->setContentsMargins(dpiScaledMargins(64, 4, 0, 0));
+    noticeRow->addWidget(m_pHomeNoticeLabel);
+    layout->addLayout(noticeRow);
     layout->addStretch();
+    checkChosenFolder();
+}
+
+void KVantileDlg::setHomeNotice(const QString &text)
+{
+    m_pHomeNoticeLabel->setText(text);
+    m_pHomeNoticeLabel->setVisible(!text.isEmpty());
+}
+
+void KVantileDlg::checkChosenFolder()
+{
+    // An empty field asks for a folder by itself.
+    const QString folder = m_pDirEdit->text();
+    const KFolderProblem problem = checkExportFolder(folder, getSlideCount());
+    setHomeNotice(problem == KFolderProblem::NoFolder ? QString() : folderProblemText(problem, folder));
 }
 
 QWidget *KVantileDlg::initHomePreview(QWidget *parent)
@@ -381,6 +461,13 @@ void KVantileDlg::initFailPage()
     addResultHead(layout, QStringLiteral("vantile_fail"),
                   newLabel(tr("Export failed"), KDialogStyles::failureHeading(), page))
         ->setObjectName(QStringLiteral("failedPresentationLabel"));
+    m_pFailReasonLabel = newLabel(QString(), KDialogStyles::reason(), page);
+    m_pFailReasonLabel->setObjectName(QStringLiteral("failReasonLabel"));
+    m_pFailReasonLabel->setWordWrap(true);
+    m_pFailReasonLabel->setAlignment(Qt::AlignCenter);
+    m_pFailReasonLabel->setMaximumWidth(dpiScaledInt(516));
+    layout->addSpacing(dpiScaledInt(8));
+    layout->addWidget(m_pFailReasonLabel, 0, Qt::AlignHCenter);
     layout->addStretch();
     QPushButton *backButton = newPrimaryButton(tr("Back"), QStringLiteral("backButton"), page);
     connect(backButton, &QPushButton::clicked, this, &KVantileDlg::onFailBackClicked);
@@ -439,10 +526,28 @@ void KVantileDlg::onExportClicked()
     postUsageEvent(UsageEvent::StartExport, start, true);
     CloudHelper *cloud = CloudHelper::instance();
     if (!cloud->isLogin()) {
+        // The export goes on once the host tells that the user signed in.
+        m_bExportAfterSignIn = true;
+        setHomeNotice(QString());
         cloud->login();
         return;
     }
+    startExport();
+}
 
+void KVantileDlg::onLoginFinished(bool signedIn)
+{
+    if (!m_bExportAfterSignIn)
+        return;
+    m_bExportAfterSignIn = false;
+    if (signedIn && CloudHelper::instance()->isLogin())
+        startExport();
+    else
+        setHomeNotice(tr("Sign in to export."));
+}
+
+void KVantileDlg::startExport()
+{
     const KExportCallGuard exporting(this);
     m_dExportStartMs = nowMs();
     if (m_pLoadingTips)
@@ -456,6 +561,8 @@ void KVantileDlg::onExportClicked()
     }
     if (!m_pStackedWidget)
         return;
+    if (m_pFailReasonLabel)
+        m_pFailReasonLabel->setText(m_strFailReason);
     resizeForPage(2, dpiScaledSize(580, 436));
     m_pStackedWidget->setCurrentIndex(2);
     Params failed{{UsageKey::Outcome, UsageValue::Fail}, {UsageKey::Time, elapsedSecondsText(m_dExportStartMs)}};
@@ -470,19 +577,30 @@ bool KVantileDlg::doExport()
     const QDateTime now = QDateTime::currentDateTime();
     m_strFileName = imagePresentationFileName(getPresentationName(), now);
     m_strOutputPath = imagePresentationPath(directory, m_strFileName);
-    // Without a folder the path would name the root of the drive, and the slide
-    // pictures would land wherever the host happens to run.
-    if (directory.isEmpty())
+    // Before any slide is drawn; an empty folder would name the root of the drive, and
+    // the slide pictures would land wherever the host happens to run.
+    const KFolderProblem problem = checkExportFolder(directory, getSlideCount());
+    if (problem != KFolderProblem::None) {
+        m_strFailReason = folderProblemText(problem, directory);
         return false;
+    }
+    KBuildFailure failure;
     const bool exported = buildImagePresentation(
         directory, &m_strOutputPath,
         [this] {
             if (m_pLoadingTips)
                 m_pLoadingTips->show();
         },
-        [this] { return m_bCancel; });
-    if (!exported)
+        [this] { return m_bCancel; },
+        [this](int slide, int count) {
+            if (m_pLoadingTips)
+                m_pLoadingTips->showSlideProgress(slide, count);
+        },
+        &failure);
+    if (!exported) {
+        m_strFailReason = buildFailureText(failure, directory);
         return false;
+    }
     // The builder takes the next free name when the first one is taken.
     m_strFileName = QFileInfo(m_strOutputPath).fileName();
     if (m_pCloudRadio && m_pCloudRadio->isChecked())
@@ -498,7 +616,9 @@ void KVantileDlg::onSelectDirClicked()
                                                    QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty() || !m_pDirEdit)
         return;
-    setExportDirectory(QDir::toNativeSeparators(chosen));
+    lastChosenFolder() = QDir::toNativeSeparators(chosen);
+    setExportDirectory(lastChosenFolder());
+    checkChosenFolder();
 }
 
 void KVantileDlg::onOpenBtnClicked()

@@ -8,14 +8,20 @@
 
 namespace KCallFailure {
 
-void begin()
+QString begin()
 {
-    KHostApplication::instance().clearLastError();
+    KHostApplication &host = KHostApplication::instance();
+    const QString previous = host.lastError();
+    host.clearLastError();
+    return previous;
 }
 
-HRESULT describe(HRESULT code, EXCEPINFO *info)
+HRESULT describe(HRESULT code, EXCEPINFO *info, const QString &previousError)
 {
-    const QString reason = KHostApplication::instance().lastError();
+    KHostApplication &host = KHostApplication::instance();
+    const QString reason = host.lastError();
+    if (reason.isEmpty() && !previousError.isEmpty())
+        host.restoreLastError(previousError);
     if (SUCCEEDED(code) || !info || reason.isEmpty())
         return code;
     std::memset(info, 0, sizeof *info);

@@ -4,14 +4,18 @@
 
 #include <oleautomation.h>
 
+#include <QString>
+
 // How a failed automation call tells its caller why: the reason a member recorded
 // (KAutomation::fail) goes out as the exception information of Invoke.
 namespace KCallFailure {
 
-// Forgets the reason of an earlier call, so that a reason always belongs to its call.
-void begin();
+// Sets the host's last error aside for the call, so that a reason always belongs to
+// its own call; returns what was set aside.
+QString begin();
 // `code` when the call succeeded, gave no reason or the caller asked for none;
 // otherwise DISP_E_EXCEPTION with `info` holding the reason and `code` as its scode.
-HRESULT describe(HRESULT code, EXCEPINFO *info);
+// A call that gave no reason puts `previousError` back as the host's last error.
+HRESULT describe(HRESULT code, EXCEPINFO *info, const QString &previousError);
 
 } // namespace KCallFailure

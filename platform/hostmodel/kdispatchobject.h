@@ -66,8 +66,9 @@ public:
     HRESULT Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
                    EXCEPINFO *exception, UINT *argumentError) override
     {
-        KCallFailure::begin();
-        return KCallFailure::describe(invokeMember(id, riid, flags, params, result, argumentError), exception);
+        const QString previousError = KCallFailure::begin();
+        return KCallFailure::describe(invokeMember(id, riid, flags, params, result, argumentError), exception,
+                                      previousError);
     }
 
 protected:
