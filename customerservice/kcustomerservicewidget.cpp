@@ -11,10 +11,10 @@
 
 #include <fittotext.h>
 #include <kdpiscaling.h>
+#include <openlink.h>
 #include <usageevents.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDesktopWidget>
 #include <QFile>
 #include <QHBoxLayout>
@@ -198,7 +198,7 @@ void KCustomerServiceWidget::onOpenUrlLink()
     if (!button)
         return;
     const QString link = button->property("url_link").toString();
-    QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
+    openLink(QUrl(link, QUrl::TolerantMode), qobject_cast<QWidget *>(sender()));
     if (link == KCustomerServiceLinks::unsatisfiedTopic())
         postQuestionEvent(UsageValue::Unsatisfied);
     else if (link == KCustomerServiceLinks::purchaseRecord())

@@ -7,6 +7,7 @@
 #include <kcustomserassistant.h>
 #include <fittotext.h>
 #include <kdpiscaling.h>
+#include <openlink.h>
 #include <kpluginname.h>
 #include <kresourcepaths.h>
 #include <postusageevent.h>
@@ -15,7 +16,6 @@
 #include <kcoreapplication.h>
 #include <krtproduct.h>
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -132,8 +132,9 @@ void KVantileTitleWidget::onFeedbackClicked()
 {
     QHash<QString, QString> params{{UsageKey::UserClick, UsageValue::Feedback}};
     postUsageEvent(UsageEvent::ClickButton, params, true);
-    QDesktopServices::openUrl(feedbackUrl(tr("export graph ppt"), QStringLiteral("client"), pluginName(),
-                                          hostVersion(), krt::product::distribNumber()));
+    openLink(feedbackUrl(tr("export graph ppt"), QStringLiteral("client"), pluginName(), hostVersion(),
+                         krt::product::distribNumber()),
+             qobject_cast<QWidget *>(sender()));
 }
 
 QString flatButtonStyleSheet()

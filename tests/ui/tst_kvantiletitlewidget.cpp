@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QTranslator>
 #include <QUrlQuery>
 #include <QtTest>
@@ -74,6 +75,7 @@ private slots:
     void helpLinkShowsThePanelOverTheTitleBar();
     void feedbackOpensOneEncodedLink_data();
     void feedbackOpensOneEncodedLink();
+    void feedbackWithoutBrowserSaysSo();
     void sizesAndStylesAt150Percent();
 
 private:
@@ -207,6 +209,24 @@ void TestVantileTitleWidget::feedbackOpensOneEncodedLink()
     QCOMPARE(QUrlQuery(url).queryItems(QUrl::FullyDecoded), expected);
     // A "+" left as it is reads as a space to the feedback service.
     QVERIFY(!url.query(QUrl::FullyEncoded).contains(QLatin1Char('+')));
+}
+
+void TestVantileTitleWidget::feedbackWithoutBrowserSaysSo()
+{
+    // No handler and no browser on this platform: the page cannot be opened.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    KVantileTitleWidget titleBar;
+    titleBar.resize(640, 52);
+    titleBar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&titleBar));
+    auto *feedback = titleBar.findChild<QPushButton *>(QStringLiteral("feedbackButton"));
+    QTest::mouseClick(feedback, Qt::LeftButton);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_links, "openUrl");
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith(QStringLiteral("No web browser could open this page: https://")),
+             qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("/feedback/front?product_name=")));
+    QToolTip::hideText();
 }
 
 void TestVantileTitleWidget::sizesAndStylesAt150Percent()
