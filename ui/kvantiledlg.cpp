@@ -352,7 +352,7 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     m_pHomeNoticeLabel->setWordWrap(true);
     m_pHomeNoticeLabel->hide();
     auto *noticeRow = new QHBoxLayout;
-    noticeRow->setContentsMargins(dpiScaledMargins(64, 4, 0, 0));
+    noticeRow->setContentsMargins(dpiScaledMargins(64, 0, 0, 0));
     noticeRow->addWidget(m_pHomeNoticeLabel);
     layout->addLayout(noticeRow);
     layout->addStretch();
@@ -434,6 +434,10 @@ void KVantileDlg::initSuccessPage()
     m_pFileNameLabel = addResultHead(layout, QStringLiteral("vantile_success"),
                                      newLabel(tr("Export successfully"), KDialogStyles::heading(16), page));
     m_pFileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
+    m_pLossLabel = newLabel(QString(), KDialogStyles::reason(), page);
+    m_pLossLabel->setObjectName(QStringLiteral("lossLabel"));
+    m_pLossLabel->hide();
+    layout->addWidget(m_pLossLabel, 0, Qt::AlignHCenter);
     layout->addSpacing(dpiScaledInt(18));
     m_pLocalPathBtn = newLinkButton(m_strOutputPath, QStringLiteral("localPathButton"), page);
     connect(m_pLocalPathBtn, &QPushButton::clicked, this, &KVantileDlg::onLocalDirClicked);
@@ -493,10 +497,29 @@ void KVantileDlg::showSuccessPage()
     if (m_pCloudTitleLabel)
         m_pCloudTitleLabel->setVisible(backedUp);
     m_pCloudPathBtn->setVisible(backedUp);
+    showLosses(getPictureLosses());
     m_pStackedWidget->setCurrentIndex(1);
     Params params{{UsageKey::Outcome, UsageValue::Success},
                   {UsageKey::Time, elapsedSecondsText(m_dExportStartMs)}};
     postUsageEvent(UsageEvent::EndExport, params, false);
+}
+
+void KVantileDlg::showLosses(const QStringList &losses)
+{
+    if (!m_pLossLabel)
+        return;
+    m_pLossLabel->setVisible(!losses.isEmpty());
+    if (losses.isEmpty())
+        return;
+    // The host names each kind before its slides ("transitions are not kept: slide 4"):
+    // the kinds make the line, the whole report its tip.
+    QStringList kinds;
+    for (const QString &loss : losses)
+        kinds.append(loss.section(QStringLiteral(": "), 0, 0));
+    const QString line = tr("Some things a picture deck cannot keep: %1").arg(kinds.join(QStringLiteral("; ")));
+    m_pLossLabel->ensurePolished();
+    m_pLossLabel->setText(m_pLossLabel->fontMetrics().elidedText(line, Qt::ElideRight, dpiScaledInt(516)));
+    m_pLossLabel->setToolTip(losses.join(QLatin1Char('\n')));
 }
 
 void KVantileDlg::onMouseMove(QMouseEvent *e)

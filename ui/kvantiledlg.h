@@ -16,6 +16,7 @@ class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QStringList;
 class QVBoxLayout;
 
 // The next dialog starts in the deck's folder again, not in the one last chosen.
@@ -64,6 +65,8 @@ private:
     void initSuccessPage();
     void initFailPage();
     void showSuccessPage();
+    // The line under the file name that says what the picture deck could not keep.
+    void showLosses(const QStringList &losses);
     // Where the cloud disk shows the backed-up file.
     QString cloudLocationText() const;
     // Everything of a press of Start after the start event and the sign-in check.
@@ -95,6 +98,7 @@ private:
     QPushButton *m_pCloudPathBtn = nullptr;
     QLabel *m_pCloudTitleLabel = nullptr;
     QLabel *m_pFailReasonLabel = nullptr;
+    QLabel *m_pLossLabel = nullptr;
     QLabel *m_pHomeNoticeLabel = nullptr;
     QPoint m_dragOffset;
     QString m_strOutputPath;

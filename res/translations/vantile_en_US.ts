@@ -161,6 +161,10 @@
         <source>Select directory</source>
         <translation>Choose a folder</translation>
     </message>
+    <message>
+        <source>Some things a picture deck cannot keep: %1</source>
+        <translation>Some things a picture deck cannot keep: %1</translation>
+    </message>
 </context>
 <context>
     <name>KVantileTitleWidget</name>
@@ -186,6 +190,13 @@
     <message>
         <source>scan it with wechat &amp; get customer service</source>
         <translation>Scan with WeChat for help</translation>
+    </message>
+</context>
+<context>
+    <name>openLink</name>
+    <message>
+        <source>No web browser could open this page: %1</source>
+        <translation>No web browser could open this page: %1</translation>
     </message>
 </context>
 </TS>

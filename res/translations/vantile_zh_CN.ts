@@ -161,6 +161,10 @@
         <source>Sign in to export.</source>
         <translation>请登录后导出。</translation>
     </message>
+    <message>
+        <source>Some things a picture deck cannot keep: %1</source>
+        <translation>图片PPT无法保留以下内容：%1</translation>
+    </message>
 </context>
 <context>
     <name>KVantileTitleWidget</name>
@@ -186,6 +190,13 @@
     <message>
         <source>scan it with wechat &amp; get customer service</source>
         <translation>微信扫一扫，联系客服</translation>
+    </message>
+</context>
+<context>
+    <name>openLink</name>
+    <message>
+        <source>No web browser could open this page: %1</source>
+        <translation>没有可打开此网页的浏览器：%1</translation>
     </message>
 </context>
 </TS>

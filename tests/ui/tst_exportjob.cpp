@@ -129,6 +129,8 @@ private slots:
     void exportGoesOnAfterSignIn();
     void nextDialogStartsInTheChosenFolder();
     void unwritableDefaultFolderIsFlagged();
+    void successPageNamesWhatWasLost_data();
+    void successPageNamesWhatWasLost();
 
 private:
     QString folderFor(Folder kind);
@@ -608,6 +610,66 @@ void TestExportJob::unwritableDefaultFolderIsFlagged()
     QCOMPARE(notice->text(), QStringLiteral("The folder /proc cannot be written. Choose another folder."));
     QVERIFY(chooseDirectory(dialog, QDir::toNativeSeparators(m_pFolder->path())));
     QVERIFY(notice->isHidden());
+}
+
+void TestExportJob::successPageNamesWhatWasLost_data()
+{
+    QTest::addColumn<bool>("realDeck");
+    QTest::addColumn<QStringList>("losses"); // the made-up deck's report
+    QTest::addColumn<QString>("line");       // empty: no line shown
+
+    QTest::newRow("nothing lost") << false << QStringList() << QString();
+    // Whatever kinds the host reports, in its own words.
+    QTest::newRow("kinds the host names")
+        << false
+        << QStringList{"hyperlinks do not work in a picture deck: slides 1-3", "charts are drawn flat: slide 2"}
+        << "Some things a picture deck cannot keep: hyperlinks do not work in a picture deck; charts are drawn flat";
+    // A deck with a font the system lacks, a linked picture, a hyperlink, a transition
+    // and an animation, drawn by the host's real renderer.
+    QTest::newRow("deck of each kind") << true << QStringList()
+                                       << "Some things a picture deck cannot keep: fonts replaced by other families; "
+                                          "pictures linked to an outside address are blank; hyperlinks do not work";
+}
+
+void TestExportJob::successPageNamesWhatWasLost()
+{
+    QFETCH(bool, realDeck);
+    QFETCH(QStringList, losses);
+    QFETCH(QString, line);
+    QStringList report = losses;
+    if (realDeck) {
+        QString error;
+        const std::shared_ptr<KHostDocument> document =
+            KHostApplication::instance().openPresentation(QStringLiteral(VANTILE_FAITHFUL_DECK), &error);
+        QVERIFY2(document, qPrintable(error));
+    } else {
+        KFakeDeck deck;
+        deck.losses = losses;
+        deck.open();
+    }
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    QVERIFY(exportInto(dialog, m_pFolder->path(), false));
+    QCOMPARE(currentPage(dialog), 1);
+    auto *shown = dialog->findChild<QLabel *>("lossLabel");
+    QCOMPARE(shown->isVisible(), !line.isEmpty());
+    if (line.isEmpty())
+        return;
+    // One line, cut short where the page ends; the whole report in its tip.
+    QVERIFY2(shown->text().startsWith(line.left(qMin(line.size(), shown->text().size() - 1))),
+             qPrintable(shown->text()));
+    QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= 516);
+    const QStringList tip = shown->toolTip().split(QLatin1Char('\n'));
+    if (realDeck) {
+        QCOMPARE(tip.size(), 5);
+        for (const char *kind : {"fonts replaced by other families: Frobisher Grotesk (slide 4)",
+                                 "pictures linked to an outside address are blank: slide 4",
+                                 "hyperlinks do not work in a picture deck: slide 4",
+                                 "transitions are not kept: slide 4", "animations are not kept: slide 4"})
+            QVERIFY2(tip.contains(QLatin1String(kind)), kind);
+    } else {
+        QCOMPARE(tip, report);
+    }
 }
 
 int main(int argc, char *argv[])

@@ -77,6 +77,7 @@ class TestVantileDlg : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void freshDialogShowsTheHomePage_data();
     void freshDialogShowsTheHomePage();
@@ -98,6 +99,13 @@ void TestVantileDlg::initTestCase()
 {
     QVERIFY(m_tempDir.isValid());
     registerPluginResources();
+}
+
+void TestVantileDlg::init()
+{
+    // A language the plug-in has no texts for shows the source texts, whatever the
+    // system's language.
+    KHostSettings::setValue(KHostSettings::UiLanguage, QStringLiteral("de_DE"));
 }
 
 void TestVantileDlg::cleanup()
