@@ -3,6 +3,7 @@
 #include "fittotext.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QSize>
 #include <QWidget>
@@ -20,6 +21,14 @@ QSize grownToContents(const QSize &leastSize, const QSize &contentsSize)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         grown = grown.boundedTo(screen->availableSize());
     return leastSize.expandedTo(grown);
+}
+
+void fixSizeToWrappedText(QLabel *label, int maxWidth)
+{
+    label->ensurePolished();
+    // One pixel more than the text, so that rounding never breaks a line that fits.
+    const int width = qMin(label->fontMetrics().horizontalAdvance(label->text()) + 1, maxWidth);
+    label->setFixedSize(width, label->heightForWidth(width));
 }
 
 void growToContents(QWidget *window)

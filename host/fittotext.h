@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QLabel;
 class QSize;
 class QWidget;
 
@@ -9,6 +10,10 @@ class QWidget;
 // the font its style sheet gives it: the sizes were drawn for the Chinese texts, and a
 // translation must not be cut.
 void fixSizeToText(QWidget *widget, const QSize &leastSize);
+
+// Gives a word-wrapping label the width of its text, at most `maxWidth`, and the height
+// of the lines it breaks into there, so that a layout leaves room for all of them.
+void fixSizeToWrappedText(QLabel *label, int maxWidth);
 
 // `leastSize`, or larger where the contents need more, but grown no further than the
 // screen's free area.

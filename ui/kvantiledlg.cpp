@@ -286,11 +286,16 @@ void KVantileDlg::resizeForPage(int index, const QSize &leastSize)
     // Each page has its own size, so the stack's minimum (that of its largest page)
     // is not asked: only what the title bar and this page need.
     const auto *titleBar = findChild<KVantileTitleWidget *>();
-    const QSize page = m_pStackedWidget->widget(index)->minimumSizeHint();
-    // The stack's frame is its top border.
-    QSize needed(page.width(), page.height() + m_pStackedWidget->frameWidth());
+    const QWidget *page = m_pStackedWidget->widget(index);
+    QSize needed = page->minimumSizeHint();
     if (titleBar)
-        needed = QSize(qMax(needed.width(), titleBar->minimumSizeHint().width()), needed.height() + titleBar->height());
+        needed.setWidth(qMax(needed.width(), titleBar->minimumSizeHint().width()));
+    // A line that wraps needs the height of its lines at the width the page gets.
+    const int width = grownToContents(leastSize, needed).width();
+    if (page->hasHeightForWidth())
+        needed.setHeight(qMax(needed.height(), page->heightForWidth(width)));
+    // The stack's frame is its top border.
+    needed.rheight() += m_pStackedWidget->frameWidth() + (titleBar ? titleBar->height() : 0);
     resize(grownToContents(leastSize, needed));
 }
 
@@ -354,6 +359,7 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     auto *noticeRow = new QHBoxLayout;
     noticeRow->setContentsMargins(dpiScaledMargins(64, 0, 0, 0));
     noticeRow->addWidget(m_pHomeNoticeLabel);
+    noticeRow->addStretch();
     layout->addLayout(noticeRow);
     layout->addStretch();
     checkChosenFolder();
@@ -363,6 +369,9 @@ void KVantileDlg::setHomeNotice(const QString &text)
 {
     m_pHomeNoticeLabel->setText(text);
     m_pHomeNoticeLabel->setVisible(!text.isEmpty());
+    // As wide as the directory row, from the cloud option's left edge.
+    if (!text.isEmpty())
+        fixSizeToWrappedText(m_pHomeNoticeLabel, dpiScaledInt(576 - 64));
 }
 
 void KVantileDlg::checkChosenFolder()
@@ -469,7 +478,6 @@ void KVantileDlg::initFailPage()
     m_pFailReasonLabel->setObjectName(QStringLiteral("failReasonLabel"));
     m_pFailReasonLabel->setWordWrap(true);
     m_pFailReasonLabel->setAlignment(Qt::AlignCenter);
-    m_pFailReasonLabel->setMaximumWidth(dpiScaledInt(516));
     layout->addSpacing(dpiScaledInt(8));
     layout->addWidget(m_pFailReasonLabel, 0, Qt::AlignHCenter);
     layout->addStretch();
@@ -584,8 +592,10 @@ void KVantileDlg::startExport()
     }
     if (!m_pStackedWidget)
         return;
-    if (m_pFailReasonLabel)
+    if (m_pFailReasonLabel) {
         m_pFailReasonLabel->setText(m_strFailReason);
+        fixSizeToWrappedText(m_pFailReasonLabel, dpiScaledInt(516));
+    }
     resizeForPage(2, dpiScaledSize(580, 436));
     m_pStackedWidget->setCurrentIndex(2);
     Params failed{{UsageKey::Outcome, UsageValue::Fail}, {UsageKey::Time, elapsedSecondsText(m_dExportStartMs)}};

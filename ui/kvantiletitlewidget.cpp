@@ -84,6 +84,12 @@ void KVantileTitleWidget::initUI()
     feedbackButton->setIcon(QIcon(getIconPath(QStringLiteral("feedback"), QStringLiteral(".svg"))));
     feedbackButton->setText(tr("Feedback"));
     feedbackButton->setStyleSheet(flatButtonStyleSheet());
+    // Its style sets no font: the host's own font, scaled like every other length, so
+    // that the text is not left small on a large scale.
+    QFont feedbackFont = feedbackButton->font();
+    feedbackFont.setPixelSize(qRound(QFontInfo(feedbackFont).pixelSize() * dpiScaleFactor()));
+    feedbackButton->setFont(feedbackFont);
+    feedbackButton->setIconSize(dpiScaledSize(16, 16));
     // Wide enough for the icon beside the text, whatever the language.
     fixSizeToText(feedbackButton, dpiScaledSize(50, 24));
     connect(feedbackButton, &QPushButton::clicked, this, &KVantileTitleWidget::onFeedbackClicked);

@@ -255,7 +255,10 @@ void TestVantileTitleWidget::sizesAndStylesAt150Percent()
     QCOMPARE(title->maximumSize(), QSize(192, 36));
     QVERIFY(title->styleSheet().contains("font-size:27px;"));
     QVERIFY(link->styleSheet().contains("font-size:18px;"));
-    QCOMPARE(feedback->maximumSize(), QSize(75, 36));
+    // 75 at the least: wider where the icon, drawn at the scale, and the text need it.
+    QCOMPARE(feedback->maximumHeight(), 36);
+    QVERIFY(feedback->maximumWidth() >= 75);
+    QCOMPARE(feedback->iconSize(), QSize(24, 24));
     QCOMPARE(feedback->styleSheet(), flatButtonStyleSheet());
     QCOMPARE(closeButton->maximumSize(), QSize(36, 36));
     QVERIFY(closeButton->styleSheet().contains("border-radius: 6px;"));
