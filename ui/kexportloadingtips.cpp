@@ -83,7 +83,14 @@ void KExportLoadingTips::closeEvent(QCloseEvent *e)
 void KExportLoadingTips::showSlideProgress(int slide, int count)
 {
     m_pProgressLabel->setText(tr("Slide %1 of %2").arg(slide).arg(count));
+    if (!m_pProgressLabel->isHidden())
+        return;
+    // The strip grows by the count: it grows on both sides, staying where it was put.
+    const QPoint centre = geometry().center();
     m_pProgressLabel->show();
+    adjustSize();
+    if (isVisible())
+        move(centre - rect().center());
 }
 
 void KExportLoadingTips::showEvent(QShowEvent *e)
