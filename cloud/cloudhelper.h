@@ -27,6 +27,8 @@ public:
     void openVirtualCloudDisk(const QString &cloudDir);
 
 signals:
+    // The sign-in that login() asked the host for ended, with a user signed in or not.
+    void loginFinished(bool signedIn);
     void uploadFileFinished(const QString &filePath, bool success);
     void openCachedFile(const QString &filePath);
 

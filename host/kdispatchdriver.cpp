@@ -47,11 +47,25 @@ HRESULT KDispatchDriver::lookUp(const QString &name, DISPID *id) const
 HRESULT KDispatchDriver::invoke(const QString &name, WORD flags, DISPPARAMS *params, VARIANT *result)
 {
     DISPID id = DISPID_UNKNOWN;
-    const HRESULT hr = lookUp(name, &id);
+    HRESULT hr = lookUp(name, &id);
     if (FAILED(hr))
         return hr;
-    return m_pDispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, params, result, nullptr,
-                               nullptr);
+    EXCEPINFO exception = {};
+    hr = m_pDispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, params, result, &exception, nullptr);
+    if (hr != DISP_E_EXCEPTION) {
+        if (FAILED(hr))
+            m_strLastErrorText.clear();
+        return hr;
+    }
+    if (exception.pfnDeferredFillIn)
+        exception.pfnDeferredFillIn(&exception);
+    m_strLastErrorText = exception.bstrDescription ? QString::fromUtf16(exception.bstrDescription) : QString();
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrDescription);
+    SysFreeString(exception.bstrHelpFile);
+    // Callers tell failures apart by their codes (a taken file name), which the
+    // exception carries.
+    return FAILED(exception.scode) ? exception.scode : hr;
 }
 
 HRESULT KDispatchDriver::getProperty(const QString &name, VARIANT *result)

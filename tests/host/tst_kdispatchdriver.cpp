@@ -43,8 +43,16 @@ public:
         return S_OK;
     }
     HRESULT Invoke(DISPID, REFIID, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
-                   EXCEPINFO *, UINT *) override
+                   EXCEPINFO *exception, UINT *) override
     {
+        if (FAILED(m_failure)) {
+            if (m_failureReason.isEmpty() || !exception)
+                return m_failure;
+            exception->bstrDescription = SysAllocString(reinterpret_cast<const OLECHAR *>(m_failureReason.utf16()));
+            exception->bstrSource = SysAllocString(u"test");
+            exception->scode = m_failure;
+            return DISP_E_EXCEPTION;
+        }
         Call call{flags, {}, {}, params->cNamedArgs};
         for (UINT i = 0; i < params->cArgs; ++i) {
             call.argumentTypes.push_back(params->rgvarg[i].vt);
@@ -60,6 +68,8 @@ public:
 
     ULONG m_nReferences = 1;
     bool m_bRefusePutByReference = false;
+    HRESULT m_failure = S_OK;  // every call fails with it, when set
+    QString m_failureReason;   // given as exception information, when set
     VARIANT m_answer{};
     QStringList m_lookups;
     std::vector<Call> m_calls;
@@ -79,6 +89,7 @@ private slots:
     void integerPropertiesAreCoerced_data();
     void integerPropertiesAreCoerced();
     void unknownNameIsNotInvoked();
+    void keepsTheHostsReasonForAFailure();
     void driverReleasesItsReference();
     void driversMoveTheirReference();
     void variantsClearOnMoveAndHandOverOnRelease();
@@ -227,6 +238,30 @@ void TestKDispatchDriver::unknownNameIsNotInvoked()
     QVERIFY(object.m_calls.empty());
     KDispatchDriver empty;
     QVERIFY(FAILED(empty.invokeMethod(QStringLiteral("Close"), nullptr)));
+}
+
+void TestKDispatchDriver::keepsTheHostsReasonForAFailure()
+{
+    KRecordingDispatch object;
+    KDispatchDriver driver;
+    object.AddRef();
+    *driver.receive() = &object;
+    const HRESULT fileExists = static_cast<HRESULT>(0x80070050u);
+
+    // The code inside the exception comes back, so callers can still tell failures apart.
+    object.m_failure = fileExists;
+    object.m_failureReason = QStringLiteral("Cannot save /out/deck.pptx: No space left on device.");
+    QCOMPARE(driver.invokeMethod(QStringLiteral("SaveAs"), nullptr), fileExists);
+    QCOMPARE(driver.lastErrorText(), object.m_failureReason);
+
+    // A success leaves the reason of the last failure; a failure without words clears it.
+    object.m_failure = S_OK;
+    QCOMPARE(driver.invokeMethod(QStringLiteral("Close"), nullptr), S_OK);
+    QCOMPARE(driver.lastErrorText(), object.m_failureReason);
+    object.m_failure = E_FAIL;
+    object.m_failureReason.clear();
+    QCOMPARE(driver.invokeMethod(QStringLiteral("Close"), nullptr), E_FAIL);
+    QVERIFY(driver.lastErrorText().isEmpty());
 }
 
 void TestKDispatchDriver::driverReleasesItsReference()
