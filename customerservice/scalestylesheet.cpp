@@ -6,8 +6,10 @@
 
 QString scaleStyleSheet(const QString &styleSheet, double scaleFactor)
 {
-    // The first capture is the declaration a font size stands in, when it is one.
-    static const QRegularExpression pixelLength(QStringLiteral("(\\bfont(?:-size)?\\s*:[^;{}\\d]*)?(\\d+)(px)"));
+    // The first capture is the declaration a font size stands in, when it is one; a
+    // length is a whole number with its fraction, if it has one.
+    static const QRegularExpression pixelLength(
+        QStringLiteral("(\\bfont(?:-size)?\\s*:[^;{}\\d]*)?(\\d+(?:\\.\\d+)?)(px)"));
     QString scaled;
     scaled.reserve(styleSheet.size());
     int copiedUpTo = 0;

@@ -37,7 +37,8 @@ void TestScaleStyleSheet::rewritesPixelLengths_data()
     QTest::newRow("inserted text not rescanned") << 1.5 << "12px8px" << "18px12px";
     QTest::newRow("unit must follow at once") << 1.5 << "12 px 12pt 12PX" << "12 px 12pt 12PX";
     QTest::newRow("six significant digits") << 1.333333 << "padding: 100px;" << "padding: 133.333px;";
-    QTest::newRow("a written fraction keeps its whole part") << 2.0 << "1.5px" << "1.10px";
+    QTest::newRow("a written fraction is part of its length") << 2.0 << "border: 1.5px;" << "border: 3px;";
+    QTest::newRow("a fractional font size") << 2.0 << "font-size: 6.75px;" << "font-size: 14px;";
     QTest::newRow("empty") << 1.5 << "" << "";
 }
 
