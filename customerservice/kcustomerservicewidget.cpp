@@ -10,6 +10,7 @@
 #include "scalestylesheet.h"
 
 #include <kdpiscaling.h>
+#include <kfocusring.h>
 #include <usageevents.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -41,6 +43,7 @@ void KCustomerServiceWidget::initUI()
     resize(dpiScaledSize(472, 354));
     // A window of its own that stays with the window that owns it.
     setWindowFlags(Qt::Tool | Qt::SubWindow);
+    setWindowTitle(tr("Contact Service"));
 
     installPopupShadow(this, false);
 
@@ -60,7 +63,10 @@ void KCustomerServiceWidget::initUI()
     close->setFixedSize(dpiScaledSize(16, 16));
     close->setCursor(Qt::PointingHandCursor);
     close->setProperty("source_ic", QStringLiteral("close"));
+    close->setAccessibleName(tr("Close"));
     connect(close, &QPushButton::clicked, this, &KCustomerServiceWidget::onHide);
+    // Esc leaves the panel as its close button does, reported alike.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, close, &QPushButton::click);
     layout->addWidget(close, 0, Qt::AlignRight);
     layout->addSpacing(dpiScaledInt(4));
 
@@ -152,6 +158,7 @@ void KCustomerServiceWidget::initUI()
     actions->addSpacing(dpiScaledInt(24));
     layout->addLayout(actions);
     layout->addStretch();
+    new KFocusRing(this);
 }
 
 QPushButton *KCustomerServiceWidget::createTopicButton(const QString &objectName, const QString &label,
@@ -164,6 +171,8 @@ QPushButton *KCustomerServiceWidget::createTopicButton(const QString &objectName
     button->setProperty("type", QStringLiteral("selection"));
     button->setProperty("source_ic", sourceIc);
     button->setProperty("url_link", link);
+    // The words are on a label inside; a screen reader reads the button.
+    button->setAccessibleName(label);
     connect(button, &QPushButton::clicked, this, &KCustomerServiceWidget::onOpenUrlLink);
 
     // The picture comes from the style sheet and is drawn inside the paddings, above the label.
@@ -229,4 +238,7 @@ void KCustomerServiceWidget::showContactCard(const char *questionType)
     if (!m_pQrCodeWidget)
         m_pQrCodeWidget = new KQrCodeWidget(this);
     m_pQrCodeWidget->show();
+    m_pQrCodeWidget->raise();
+    // Keyboard users land on the card, whose close button is all it offers.
+    m_pQrCodeWidget->setFocus();
 }

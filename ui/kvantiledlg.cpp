@@ -6,6 +6,7 @@
 #include "kdirectorychooser.h"
 #include "kexportcallguard.h"
 #include "kexportloadingtips.h"
+#include "kplacementkeeper.h"
 #include "kvantiletitlewidget.h"
 
 #include <buildimagepresentation.h>
@@ -13,6 +14,7 @@
 #include <elapsedsecondstext.h>
 #include <hostaccessors.h>
 #include <kdpiscaling.h>
+#include <kfocusring.h>
 #include <klocalizedresources.h>
 #include <kresourcepaths.h>
 #include <opendocument.h>
@@ -23,6 +25,7 @@
 
 #include <kliteshadowborder.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QDir>
@@ -32,10 +35,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QShowEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -61,11 +68,15 @@ QLabel *newLabel(const QString &text, const QString &styleSheet, QWidget *parent
     return label;
 }
 
-// The start button and the result pages' buttons.
+// Marks the button that Enter presses on its page.
+const char PageDefaultProperty[] = "pageDefault";
+
+// The start button and the result pages' buttons, each its page's default.
 QPushButton *newPrimaryButton(const QString &text, const QString &objectName, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(objectName);
+    button->setProperty(PageDefaultProperty, true);
     button->setFixedSize(dpiScaledSize(160, 44));
     button->setStyleSheet(KDialogStyles::primaryButton());
     return button;
@@ -156,6 +167,23 @@ QPixmap slideThumbnail(int index, const QSize &size)
     return QPixmap::fromImage(slide).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Draws slide 1, 2, ... into the thumbnails once the dialog is up. The host may still be
+// converting the deck: the dialog opens at once with the thumbnails' white boxes, and
+// each fills in when the host has its slide. The host handles events while it waits, so
+// the dialog can be closed meanwhile; then nothing is drawn.
+void drawThumbnailsLater(const QVector<QLabel *> &labels, const QSize &size)
+{
+    const QVector<QPointer<QLabel>> pending(labels.cbegin(), labels.cend());
+    QTimer::singleShot(0, labels.first(), [pending, size] {
+        for (int i = 0; i < pending.size(); ++i) {
+            const QPixmap picture = slideThumbnail(i + 1, size);
+            if (!pending[i])
+                return;
+            pending[i]->setPixmap(picture);
+        }
+    });
+}
+
 } // namespace
 
 KVantileDlg::KVantileDlg(QWidget *parent)
@@ -179,10 +207,12 @@ KVantileDlg::~KVantileDlg() = default;
 void KVantileDlg::initUI()
 {
     new KLiteShadowBorder(this, this, false, 10);
+    m_pPlacementKeeper = new KPlacementKeeper(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(tr("Export Vantile"));
+    // A dialog rather than a plain window, so the window manager keeps it above the host's
+    // window (transient for it) instead of letting a click on the host bury it.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     resize(dpiScaledSize(640, 480));
 
     m_pStackedWidget = new QStackedWidget(this);
@@ -209,11 +239,45 @@ void KVantileDlg::initUI()
     connect(titleBar, &KVantileTitleWidget::titleMouseMove, this, &KVantileDlg::onMouseMove);
     connect(titleBar, &KVantileTitleWidget::titleMouseRelease, this, &KVantileDlg::onMouseRelease);
     connect(titleBar, &KVantileTitleWidget::closeWindow, this, &KVantileDlg::onCloseClicked);
+    // What a screen reader announces is what the title bar shows.
+    setWindowTitle(titleBar->title());
 
     initHomePage(homePage, static_cast<QVBoxLayout *>(homePage->layout()));
 
     layout->addWidget(titleBar);
     layout->addWidget(m_pStackedWidget);
+
+    new KFocusRing(this);
+    connect(m_pStackedWidget, &QStackedWidget::currentChanged, this, &KVantileDlg::focusPageDefault);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &KVantileDlg::keepTheKeys);
+    focusPageDefault(m_pStackedWidget->currentIndex());
+}
+
+void KVantileDlg::focusPageDefault(int page)
+{
+    QWidget *shown = m_pStackedWidget->widget(page);
+    for (auto *button : shown->findChildren<QPushButton *>()) {
+        if (!button->property(PageDefaultProperty).toBool())
+            continue;
+        button->setDefault(true);
+        button->setFocus();
+        return;
+    }
+}
+
+void KVantileDlg::keepTheKeys(QWindow *focused)
+{
+    // Some window managers hand the keys of the overlay, when it goes, to the host's
+    // window, which the dialog blocks.
+    if (focused && isVisible() && parentWidget() && focused == parentWidget()->window()->windowHandle())
+        activateWindow();
+}
+
+void KVantileDlg::resizeAroundCentre(const QSize &size)
+{
+    QRect frame(QPoint(), size);
+    frame.moveCenter(geometry().center());
+    setGeometry(frame);
 }
 
 void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
@@ -226,7 +290,8 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
 
     auto *labelColumn = new QVBoxLayout;
     labelColumn->setContentsMargins(dpiScaledMargins(0, 8, 0, 0));
-    labelColumn->addWidget(newLabel(tr("Export directory"), KDialogStyles::directoryLabel(), page));
+    QLabel *directoryLabel = newLabel(tr("Export directory"), KDialogStyles::directoryLabel(), page);
+    labelColumn->addWidget(directoryLabel);
     labelColumn->addStretch();
 
     m_pDirEdit = new QLineEdit(page);
@@ -236,8 +301,11 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     m_pDirEdit->setContentsMargins(0, 0, 0, 0);
     m_pDirEdit->setStyleSheet(KDialogStyles::directoryField());
     setExportDirectory(getPresentationDir());
+    // The label names the field for screen readers.
+    directoryLabel->setBuddy(m_pDirEdit);
     auto *picker = new QPushButton(m_pDirEdit);
     picker->setObjectName(QStringLiteral("selectDirButton"));
+    picker->setAccessibleName(tr("Choose the export directory"));
     picker->setFixedSize(dpiScaledSize(33, 32));
     picker->setStyleSheet(KDialogStyles::directoryPicker());
     auto *fieldLayout = new QHBoxLayout(m_pDirEdit);
@@ -294,7 +362,6 @@ QWidget *KVantileDlg::initHomePreview(QWidget *parent)
     if (getSlideCount() >= 2) {
         layout->addSpacing(dpiScaledInt(15));
         first->setFixedSize(dpiScaledSize(274, 150));
-        first->setPixmap(slideThumbnail(1, first->size()));
         layout->addStretch();
         layout->addWidget(first, 0, Qt::AlignHCenter);
         layout->addSpacing(dpiScaledInt(6));
@@ -304,12 +371,12 @@ QWidget *KVantileDlg::initHomePreview(QWidget *parent)
         second->setAlignment(Qt::AlignTop);
         second->setStyleSheet(KDialogStyles::slideThumbnailTop());
         second->setFixedSize(dpiScaledSize(274, 81));
-        second->setPixmap(slideThumbnail(2, first->size()));
         layout->addWidget(second, 0, Qt::AlignHCenter);
+        drawThumbnailsLater({first, second}, first->size());
     } else {
         first->setFixedSize(dpiScaledSize(322, 176));
-        first->setPixmap(slideThumbnail(1, first->size()));
         layout->addWidget(first, 0, Qt::AlignCenter);
+        drawThumbnailsLater({first}, first->size());
     }
     return preview;
 }
@@ -400,6 +467,10 @@ void KVantileDlg::onMousePress(QMouseEvent *e)
 {
     m_bDragging = true;
     m_dragOffset = e->globalPos() - pos();
+    // The window manager knows where the window really is (some tell Qt a stale place for
+    // a frameless one), and Wayland moves windows only itself.
+    if (e->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove())
+        m_bDragging = false;
 }
 
 void KVantileDlg::onMouseRelease(QMouseEvent *)
@@ -432,7 +503,7 @@ void KVantileDlg::onExportClicked()
     }
     if (!m_pStackedWidget)
         return;
-    resize(dpiScaledSize(580, 436));
+    resizeAroundCentre(dpiScaledSize(580, 436));
     m_pStackedWidget->setCurrentIndex(2);
     Params failed{{UsageKey::Outcome, UsageValue::Fail}, {UsageKey::Time, elapsedSecondsText(m_dExportStartMs)}};
     postUsageEvent(UsageEvent::EndExport, failed, false);
@@ -493,7 +564,7 @@ void KVantileDlg::onFailBackClicked()
     postUsageEvent(UsageEvent::ClickButton, params, true);
     if (!m_pStackedWidget)
         return;
-    resize(dpiScaledSize(640, 480));
+    resizeAroundCentre(dpiScaledSize(640, 480));
     m_pStackedWidget->setCurrentIndex(0);
 }
 
@@ -527,6 +598,14 @@ void KVantileDlg::onCloseClicked()
                                    {UsageKey::Time, elapsedSecondsText(m_dOpenMs)}};
     postUsageEvent(UsageEvent::ClickButton, params, true);
     close();
+}
+
+void KVantileDlg::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    // QDialog has just centred the dialog over the host's window.
+    if (!e->spontaneous())
+        m_pPlacementKeeper->setPlacement(pos());
 }
 
 void KVantileDlg::done(int result)

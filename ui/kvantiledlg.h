@@ -9,6 +9,7 @@
 #include <memory>
 
 class KExportLoadingTips;
+class KPlacementKeeper;
 class KLocalizedResources;
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QVBoxLayout;
+class QWindow;
 
 // The plug-in's export dialog: a frameless, window-modal window over the host's main
 // window with a title bar and a stack of three pages (0 home, 1 success, 2 failure).
@@ -32,6 +34,10 @@ public:
     // Every way of closing the dialog ends here, so this is where a close is held back
     // while an export is on the call stack.
     void done(int result) override;
+
+protected:
+    // Tells the placement keeper where the dialog opens.
+    void showEvent(QShowEvent *e) override;
 
 public slots:
     void onMouseMove(QMouseEvent *e);
@@ -57,6 +63,12 @@ private:
     void initSuccessPage();
     void initFailPage();
     void showSuccessPage();
+    // Makes the page's primary button the one Enter presses, and gives it the focus.
+    void focusPageDefault(int page);
+    // Takes the keys back from the host's window while the dialog is open.
+    void keepTheKeys(QWindow *focused);
+    // Resizes for another page without moving the dialog's centre.
+    void resizeAroundCentre(const QSize &size);
     // Where the cloud disk shows the backed-up file.
     QString cloudLocationText() const;
     // True when the output was written.
@@ -73,6 +85,7 @@ private:
     QStackedWidget *m_pStackedWidget = nullptr;
     QRadioButton *m_pCloudRadio = nullptr;
     KExportLoadingTips *m_pLoadingTips = nullptr;
+    KPlacementKeeper *m_pPlacementKeeper = nullptr;
     QLabel *m_pFileNameLabel = nullptr;
     QPushButton *m_pLocalPathBtn = nullptr;
     QPushButton *m_pCloudPathBtn = nullptr;

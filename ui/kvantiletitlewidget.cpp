@@ -50,6 +50,7 @@ void KVantileTitleWidget::initUI()
     icon->setPixmap(getSvgPixmap(QStringLiteral("vantile_icon"), dpiScaledSize(32, 32)));
 
     auto *title = new QLabel(tr("Export to graph ppt"), this);
+    m_pTitleLabel = title;
     title->setObjectName(QStringLiteral("titleLabel"));
     title->setFixedSize(dpiScaledSize(128, 24));
     title->setStyleSheet(QStringLiteral("QLabel{color:#333333;font-size:%1px;font-family:'Microsoft YaHei'; "
@@ -61,6 +62,7 @@ void KVantileTitleWidget::initUI()
     closeButton->setContentsMargins(0, 0, 0, 0);
     closeButton->setFixedSize(dpiScaledSize(QSize(24, 24)));
     closeButton->setCursor(Qt::PointingHandCursor);
+    closeButton->setAccessibleName(tr("Close"));
     closeButton->setStyleSheet(
         QStringLiteral("QPushButton{border:none; border-radius: %1px; color:#000000; image:url(%2); padding: %3px;}"
                        "QPushButton{background-color:#ffffff;}"
@@ -95,6 +97,14 @@ void KVantileTitleWidget::initUI()
     layout->addWidget(closeButton, 0, Qt::AlignVCenter);
 
     connect(closeButton, &QPushButton::clicked, this, &KVantileTitleWidget::closeWindow);
+    // Tab follows the strip from left to right; the close button was made first.
+    setTabOrder(customerLink, feedbackButton);
+    setTabOrder(feedbackButton, closeButton);
+}
+
+QString KVantileTitleWidget::title() const
+{
+    return m_pTitleLabel->text();
 }
 
 void KVantileTitleWidget::mousePressEvent(QMouseEvent *e)

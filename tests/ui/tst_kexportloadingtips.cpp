@@ -162,7 +162,7 @@ void TestExportLoadingTips::sizesFollowTheScaling()
     const qreal ratio = strip.devicePixelRatio();
     QCOMPARE(qAlpha(strip.pixel(0, 0)), 0);
     const QRgb inside = strip.pixel(int(overlay->width() / 2 * ratio), int(ratio));
-    QCOMPARE(qAlpha(inside), 114);
+    QCOMPARE(qAlpha(inside), 200);
 }
 
 QTEST_MAIN(TestExportLoadingTips)

@@ -136,10 +136,11 @@ void TestVantileDlg::freshDialogShowsTheHomePage()
     QCOMPARE(stack->currentIndex(), 0);
     QTEST(stack->styleSheet(), "stackStyle");
     QTEST(dialog->findChild<KVantileTitleWidget *>()->height(), "titleHeight");
-    QCOMPARE(dialog->windowFlags() & (Qt::Window | Qt::FramelessWindowHint), Qt::Window | Qt::FramelessWindowHint);
+    // A dialog, so that the window manager keeps it above the host's window.
+    QCOMPARE(dialog->windowFlags() & (Qt::Dialog | Qt::FramelessWindowHint), Qt::Dialog | Qt::FramelessWindowHint);
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Export Vantile"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Export to graph ppt"));
     QVERIFY(dialog->findChild<KExportLoadingTips *>()->isHidden());
     auto *shadow = dialog->findChild<KLiteShadowBorder *>();
     QVERIFY(shadow);
@@ -255,7 +256,7 @@ void TestVantileDlg::cancelCountsFromTheExportStart()
 void TestVantileDlg::closingOneDialogKeepsTheOtherTranslated()
 {
     KHostSettings::setValue(KHostSettings::UiLanguage, QStringLiteral("zh_CN"));
-    const QString source = QStringLiteral("Export Vantile");
+    const QString source = QStringLiteral("Export to graph ppt");
     const QString chinese = QStringLiteral("输出图片PPT");
     QPointer<KVantileDlg> first = KDialogDriver::open();
     QPointer<KVantileDlg> second = KDialogDriver::open();
@@ -265,12 +266,12 @@ void TestVantileDlg::closingOneDialogKeepsTheOtherTranslated()
 
     first->close();
     QTRY_VERIFY(!first);
-    QCOMPARE(QCoreApplication::translate("KVantileDlg", "Export Vantile"), chinese);
+    QCOMPARE(QCoreApplication::translate("KVantileTitleWidget", "Export to graph ppt"), chinese);
     QCOMPARE(QCoreApplication::translate("KVantileTitleWidget", "Feedback"), QStringLiteral("反馈"));
 
     second->close();
     QTRY_VERIFY(!second);
-    QCOMPARE(QCoreApplication::translate("KVantileDlg", "Export Vantile"), source);
+    QCOMPARE(QCoreApplication::translate("KVantileTitleWidget", "Export to graph ppt"), source);
 }
 
 void TestVantileDlg::directoryChooser_data()
