@@ -47,6 +47,7 @@ void KQrCodeWidget::init()
     code->setAccessibleName(tr("Customer service contact code"));
 
     auto *close = new QPushButton(code);
+    close->setObjectName(QStringLiteral("cardClose"));
     close->setFixedSize(dpiScaledSize(20, 20));
     close->setAccessibleName(tr("Close"));
     setFocusProxy(close);
