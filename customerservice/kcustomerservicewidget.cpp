@@ -9,6 +9,7 @@
 #include "postquestionevent.h"
 #include "scalestylesheet.h"
 
+#include <kaccessiblemarks.h>
 #include <kdpiscaling.h>
 #include <kfocusring.h>
 #include <usageevents.h>
@@ -75,6 +76,7 @@ void KCustomerServiceWidget::initUI()
     header->setSpacing(0);
     header->addStretch();
     auto *titleIcon = new QLabel(this);
+    KAccessibleMarks::mark(titleIcon, KAccessibleMarks::Decorative);
     titleIcon->setObjectName(QStringLiteral("title_icon"));
     titleIcon->setFixedSize(dpiScaledSize(28, 28));
     header->addWidget(titleIcon);

@@ -4,6 +4,7 @@
 
 #include "translucentwindows.h"
 
+#include <kaccessiblemarks.h>
 #include <kdpiscaling.h>
 #include <kresourcepaths.h>
 
@@ -26,10 +27,13 @@ const QColor StripOverLightPage(54, 54, 54);
 KExportLoadingTips::KExportLoadingTips(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
+    // Before anything could make Qt describe the overlay to a screen reader.
+    KAccessibleMarks::mark(this, KAccessibleMarks::Busy);
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowModality(Qt::WindowModal);
     initUI();
+    setAccessibleName(m_pTipsLabel->text());
 }
 
 void KExportLoadingTips::initUI()
@@ -45,6 +49,7 @@ void KExportLoadingTips::initUI()
     // Never stopped: its frame timer keeps events coming while the export runs.
     auto *movie = new QMovie(getIconPath(QStringLiteral("loading"), QStringLiteral(".gif")), QByteArray(), this);
     auto *spinner = new QLabel(this);
+    KAccessibleMarks::mark(spinner, KAccessibleMarks::Decorative);
     spinner->setObjectName(QStringLiteral("spinnerLabel"));
     spinner->setAttribute(Qt::WA_TranslucentBackground);
     spinner->setMovie(movie);

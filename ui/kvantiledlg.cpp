@@ -14,6 +14,7 @@
 #include <elapsedsecondstext.h>
 #include <hostaccessors.h>
 #include <kdpiscaling.h>
+#include <kaccessiblemarks.h>
 #include <kfocusring.h>
 #include <klocalizedresources.h>
 #include <kresourcepaths.h>
@@ -26,6 +27,7 @@
 #include <kliteshadowborder.h>
 
 #include <QApplication>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QDir>
@@ -116,6 +118,7 @@ QLabel *addResultHead(QVBoxLayout *layout, const QString &iconName, QLabel *titl
     layout->setContentsMargins(dpiScaledMargins(0, 20, 0, 52));
     layout->setSpacing(0);
     auto *icon = new QLabel(page);
+    KAccessibleMarks::mark(icon, KAccessibleMarks::Decorative);
     icon->setFixedSize(dpiScaledSize(167, 169));
     icon->setPixmap(getSvgPixmap(iconName, dpiScaledSize(167, 169)));
     layout->addWidget(icon, 0, Qt::AlignHCenter);
@@ -146,6 +149,7 @@ QWidget *newAdvantagesStrip(QWidget *parent)
         if (i > 0)
             layout->addSpacing(dpiScaledInt(12));
         auto *number = new QLabel(strip);
+        KAccessibleMarks::mark(number, KAccessibleMarks::Decorative);
         number->setFixedSize(dpiScaledSize(18, 18));
         number->setPixmap(getSvgPixmap(QStringLiteral("number%1").arg(i + 1), dpiScaledSize(18, 18)));
         layout->addWidget(number, 0, Qt::AlignVCenter);
@@ -190,6 +194,8 @@ KVantileDlg::KVantileDlg(QWidget *parent)
     : QDialog(parent)
     , m_pTranslator(std::make_unique<KLocalizedResources>())
 {
+    // Before the first window that screen readers are told something of.
+    new KAccessibleMarks(this);
     m_pLoadingTips = new KExportLoadingTips(this);
     connect(m_pLoadingTips, &KExportLoadingTips::closeTips, this, &KVantileDlg::onCancelExport);
     setFocusPolicy(Qt::NoFocus);
@@ -420,6 +426,9 @@ void KVantileDlg::initFailPage()
 {
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("failPage"));
+    // Announced when it shows.
+    KAccessibleMarks::mark(page, KAccessibleMarks::Alert);
+    page->setAccessibleName(tr("Export failed"));
     auto *layout = new QVBoxLayout(page);
     addResultHead(layout, QStringLiteral("vantile_fail"),
                   newLabel(tr("Export failed"), KDialogStyles::failureHeading(), page))
@@ -505,6 +514,8 @@ void KVantileDlg::onExportClicked()
         return;
     resizeAroundCentre(dpiScaledSize(580, 436));
     m_pStackedWidget->setCurrentIndex(2);
+    QAccessibleEvent alert(m_pStackedWidget->widget(2), QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     Params failed{{UsageKey::Outcome, UsageValue::Fail}, {UsageKey::Time, elapsedSecondsText(m_dExportStartMs)}};
     postUsageEvent(UsageEvent::EndExport, failed, false);
 }

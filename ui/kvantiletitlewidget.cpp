@@ -4,6 +4,7 @@
 
 #include "kfeedbacklink.h"
 
+#include <kaccessiblemarks.h>
 #include <kcustomserassistant.h>
 #include <kdpiscaling.h>
 #include <kpluginname.h>
@@ -45,6 +46,7 @@ void KVantileTitleWidget::initUI()
     layout->setContentsMargins(dpiScaledMargins(20, 0, 16, 0));
 
     auto *icon = new QLabel(this);
+    KAccessibleMarks::mark(icon, KAccessibleMarks::Decorative);
     icon->setStyleSheet(QStringLiteral("QLabel{background-color:#ffffff;}"));
     icon->setFixedSize(dpiScaledSize(32, 32));
     icon->setPixmap(getSvgPixmap(QStringLiteral("vantile_icon"), dpiScaledSize(32, 32)));

@@ -4,6 +4,7 @@
 #include "kdialogdriver.h"
 
 #include <kcustomserassistant.h>
+#include <kexportloadingtips.h>
 #include <kcustomerservicewidget.h>
 #include <kvantiletitlewidget.h>
 
@@ -58,6 +59,7 @@ private slots:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void windowsHaveTheirShownTitles();
+    void failureIsAnAlertAndTheOverlayBusy();
 };
 
 void TestDialogAccessibility::everyControlHasAName_data()
@@ -111,6 +113,27 @@ void TestDialogAccessibility::windowsHaveTheirShownTitles()
     QVERIFY(panel);
     QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name),
              panel->findChild<QLabel *>(QStringLiteral("title"))->text());
+}
+
+void TestDialogAccessibility::failureIsAnAlertAndTheOverlayBusy()
+{
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
+    QVERIFY(dialog);
+    QAccessibleInterface *failure = QAccessible::queryAccessibleInterface(dialog->findChild<QWidget *>("failPage"));
+    QCOMPARE(failure->role(), QAccessible::AlertMessage);
+    QCOMPARE(failure->text(QAccessible::Name), QStringLiteral("Export failed"));
+    QAccessibleInterface *overlay = QAccessible::queryAccessibleInterface(dialog->findChild<KExportLoadingTips *>());
+    QVERIFY(overlay->state().busy);
+    QCOMPARE(overlay->text(QAccessible::Name), QStringLiteral("Exporting picture ppt, please wait"));
+    // Decoration is passed over: the title bar's icon, the numbers of the advantages.
+    int decorations = 0;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->pixmap(Qt::ReturnByValue).isNull() || label->objectName().startsWith(QLatin1String("slideThumbnail")))
+            continue;
+        ++decorations;
+        QVERIFY2(QAccessible::queryAccessibleInterface(label)->state().invisible, qPrintable(label->objectName()));
+    }
+    QVERIFY(decorations >= 5);
 }
 
 VANTILE_HOST_TEST_MAIN(TestDialogAccessibility)
