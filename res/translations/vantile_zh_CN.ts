@@ -71,6 +71,10 @@
         <source>Back</source>
         <translation>返回</translation>
     </message>
+    <message>
+        <source>Choose the export directory</source>
+        <translation>选择导出目录</translation>
+    </message>
 </context>
 <context>
     <name>KVantileTitleWidget</name>
@@ -89,6 +93,10 @@
     <message>
         <source>export graph ppt</source>
         <translation>输出图片PPT</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -135,6 +143,21 @@
     <message>
         <source>not solved</source>
         <translation>未解决</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>KQrCodeWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Customer service contact code</source>
+        <translation>客服联系二维码</translation>
     </message>
 </context>
 <context>

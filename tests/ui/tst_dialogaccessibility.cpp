@@ -54,12 +54,14 @@ private slots:
     {
         KDialogDriver::closeAll();
         KHostSettings::reset(KHostSettings::SignedInUser);
+        KHostSettings::reset(KHostSettings::UiLanguage);
         KHostApplication::instance().closeAll();
     }
     void everyControlHasAName_data();
     void everyControlHasAName();
     void windowsHaveTheirShownTitles();
     void failureIsAnAlertAndTheOverlayBusy();
+    void namesAreInTheHostsLanguage();
 };
 
 void TestDialogAccessibility::everyControlHasAName_data()
@@ -134,6 +136,17 @@ void TestDialogAccessibility::failureIsAnAlertAndTheOverlayBusy()
         QVERIFY2(QAccessible::queryAccessibleInterface(label)->state().invisible, qPrintable(label->objectName()));
     }
     QVERIFY(decorations >= 5);
+}
+
+void TestDialogAccessibility::namesAreInTheHostsLanguage()
+{
+    KHostSettings::setValue(KHostSettings::UiLanguage, QStringLiteral("zh_CN"));
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("closeButton"))->accessibleName(), QStringLiteral("关闭"));
+    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("selectDirButton"))->accessibleName(),
+             QStringLiteral("选择导出目录"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("输出图片PPT"));
 }
 
 VANTILE_HOST_TEST_MAIN(TestDialogAccessibility)
