@@ -21,7 +21,7 @@ tests=(
   python3 python3-thrift poppler-utils libxml2-utils unzip
   default-jdk-headless libapache-poi-java imagemagick
   xvfb xauth qrencode dpkg-dev
-  openbox xfwm4 xdotool
+  openbox xfwm4 xdotool x11-utils dbus-daemon
 )
 
 packages=("${build[@]}" "${run[@]}")
