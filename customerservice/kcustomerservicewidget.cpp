@@ -10,7 +10,9 @@
 #include "scalestylesheet.h"
 
 #include <fittotext.h>
+#include <kaccessiblemarks.h>
 #include <kdpiscaling.h>
+#include <kfocusring.h>
 #include <openlink.h>
 #include <usageevents.h>
 
@@ -20,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -42,6 +45,7 @@ void KCustomerServiceWidget::initUI()
     resize(dpiScaledSize(472, 354));
     // A window of its own that stays with the window that owns it.
     setWindowFlags(Qt::Tool | Qt::SubWindow);
+    setWindowTitle(tr("Contact Service"));
 
     installPopupShadow(this, false);
 
@@ -61,7 +65,10 @@ void KCustomerServiceWidget::initUI()
     close->setFixedSize(dpiScaledSize(16, 16));
     close->setCursor(Qt::PointingHandCursor);
     close->setProperty("source_ic", QStringLiteral("close"));
+    close->setAccessibleName(tr("Close"));
     connect(close, &QPushButton::clicked, this, &KCustomerServiceWidget::onHide);
+    // Esc leaves the panel as its close button does, reported alike.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, close, &QPushButton::click);
     layout->addWidget(close, 0, Qt::AlignRight);
     layout->addSpacing(dpiScaledInt(4));
 
@@ -70,6 +77,7 @@ void KCustomerServiceWidget::initUI()
     header->setSpacing(0);
     header->addStretch();
     auto *titleIcon = new QLabel(this);
+    KAccessibleMarks::mark(titleIcon, KAccessibleMarks::Decorative);
     titleIcon->setObjectName(QStringLiteral("title_icon"));
     titleIcon->setFixedSize(dpiScaledSize(28, 28));
     header->addWidget(titleIcon);
@@ -153,6 +161,7 @@ void KCustomerServiceWidget::initUI()
     actions->addSpacing(dpiScaledInt(24));
     layout->addLayout(actions);
     layout->addStretch();
+    new KFocusRing(this);
     // Larger where the texts of a language need it, and centred again.
     growToContents(this);
     follow->updatePosition();
@@ -168,6 +177,8 @@ QPushButton *KCustomerServiceWidget::createTopicButton(const QString &objectName
     button->setProperty("type", QStringLiteral("selection"));
     button->setProperty("source_ic", sourceIc);
     button->setProperty("url_link", link);
+    // The words are on a label inside; a screen reader reads the button.
+    button->setAccessibleName(label);
     connect(button, &QPushButton::clicked, this, &KCustomerServiceWidget::onOpenUrlLink);
 
     // The picture comes from the style sheet and is drawn inside the paddings, above the label.
@@ -233,4 +244,7 @@ void KCustomerServiceWidget::showContactCard(const char *questionType)
     if (!m_pQrCodeWidget)
         m_pQrCodeWidget = new KQrCodeWidget(this);
     m_pQrCodeWidget->show();
+    m_pQrCodeWidget->raise();
+    // Keyboard users land on the card, whose close button is all it offers.
+    m_pQrCodeWidget->setFocus();
 }

@@ -25,4 +25,6 @@ void KCustomSerAssistant::showPanel(QWidget *parent)
     }
     postQuestionEvent(UsageValue::QuestionShow);
     m_pPanel->show();
+    // Keys go to the panel once it is open, so Tab walks it and Esc closes it.
+    m_pPanel->activateWindow();
 }

@@ -45,12 +45,16 @@ void KQrCodeWidget::init()
     const int side = qMin(content.height(), content.width());
     code->setFixedSize(side, side);
     code->setObjectName(QStringLiteral("contact"));
+    code->setAccessibleName(tr("Customer service contact code"));
 
     auto *close = new QPushButton(code);
+    close->setObjectName(QStringLiteral("cardClose"));
     close->setFixedSize(dpiScaledSize(20, 20));
+    close->setAccessibleName(tr("Close"));
+    setFocusProxy(close);
     close->move(code->width() - close->width(), 0);
     // ":/" before a folder that starts with "/": the resource lookup reads "//" as one.
-    close->setStyleSheet(QStringLiteral(".QPushButton {border: none;qproperty-focusPolicy: NoFocus;"
+    close->setStyleSheet(QStringLiteral(".QPushButton {border: none;"
                                         "image: url(:/%1deleteItem.png);}"
                                         ".QPushButton:hover {image: url(:/%1deleteItem-hover.png);}"
                                         ".QPushButton:pressed {image: url(:/%1deleteItem-down.png);}")

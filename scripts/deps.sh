@@ -8,7 +8,7 @@ set -euo pipefail
 
 build=(
   build-essential cmake pkg-config
-  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
+  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev libqt5x11extras5-dev
   libthrift-dev thrift-compiler libboost-dev
   libzip-dev libpoppler-qt5-dev libdeflate-dev libpng-dev libjpeg-dev
 )
@@ -21,6 +21,7 @@ tests=(
   python3 python3-thrift poppler-utils libxml2-utils unzip
   default-jdk-headless libapache-poi-java imagemagick
   xvfb xauth qrencode dpkg-dev
+  openbox xfwm4 xdotool x11-utils dbus-daemon
 )
 
 packages=("${build[@]}" "${run[@]}")

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kexportloadingtips.h"
 
+#include "translucentwindows.h"
+
+#include <kaccessiblemarks.h>
 #include <kdpiscaling.h>
 #include <kresourcepaths.h>
 
@@ -10,14 +13,27 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
+#include <QShortcut>
+
+namespace {
+
+// Dark enough that white text over it, even where the page below is white, keeps a
+// contrast of over 4.5 : 1; also update tst_kexportloadingtips if this changes.
+const QColor TranslucentStrip(0, 0, 0, 200);
+const QColor StripOverLightPage(54, 54, 54);
+
+} // namespace
 
 KExportLoadingTips::KExportLoadingTips(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
+    // Before anything could make Qt describe the overlay to a screen reader.
+    KAccessibleMarks::mark(this, KAccessibleMarks::Busy);
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowModality(Qt::WindowModal);
     initUI();
+    setAccessibleName(m_pTipsLabel->text());
 }
 
 void KExportLoadingTips::initUI()
@@ -39,6 +55,7 @@ void KExportLoadingTips::initUI()
     // Never stopped: its frame timer keeps events coming while the export runs.
     auto *movie = new QMovie(getIconPath(QStringLiteral("loading"), QStringLiteral(".gif")), QByteArray(), this);
     auto *spinner = new QLabel(this);
+    KAccessibleMarks::mark(spinner, KAccessibleMarks::Decorative);
     spinner->setObjectName(QStringLiteral("spinnerLabel"));
     spinner->setAttribute(Qt::WA_TranslucentBackground);
     spinner->setMovie(movie);
@@ -47,9 +64,10 @@ void KExportLoadingTips::initUI()
     movie->setScaledSize(spinner->size());
     movie->start();
 
-    // Qt's rich text ignores "size"; the link keeps the label's font size.
+    // Qt's rich text ignores "size"; the link keeps the label's font size. Its blue is
+    // light enough to stand out from the dark strip (over 4.5 : 1).
     const QString openingTag =
-        QStringLiteral("<a href=\"login\" style=\"text-decoration:none; color:#4185dc; size:%1px;\">")
+        QStringLiteral("<a href=\"login\" style=\"text-decoration:none; color:#8ab4f8; size:%1px;\">")
             .arg(dpiStyleNumber(14));
     m_pCancelLabel = new QLabel(tr("%1cancel%2").arg(openingTag).arg(QStringLiteral("</a>")), this);
     m_pCancelLabel->setObjectName(QStringLiteral("cancelLabel"));
@@ -63,13 +81,26 @@ void KExportLoadingTips::initUI()
     layout->addWidget(m_pCancelLabel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     resize(dpiScaledSize(260, 30));
+
+    // Window managers differ in whether the overlay or the dialog it blocks has the keys;
+    // Esc is the application's while the overlay is shown, and cancels the export rather
+    // than closing the dialog.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::ApplicationShortcut);
+    connect(escape, &QShortcut::activated, this, &KExportLoadingTips::onCloseBtnClicked);
 }
 
 void KExportLoadingTips::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Without a compositor the see-through parts come out black: the strip is then drawn
+    // opaque, square, in the shade it has over the dialog's light page.
+    if (!translucentWindowsShown()) {
+        painter.fillRect(rect(), StripOverLightPage);
+        return;
+    }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 114));
+    painter.setBrush(TranslucentStrip);
     painter.setRenderHint(QPainter::Antialiasing);
     const double radius = 3 * dpiScaleFactor();
     painter.drawRoundedRect(rect(), radius, radius, Qt::AbsoluteSize);

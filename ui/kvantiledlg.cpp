@@ -7,6 +7,7 @@
 #include "kexportcallguard.h"
 #include "kexportfolder.h"
 #include "kexportloadingtips.h"
+#include "kplacementkeeper.h"
 #include "kvantiletitlewidget.h"
 
 #include <buildimagepresentation.h>
@@ -15,6 +16,8 @@
 #include <fittotext.h>
 #include <hostaccessors.h>
 #include <kdpiscaling.h>
+#include <kaccessiblemarks.h>
+#include <kfocusring.h>
 #include <klocalizedresources.h>
 #include <kresourcepaths.h>
 #include <opendocument.h>
@@ -25,6 +28,8 @@
 
 #include <kliteshadowborder.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -34,10 +39,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -63,11 +72,15 @@ QLabel *newLabel(const QString &text, const QString &styleSheet, QWidget *parent
     return label;
 }
 
-// The start button and the result pages' buttons.
+// Marks the button that Enter presses on its page.
+const char PageDefaultProperty[] = "pageDefault";
+
+// The start button and the result pages' buttons, each its page's default.
 QPushButton *newPrimaryButton(const QString &text, const QString &objectName, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(objectName);
+    button->setProperty(PageDefaultProperty, true);
     button->setFixedSize(dpiScaledSize(160, 44));
     button->setStyleSheet(KDialogStyles::primaryButton());
     return button;
@@ -107,6 +120,7 @@ QLabel *addResultHead(QVBoxLayout *layout, const QString &iconName, QLabel *titl
     layout->setContentsMargins(dpiScaledMargins(0, 20, 0, 52));
     layout->setSpacing(0);
     auto *icon = new QLabel(page);
+    KAccessibleMarks::mark(icon, KAccessibleMarks::Decorative);
     icon->setFixedSize(dpiScaledSize(167, 169));
     icon->setPixmap(getSvgPixmap(iconName, dpiScaledSize(167, 169)));
     layout->addWidget(icon, 0, Qt::AlignHCenter);
@@ -137,6 +151,7 @@ QWidget *newAdvantagesStrip(QWidget *parent)
         if (i > 0)
             layout->addSpacing(dpiScaledInt(12));
         auto *number = new QLabel(strip);
+        KAccessibleMarks::mark(number, KAccessibleMarks::Decorative);
         number->setFixedSize(dpiScaledSize(18, 18));
         number->setPixmap(getSvgPixmap(QStringLiteral("number%1").arg(i + 1), dpiScaledSize(18, 18)));
         layout->addWidget(number, 0, Qt::AlignVCenter);
@@ -214,6 +229,23 @@ QString buildFailureText(const KBuildFailure &failure, const QString &folder)
     return KVantileDlg::tr("The presentation could not be exported. Try again.");
 }
 
+// Draws slide 1, 2, ... into the thumbnails once the dialog is up. The host may still be
+// converting the deck: the dialog opens at once with the thumbnails' white boxes, and
+// each fills in when the host has its slide. The host handles events while it waits, so
+// the dialog can be closed meanwhile; then nothing is drawn.
+void drawThumbnailsLater(const QVector<QLabel *> &labels, const QSize &size)
+{
+    const QVector<QPointer<QLabel>> pending(labels.cbegin(), labels.cend());
+    QTimer::singleShot(0, labels.first(), [pending, size] {
+        for (int i = 0; i < pending.size(); ++i) {
+            const QPixmap picture = slideThumbnail(i + 1, size);
+            if (!pending[i])
+                return;
+            pending[i]->setPixmap(picture);
+        }
+    });
+}
+
 } // namespace
 
 void forgetChosenExportFolder()
@@ -225,6 +257,8 @@ KVantileDlg::KVantileDlg(QWidget *parent)
     : QDialog(parent)
     , m_pTranslator(std::make_unique<KLocalizedResources>())
 {
+    // Before the first window that screen readers are told something of.
+    new KAccessibleMarks(this);
     m_pLoadingTips = new KExportLoadingTips(this);
     connect(m_pLoadingTips, &KExportLoadingTips::closeTips, this, &KVantileDlg::onCancelExport);
     setFocusPolicy(Qt::NoFocus);
@@ -243,10 +277,12 @@ KVantileDlg::~KVantileDlg() = default;
 void KVantileDlg::initUI()
 {
     new KLiteShadowBorder(this, this, false, 10);
+    m_pPlacementKeeper = new KPlacementKeeper(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(tr("Export Vantile"));
+    // A dialog rather than a plain window, so the window manager keeps it above the host's
+    // window (transient for it) instead of letting a click on the host bury it.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     resize(dpiScaledSize(640, 480));
 
     m_pStackedWidget = new QStackedWidget(this);
@@ -273,15 +309,22 @@ void KVantileDlg::initUI()
     connect(titleBar, &KVantileTitleWidget::titleMouseMove, this, &KVantileDlg::onMouseMove);
     connect(titleBar, &KVantileTitleWidget::titleMouseRelease, this, &KVantileDlg::onMouseRelease);
     connect(titleBar, &KVantileTitleWidget::closeWindow, this, &KVantileDlg::onCloseClicked);
+    // What a screen reader announces is what the title bar shows.
+    setWindowTitle(titleBar->title());
 
     initHomePage(homePage, static_cast<QVBoxLayout *>(homePage->layout()));
 
     layout->addWidget(titleBar);
     layout->addWidget(m_pStackedWidget);
-    resizeForPage(0, dpiScaledSize(640, 480));
+
+    new KFocusRing(this);
+    connect(m_pStackedWidget, &QStackedWidget::currentChanged, this, &KVantileDlg::focusPageDefault);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &KVantileDlg::keepTheKeys);
+    focusPageDefault(m_pStackedWidget->currentIndex());
+    resize(sizeForPage(0, dpiScaledSize(640, 480)));
 }
 
-void KVantileDlg::resizeForPage(int index, const QSize &leastSize)
+QSize KVantileDlg::sizeForPage(int index, const QSize &leastSize) const
 {
     // Each page has its own size, so the stack's minimum (that of its largest page)
     // is not asked: only what the title bar and this page need.
@@ -296,7 +339,34 @@ void KVantileDlg::resizeForPage(int index, const QSize &leastSize)
         needed.setHeight(qMax(needed.height(), page->heightForWidth(width)));
     // The stack's frame is its top border.
     needed.rheight() += m_pStackedWidget->frameWidth() + (titleBar ? titleBar->height() : 0);
-    resize(grownToContents(leastSize, needed));
+    return grownToContents(leastSize, needed);
+}
+
+void KVantileDlg::focusPageDefault(int page)
+{
+    QWidget *shown = m_pStackedWidget->widget(page);
+    for (auto *button : shown->findChildren<QPushButton *>()) {
+        if (!button->property(PageDefaultProperty).toBool())
+            continue;
+        button->setDefault(true);
+        button->setFocus();
+        return;
+    }
+}
+
+void KVantileDlg::keepTheKeys(QWindow *focused)
+{
+    // Some window managers hand the keys of the overlay, when it goes, to the host's
+    // window, which the dialog blocks.
+    if (focused && isVisible() && parentWidget() && focused == parentWidget()->window()->windowHandle())
+        activateWindow();
+}
+
+void KVantileDlg::resizeAroundCentre(const QSize &size)
+{
+    QRect frame(QPoint(), size);
+    frame.moveCenter(geometry().center());
+    setGeometry(frame);
 }
 
 void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
@@ -309,7 +379,8 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
 
     auto *labelColumn = new QVBoxLayout;
     labelColumn->setContentsMargins(dpiScaledMargins(0, 8, 0, 0));
-    labelColumn->addWidget(newLabel(tr("Export directory"), KDialogStyles::directoryLabel(), page));
+    QLabel *directoryLabel = newLabel(tr("Export directory"), KDialogStyles::directoryLabel(), page);
+    labelColumn->addWidget(directoryLabel);
     labelColumn->addStretch();
 
     m_pDirEdit = new QLineEdit(page);
@@ -319,8 +390,11 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     m_pDirEdit->setContentsMargins(0, 0, 0, 0);
     m_pDirEdit->setStyleSheet(KDialogStyles::directoryField());
     setExportDirectory(lastChosenFolder().isEmpty() ? getPresentationDir() : lastChosenFolder());
+    // The label names the field for screen readers.
+    directoryLabel->setBuddy(m_pDirEdit);
     auto *picker = new QPushButton(m_pDirEdit);
     picker->setObjectName(QStringLiteral("selectDirButton"));
+    picker->setAccessibleName(tr("Choose the export directory"));
     picker->setFixedSize(dpiScaledSize(33, 32));
     picker->setStyleSheet(KDialogStyles::directoryPicker());
     auto *fieldLayout = new QHBoxLayout(m_pDirEdit);
@@ -405,7 +479,6 @@ QWidget *KVantileDlg::initHomePreview(QWidget *parent)
     if (getSlideCount() >= 2) {
         layout->addSpacing(dpiScaledInt(15));
         first->setFixedSize(dpiScaledSize(274, 150));
-        first->setPixmap(slideThumbnail(1, first->size()));
         layout->addStretch();
         layout->addWidget(first, 0, Qt::AlignHCenter);
         layout->addSpacing(dpiScaledInt(6));
@@ -415,12 +488,12 @@ QWidget *KVantileDlg::initHomePreview(QWidget *parent)
         second->setAlignment(Qt::AlignTop);
         second->setStyleSheet(KDialogStyles::slideThumbnailTop());
         second->setFixedSize(dpiScaledSize(274, 81));
-        second->setPixmap(slideThumbnail(2, first->size()));
         layout->addWidget(second, 0, Qt::AlignHCenter);
+        drawThumbnailsLater({first, second}, first->size());
     } else {
         first->setFixedSize(dpiScaledSize(322, 176));
-        first->setPixmap(slideThumbnail(1, first->size()));
         layout->addWidget(first, 0, Qt::AlignCenter);
+        drawThumbnailsLater({first}, first->size());
     }
     // As wide as the advantages need.
     fixSizeToText(preview, dpiScaledSize(576, 300));
@@ -470,6 +543,9 @@ void KVantileDlg::initFailPage()
 {
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("failPage"));
+    // Announced when it shows.
+    KAccessibleMarks::mark(page, KAccessibleMarks::Alert);
+    page->setAccessibleName(tr("Export failed"));
     auto *layout = new QVBoxLayout(page);
     addResultHead(layout, QStringLiteral("vantile_fail"),
                   newLabel(tr("Export failed"), KDialogStyles::failureHeading(), page))
@@ -542,6 +618,10 @@ void KVantileDlg::onMousePress(QMouseEvent *e)
 {
     m_bDragging = true;
     m_dragOffset = e->globalPos() - pos();
+    // The window manager knows where the window really is (some tell Qt a stale place for
+    // a frameless one), and Wayland moves windows only itself.
+    if (e->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove())
+        m_bDragging = false;
 }
 
 void KVantileDlg::onMouseRelease(QMouseEvent *)
@@ -596,8 +676,10 @@ void KVantileDlg::startExport()
         m_pFailReasonLabel->setText(m_strFailReason);
         fixSizeToWrappedText(m_pFailReasonLabel, dpiScaledInt(516));
     }
-    resizeForPage(2, dpiScaledSize(580, 436));
+    resizeAroundCentre(sizeForPage(2, dpiScaledSize(580, 436)));
     m_pStackedWidget->setCurrentIndex(2);
+    QAccessibleEvent alert(m_pStackedWidget->widget(2), QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     Params failed{{UsageKey::Outcome, UsageValue::Fail}, {UsageKey::Time, elapsedSecondsText(m_dExportStartMs)}};
     postUsageEvent(UsageEvent::EndExport, failed, false);
 }
@@ -670,7 +752,7 @@ void KVantileDlg::onFailBackClicked()
     postUsageEvent(UsageEvent::ClickButton, params, true);
     if (!m_pStackedWidget)
         return;
-    resizeForPage(0, dpiScaledSize(640, 480));
+    resizeAroundCentre(sizeForPage(0, dpiScaledSize(640, 480)));
     m_pStackedWidget->setCurrentIndex(0);
 }
 
@@ -704,6 +786,14 @@ void KVantileDlg::onCloseClicked()
                                    {UsageKey::Time, elapsedSecondsText(m_dOpenMs)}};
     postUsageEvent(UsageEvent::ClickButton, params, true);
     close();
+}
+
+void KVantileDlg::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    // QDialog has just centred the dialog over the host's window.
+    if (!e->spontaneous())
+        m_pPlacementKeeper->setPlacement(pos());
 }
 
 void KVantileDlg::done(int result)

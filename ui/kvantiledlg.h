@@ -9,6 +9,7 @@
 #include <memory>
 
 class KExportLoadingTips;
+class KPlacementKeeper;
 class KLocalizedResources;
 class QLabel;
 class QLineEdit;
@@ -18,6 +19,7 @@ class QRadioButton;
 class QStackedWidget;
 class QStringList;
 class QVBoxLayout;
+class QWindow;
 
 // The next dialog starts in the deck's folder again, not in the one last chosen.
 void forgetChosenExportFolder();
@@ -36,6 +38,10 @@ public:
     // Every way of closing the dialog ends here, so this is where a close is held back
     // while an export is on the call stack.
     void done(int result) override;
+
+protected:
+    // Tells the placement keeper where the dialog opens.
+    void showEvent(QShowEvent *e) override;
 
 public slots:
     void onMouseMove(QMouseEvent *e);
@@ -67,6 +73,12 @@ private:
     void showSuccessPage();
     // The line under the file name that says what the picture deck could not keep.
     void showLosses(const QStringList &losses);
+    // Makes the page's primary button the one Enter presses, and gives it the focus.
+    void focusPageDefault(int page);
+    // Takes the keys back from the host's window while the dialog is open.
+    void keepTheKeys(QWindow *focused);
+    // Resizes for another page without moving the dialog's centre.
+    void resizeAroundCentre(const QSize &size);
     // Where the cloud disk shows the backed-up file.
     QString cloudLocationText() const;
     // Everything of a press of Start after the start event and the sign-in check.
@@ -80,7 +92,7 @@ private:
     void checkChosenFolder();
     // The size of the dialog showing page `index`: the page's least size, or more where
     // its texts need it, up to the screen.
-    void resizeForPage(int index, const QSize &leastSize);
+    QSize sizeForPage(int index, const QSize &leastSize) const;
     // Puts a directory into the field, its beginning in view.
     void setExportDirectory(const QString &directory);
 
@@ -93,6 +105,7 @@ private:
     QStackedWidget *m_pStackedWidget = nullptr;
     QRadioButton *m_pCloudRadio = nullptr;
     KExportLoadingTips *m_pLoadingTips = nullptr;
+    KPlacementKeeper *m_pPlacementKeeper = nullptr;
     QLabel *m_pFileNameLabel = nullptr;
     QPushButton *m_pLocalPathBtn = nullptr;
     QPushButton *m_pCloudPathBtn = nullptr;

@@ -4,6 +4,7 @@
 
 #include "kfeedbacklink.h"
 
+#include <kaccessiblemarks.h>
 #include <kcustomserassistant.h>
 #include <fittotext.h>
 #include <kdpiscaling.h>
@@ -46,11 +47,13 @@ void KVantileTitleWidget::initUI()
     layout->setContentsMargins(dpiScaledMargins(20, 0, 16, 0));
 
     auto *icon = new QLabel(this);
+    KAccessibleMarks::mark(icon, KAccessibleMarks::Decorative);
     icon->setStyleSheet(QStringLiteral("QLabel{background-color:#ffffff;}"));
     icon->setFixedSize(dpiScaledSize(32, 32));
     icon->setPixmap(getSvgPixmap(QStringLiteral("vantile_icon"), dpiScaledSize(32, 32)));
 
     auto *title = new QLabel(tr("Export to graph ppt"), this);
+    m_pTitleLabel = title;
     title->setObjectName(QStringLiteral("titleLabel"));
     title->setStyleSheet(QStringLiteral("QLabel{color:#333333;font-size:%1px;font-family:'Microsoft YaHei'; "
                                         "font-weight: bold; background-color:#ffffff;}")
@@ -62,6 +65,7 @@ void KVantileTitleWidget::initUI()
     closeButton->setContentsMargins(0, 0, 0, 0);
     closeButton->setFixedSize(dpiScaledSize(QSize(24, 24)));
     closeButton->setCursor(Qt::PointingHandCursor);
+    closeButton->setAccessibleName(tr("Close"));
     closeButton->setStyleSheet(
         QStringLiteral("QPushButton{border:none; border-radius: %1px; color:#000000; image:url(%2); padding: %3px;}"
                        "QPushButton{background-color:#ffffff;}"
@@ -103,6 +107,14 @@ void KVantileTitleWidget::initUI()
     layout->addWidget(closeButton, 0, Qt::AlignVCenter);
 
     connect(closeButton, &QPushButton::clicked, this, &KVantileTitleWidget::closeWindow);
+    // Tab follows the strip from left to right; the close button was made first.
+    setTabOrder(customerLink, feedbackButton);
+    setTabOrder(feedbackButton, closeButton);
+}
+
+QString KVantileTitleWidget::title() const
+{
+    return m_pTitleLabel->text();
 }
 
 void KVantileTitleWidget::mousePressEvent(QMouseEvent *e)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QMouseEvent;
 
 // The export dialog's own title strip: icon, title, the help link, the feedback button
@@ -15,6 +16,9 @@ class KVantileTitleWidget : public QWidget
     Q_OBJECT
 public:
     explicit KVantileTitleWidget(QWidget *parent = nullptr);
+
+    // The title shown in the strip.
+    QString title() const;
 
 signals:
     void closeWindow();
@@ -37,6 +41,8 @@ private slots:
 
 private:
     void initUI();
+
+    QLabel *m_pTitleLabel = nullptr;
 };
 
 // The feedback button's style: transparent with grey text, darker under the mouse.

@@ -35,6 +35,10 @@
         <source>not solved</source>
         <translation>未解决</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>KExportLoadingTips</name>
@@ -165,6 +169,10 @@
         <source>Some things a picture deck cannot keep: %1</source>
         <translation>图片PPT无法保留以下内容：%1</translation>
     </message>
+    <message>
+        <source>Choose the export directory</source>
+        <translation>选择导出目录</translation>
+    </message>
 </context>
 <context>
     <name>KVantileTitleWidget</name>
@@ -183,6 +191,21 @@
     <message>
         <source>export graph ppt</source>
         <translation>输出图片PPT</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>KQrCodeWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Customer service contact code</source>
+        <translation>客服联系二维码</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <ktranslationguard.h>
 #include <kservicelinks.h>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
@@ -99,6 +100,7 @@ private slots:
     void windowSystemCloseHidesWithoutEvent();
     void slotsWithoutSenderDoNotReport();
     void withoutStyleSheetFile();
+    void tabReachesEveryControl();
 
 private:
     KCustomerServiceWidget *showPanel();
@@ -218,6 +220,8 @@ void TestKCustomerServiceWidget::hideReportsWhoHid_data()
                                   << "close";
     QTest::newRow("solved") << "resolved"
                             << "resolved";
+    QTest::newRow("Esc") << ""
+                         << "close";
 }
 
 void TestKCustomerServiceWidget::hideReportsWhoHid()
@@ -232,7 +236,13 @@ void TestKCustomerServiceWidget::hideReportsWhoHid()
     QVERIFY(card && card->isVisible());
 
     const KEventRecorder recorder;
-    QTest::mouseClick(buttonBySource(panel, sourceIc), Qt::LeftButton);
+    if (sourceIc.isEmpty()) {
+        panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(panel));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(buttonBySource(panel, sourceIc), Qt::LeftButton);
+    }
     QCOMPARE(questionTypes(recorder), QStringList{type});
     QVERIFY(!panel->isVisible());
     QVERIFY(card->isHidden());
@@ -367,4 +377,29 @@ void TestKCustomerServiceWidget::withoutStyleSheetFile()
 }
 
 VANTILE_HOST_TEST_MAIN(TestKCustomerServiceWidget)
+void TestKCustomerServiceWidget::tabReachesEveryControl()
+{
+    KCustomerServiceWidget *panel = showPanel();
+    QVERIFY(panel);
+    QCOMPARE(panel->windowTitle(), QStringLiteral("Contact Service"));
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel));
+    QTest::mouseClick(buttonBySource(panel, QStringLiteral("customer_service")), Qt::LeftButton);
+    // The card takes the keys when it opens.
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cardClose"));
+
+    QStringList walked;
+    for (int step = 0; step < 8; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QVERIFY(button);
+        walked << (button->objectName().isEmpty() ? button->text() : button->objectName());
+    }
+    QCOMPARE(walked, (QStringList{"close", "unsatisfied", "get_invoice", "seemore", "contact", "solved", "not solved",
+                                  "cardClose"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(panel->findChild<KQrCodeWidget *>()->isHidden());
+    QVERIFY(panel->isVisible());
+}
+
 #include "tst_kcustomerservicewidget.moc"

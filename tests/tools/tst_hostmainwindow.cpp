@@ -78,7 +78,7 @@ void TestHostMainWindow::saysWhatIsMissing()
     auto *notice = window.findChild<QLabel *>(QStringLiteral("pluginNotice"));
     QVERIFY(notice && notice->isVisible());
     QCOMPARE(notice->text(), plugin.errorString());
-    QVERIFY(!action(&window, QStringLiteral("Export to picture presentation"))->isEnabled());
+    QVERIFY(!action(&window, QStringLiteral("E&xport to picture presentation"))->isEnabled());
 }
 
 void TestHostMainWindow::entryPointsCarryTheirSource()
@@ -93,7 +93,9 @@ void TestHostMainWindow::entryPointsCarryTheirSource()
     KHostMainWindow window(plugin);
     QCOMPARE(abiGetActiveKxMainWindow(), &window);
     QVERIFY(!window.findChild<QLabel *>(QStringLiteral("pluginNotice"))->isVisibleTo(&window));
-    action(&window, QStringLiteral("Export to picture presentation"))->trigger();
+    QAction *fileMenuEntry = action(&window, QStringLiteral("E&xport to picture presentation"));
+    QCOMPARE(fileMenuEntry->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    fileMenuEntry->trigger();
     window.findChild<QToolBar *>(QStringLiteral("featuredApps"))->actions().first()->trigger();
     QCOMPARE(calls()->size(), 2);
     QCOMPARE(calls()->at(0), QStringLiteral("trigger source=orp_fileMenu"));

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kdialogdriver.h"
 
+#include <launchexportdialog.h>
+
 #include <kpluginresources.h>
 
+#include <keventrecorder.h>
 #include <kfakedeck.h>
 #include <khostapplication.h>
 #include <khosttestmain.h>
@@ -53,6 +56,8 @@ private slots:
     void listsTheAdvantagesFromTheLeftMargin();
     void scalesItsStyleSheets_data();
     void scalesItsStyleSheets();
+    void opensBeforeTheSlidesAreDrawn();
+    void closedWhileTheHostDrawsTheFirstSlide();
 
 private:
     QTemporaryDir m_folder;
@@ -321,6 +326,66 @@ void TestHomePage::scalesItsStyleSheets()
     QVERIFY(widget);
     for (const QString &fragment : fragments)
         QVERIFY2(widget->styleSheet().contains(fragment), qPrintable(widget->styleSheet()));
+}
+
+namespace {
+
+KVantileDlg *shownDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<KVantileDlg *>(widget))
+            return dialog;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestHomePage::opensBeforeTheSlidesAreDrawn()
+{
+    KFakeDeck deck;
+    QVector<bool> shownWhenDrawn;
+    // The host may still be converting the deck: each slide is drawn only when asked for.
+    deck.onRender = [&shownWhenDrawn](int) {
+        KVantileDlg *dialog = shownDialog();
+        shownWhenDrawn << (dialog && dialog->isVisible());
+    };
+    deck.open();
+    const KEventRecorder recorder;
+
+    launchExportDialog({{QStringLiteral("source"), QStringLiteral("orp_fileMenu")}});
+    QPointer<KVantileDlg> dialog = shownDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(shownWhenDrawn.isEmpty());
+    QCOMPARE(recorder.names(), (QStringList{"pictureppt_show", "pictureppt_start"}));
+    auto *first = dialog->findChild<QLabel *>("slideThumbnail1");
+    auto *second = dialog->findChild<QLabel *>("slideThumbnail2");
+    QVERIFY(first->pixmap(Qt::ReturnByValue).isNull());
+
+    QTRY_COMPARE(shownColour(second).rgb(), KNumberedSlideRenderer::colourOf(2).rgb());
+    QCOMPARE(shownColour(first).rgb(), KNumberedSlideRenderer::colourOf(1).rgb());
+    QCOMPARE(shownWhenDrawn, (QVector<bool>{true, true}));
+    QCOMPARE(recorder.names(), (QStringList{"pictureppt_show", "pictureppt_start"}));
+}
+
+void TestHomePage::closedWhileTheHostDrawsTheFirstSlide()
+{
+    KFakeDeck deck;
+    int drawn = 0;
+    // The host handles events while it waits for a slide, so the dialog can go meanwhile.
+    deck.onRender = [&drawn](int) {
+        ++drawn;
+        if (KVantileDlg *dialog = shownDialog())
+            dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    deck.open();
+    auto *dialog = new KVantileDlg;
+    QPointer<KVantileDlg> watched = dialog;
+    dialog->show();
+    QTRY_VERIFY(!watched);
+    QTest::qWait(50);
+    QCOMPARE(drawn, 1);
 }
 
 VANTILE_HOST_TEST_MAIN(TestHomePage)

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMovie>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
@@ -42,6 +43,8 @@ private slots:
     void waitingTextIsResetAfterACancel();
     void sizesFollowTheScaling_data();
     void sizesFollowTheScaling();
+    void escapeCancelsLikeTheLink();
+    void textStandsOutOverALightPage();
 
 private:
     std::unique_ptr<QDialog> m_pDialog;
@@ -162,7 +165,60 @@ void TestExportLoadingTips::sizesFollowTheScaling()
     const qreal ratio = strip.devicePixelRatio();
     QCOMPARE(qAlpha(strip.pixel(0, 0)), 0);
     const QRgb inside = strip.pixel(int(overlay->width() / 2 * ratio), int(ratio));
-    QCOMPARE(qAlpha(inside), 114);
+    QCOMPARE(qAlpha(inside), 200);
+}
+
+void TestExportLoadingTips::escapeCancelsLikeTheLink()
+{
+    auto *overlay = new KExportLoadingTips(m_pDialog.get());
+    QSignalSpy rejected(m_pDialog.get(), &QDialog::rejected);
+    QSignalSpy cancelled(overlay, &KExportLoadingTips::closeTips);
+    // Hidden, Esc is the dialog's.
+    QTest::keyClick(m_pDialog.get(), Qt::Key_Escape);
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(cancelled.count(), 0);
+
+    m_pDialog->show();
+    overlay->show();
+    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    // Whichever window has the keys.
+    QTest::keyClick(m_pDialog.get(), Qt::Key_Escape);
+    QCOMPARE(cancelled.count(), 1);
+    QVERIFY(overlay->isHidden());
+    QCOMPARE(rejected.count(), 1);
+}
+
+void TestExportLoadingTips::textStandsOutOverALightPage()
+{
+    auto *overlay = new KExportLoadingTips(m_pDialog.get());
+    overlay->show();
+    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    // Over the brightest page the dialog has, white.
+    QImage shown(overlay->size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, overlay->grab().toImage());
+    painter.end();
+    const auto luminance = [](QRgb colour) {
+        const auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+    };
+    const double strip = luminance(shown.pixel(shown.width() / 2, 1));
+    // The strongest colour in each text against the strip: the text's own colour.
+    for (const char *name : {"tipsLabel", "cancelLabel"}) {
+        const QRect text = overlay->findChild<QLabel *>(QString::fromLatin1(name))->geometry();
+        double best = 1;
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+            for (int x = text.left(); x <= text.right(); ++x) {
+                const double l = luminance(shown.pixel(x, y));
+                best = qMax(best, (qMax(l, strip) + 0.05) / (qMin(l, strip) + 0.05));
+            }
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: %2 : 1").arg(QLatin1String(name)).arg(best)));
+    }
 }
 
 QTEST_MAIN(TestExportLoadingTips)

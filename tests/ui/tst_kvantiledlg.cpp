@@ -12,6 +12,8 @@
 
 #include <kliteshadowborder.h>
 
+#include <kfocusring.h>
+
 #include <keventrecorder.h>
 #include <kfakedeck.h>
 #include <khostapplication.h>
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -90,6 +93,10 @@ private slots:
     void directoryChooser();
     void closeDuringAnExportWaitsForIt_data();
     void closeDuringAnExportWaitsForIt();
+    void enterPressesThePagesPrimaryButton_data();
+    void enterPressesThePagesPrimaryButton();
+    void tabWalksTheControlsInReadingOrder();
+    void staysOverTheHostWindow();
 
 private:
     QTemporaryDir m_tempDir;
@@ -146,7 +153,8 @@ void TestVantileDlg::freshDialogShowsTheHomePage()
     QCOMPARE(stack->currentIndex(), 0);
     QTEST(stack->styleSheet(), "stackStyle");
     QTEST(dialog->findChild<KVantileTitleWidget *>()->height(), "titleHeight");
-    QCOMPARE(dialog->windowFlags() & (Qt::Window | Qt::FramelessWindowHint), Qt::Window | Qt::FramelessWindowHint);
+    // A dialog, so that the window manager keeps it above the host's window.
+    QCOMPARE(dialog->windowFlags() & (Qt::Dialog | Qt::FramelessWindowHint), Qt::Dialog | Qt::FramelessWindowHint);
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("输出图片PPT"));
@@ -265,7 +273,7 @@ void TestVantileDlg::cancelCountsFromTheExportStart()
 void TestVantileDlg::closingOneDialogKeepsTheOtherTranslated()
 {
     KHostSettings::setValue(KHostSettings::UiLanguage, QStringLiteral("zh_CN"));
-    const QString source = QStringLiteral("Export Vantile");
+    const QString source = QStringLiteral("Export to graph ppt");
     const QString chinese = QStringLiteral("输出图片PPT");
     QPointer<KVantileDlg> first = KDialogDriver::open();
     QPointer<KVantileDlg> second = KDialogDriver::open();
@@ -275,12 +283,12 @@ void TestVantileDlg::closingOneDialogKeepsTheOtherTranslated()
 
     first->close();
     QTRY_VERIFY(!first);
-    QCOMPARE(QCoreApplication::translate("KVantileDlg", "Export Vantile"), chinese);
+    QCOMPARE(QCoreApplication::translate("KVantileTitleWidget", "Export to graph ppt"), chinese);
     QCOMPARE(QCoreApplication::translate("KVantileTitleWidget", "Feedback"), QStringLiteral("反馈"));
 
     second->close();
     QTRY_VERIFY(!second);
-    QCOMPARE(QCoreApplication::translate("KVantileDlg", "Export Vantile"), source);
+    QCOMPARE(QCoreApplication::translate("KVantileTitleWidget", "Export to graph ppt"), source);
 }
 
 void TestVantileDlg::directoryChooser_data()
@@ -372,6 +380,86 @@ void TestVantileDlg::closeDuringAnExportWaitsForIt()
     QTRY_VERIFY(!dialog);
     QTEST(recorder.names(), "events");
     QCOMPARE(paramsOf(recorder.events().last()).value("outcome"), QStringLiteral("cancel"));
+}
+
+void TestVantileDlg::enterPressesThePagesPrimaryButton_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("primary");
+    QTest::newRow("home") << 0 << "startButton";
+    QTest::newRow("success") << 1 << "viewDocumentButton";
+    QTest::newRow("failure") << 2 << "backButton";
+}
+
+void TestVantileDlg::enterPressesThePagesPrimaryButton()
+{
+    QFETCH(int, page);
+    QFETCH(QString, primary);
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
+    QVERIFY(dialog);
+    dialog->findChild<QStackedWidget *>()->setCurrentIndex(page);
+    auto *button = dialog->findChild<QPushButton *>(primary);
+    QVERIFY(button);
+    QVERIFY(button->isDefault());
+    QCOMPARE(dialog->focusWidget(), button);
+    // Only which button Enter presses is asked here, not what the button then does.
+    button->disconnect(dialog);
+    QSignalSpy clicked(button, &QPushButton::clicked);
+
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
+    QCoreApplication::processEvents();
+    QVERIFY(dialog);
+    for (QPushButton *other : dialog->findChildren<QPushButton *>())
+        QVERIFY2(other == button || !other->isDefault(), qPrintable(other->objectName()));
+}
+
+void TestVantileDlg::tabWalksTheControlsInReadingOrder()
+{
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *ring = dialog->findChild<KFocusRing *>();
+    QVERIFY(ring);
+    QCOMPARE(ring->target(), nullptr);
+
+    QStringList walked;
+    for (int step = 0; step < 8; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+        QCOMPARE(ring->target(), QApplication::focusWidget());
+        QVERIFY(ring->geometry().contains(QApplication::focusWidget()->mapTo(dialog, QPoint(0, 0))));
+    }
+    QCOMPARE(walked, (QStringList{"cloudRadio", "customerLink", "feedbackButton", "closeButton", "dirEdit",
+                                  "selectDirButton", "startButton", "cloudRadio"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("startButton"));
+
+    // A click puts the ring away until the keyboard is used again.
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("dirEdit"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    QCOMPARE(ring->target(), nullptr);
+}
+
+void TestVantileDlg::staysOverTheHostWindow()
+{
+    QWidget host;
+    auto *hostButton = new QPushButton(QStringLiteral("Host"), &host);
+    host.resize(800, 600);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QPointer<KVantileDlg> dialog = new KVantileDlg(&host);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+    QCOMPARE(dialog->windowHandle()->transientParent(), host.windowHandle());
+    QSignalSpy clicked(hostButton, &QPushButton::clicked);
+    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, hostButton->geometry().center());
+    QCOMPARE(clicked.count(), 0);
+    delete dialog;
+    QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, hostButton->geometry().center());
+    QCOMPARE(clicked.count(), 1);
 }
 
 VANTILE_HOST_TEST_MAIN(TestVantileDlg)

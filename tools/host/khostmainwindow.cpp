@@ -95,8 +95,8 @@ void KHostMainWindow::buildMenus()
     file->addAction(tr("&Open…"), this, &KHostMainWindow::onOpenTriggered, QKeySequence::Open);
     m_pCloseAction = file->addAction(tr("&Close"), this, &KHostMainWindow::closeDeck, QKeySequence::Close);
     file->addSeparator();
-    m_pExportAction = file->addAction(tr("Export to picture presentation"), this,
-                                      &KHostMainWindow::exportFromFileMenu);
+    m_pExportAction = file->addAction(tr("E&xport to picture presentation"), this,
+                                      &KHostMainWindow::exportFromFileMenu, QKeySequence(tr("Ctrl+Shift+E")));
     file->addSeparator();
     file->addAction(tr("&Quit"), this, &QWidget::close, QKeySequence::Quit);
 

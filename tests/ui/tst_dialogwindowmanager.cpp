@@ -1,0 +1,301 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The export dialog over a host window on a real X server under a window manager
+// (withwindowmanager.sh starts both), driven with real clicks and keys through xdotool,
+// and where the X server, not Qt, says the windows are.
+#include <kdirectorychooser.h>
+#include <kexportloadingtips.h>
+#include <kvantiledlg.h>
+
+#include <kpluginresources.h>
+
+#include <keventrecorder.h>
+#include <kfakedeck.h>
+#include <khostapplication.h>
+#include <khostsettings.h>
+#include <khosttestmain.h>
+
+#include <kxmiddlewarehost.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWindow>
+
+namespace {
+
+// Runs an X tool while this process goes on handling its events, as a user's program
+// does while the mouse moves; its standard output.
+QString runXTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return QString();
+    QElapsedTimer timer;
+    timer.start();
+    while (process.state() != QProcess::NotRunning && timer.elapsed() < 20000)
+        QTest::qWait(10);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+void xdotool(const QStringList &arguments)
+{
+    runXTool(QStringLiteral("xdotool"), arguments);
+}
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+// Where the X server shows the window, whatever Qt believes.
+QRect realGeometry(QWidget *window)
+{
+    const QString info = runXTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), number(int(window->winId()))});
+    const auto field = [&info](const char *name) {
+        const QRegularExpression pattern(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)));
+        return pattern.match(info).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+}
+
+// The top-most of the windows the window manager stacks.
+WId topWindow()
+{
+    const QString stacking =
+        runXTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const QStringList ids = stacking.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return ids.isEmpty() ? 0 : WId(ids.last().trimmed().toULong(nullptr, 16));
+}
+
+void clickAt(const QPoint &point)
+{
+    xdotool({QStringLiteral("mousemove"), number(point.x()), number(point.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+}
+
+void pressKey(const char *key)
+{
+    xdotool({QStringLiteral("key"), QString::fromLatin1(key)});
+}
+
+double luminance(QRgb colour)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+class TestDialogWindowManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void staysAboveTheHostWindow();
+    void dragMovesByWhatTheMouseMoved();
+    void exportKeepsTheDialogsPlace();
+
+private:
+    // Opens the dialog over the host's window, as the entry point does.
+    KVantileDlg *openDialog();
+
+    std::unique_ptr<QMainWindow> m_pHost;
+    QPointer<QMenu> m_pFileMenu;
+    QTemporaryDir m_tempDir;
+};
+
+void TestDialogWindowManager::initTestCase()
+{
+    QVERIFY(m_tempDir.isValid());
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    registerPluginResources();
+    KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("tester"));
+}
+
+void TestDialogWindowManager::init()
+{
+    m_pHost = std::make_unique<QMainWindow>();
+    m_pFileMenu = m_pHost->menuBar()->addMenu(QStringLiteral("&File"));
+    m_pFileMenu->addAction(QStringLiteral("Open"));
+    m_pHost->resize(960, 640);
+    m_pHost->move(100, 60);
+    m_pHost->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_pHost.get()));
+    KxMiddlewareHost::setActiveMainWindow(m_pHost.get());
+}
+
+void TestDialogWindowManager::cleanup()
+{
+    QList<QPointer<KVantileDlg>> dialogs;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<KVantileDlg *>(widget))
+            dialogs.append(dialog);
+    }
+    for (const QPointer<KVantileDlg> &dialog : qAsConst(dialogs))
+        delete dialog.data();
+    m_pHost.reset();
+    setDirectoryChooser({});
+    KHostApplication::instance().closeAll();
+}
+
+KVantileDlg *TestDialogWindowManager::openDialog()
+{
+    auto *dialog = new KVantileDlg(m_pHost.get());
+    dialog->show();
+    if (!QTest::qWaitForWindowActive(dialog))
+        return nullptr;
+    // The window manager's own placement settles after the window is mapped.
+    QTest::qWait(200);
+    return dialog;
+}
+
+void TestDialogWindowManager::staysAboveTheHostWindow()
+{
+    QPointer<KVantileDlg> dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowHandle()->transientParent(), m_pHost->windowHandle());
+
+    // A click on the host beside the dialog, then on its File menu.
+    const QRect host = realGeometry(m_pHost.get());
+    clickAt(host.bottomLeft() + QPoint(30, -30));
+    const QPoint fileMenu = m_pHost->menuBar()->mapToGlobal(
+        m_pHost->menuBar()->actionGeometry(m_pFileMenu->menuAction()).center());
+    clickAt(fileMenu);
+    QTest::qWait(300);
+    QCOMPARE(topWindow(), dialog->winId());
+    QVERIFY(!m_pFileMenu->isVisible());
+    QVERIFY(dialog->isVisible());
+}
+
+void TestDialogWindowManager::dragMovesByWhatTheMouseMoved()
+{
+    // Where Qt believes a new frameless window to be went wrong on some openings only.
+    for (int opening = 0; opening < 4; ++opening) {
+        QPointer<KVantileDlg> dialog = openDialog();
+        QVERIFY(dialog);
+        const QRect before = realGeometry(dialog);
+        QCOMPARE(dialog->geometry(), before);
+        const QPoint grab = before.topLeft() + QPoint(300, 26);
+        xdotool({QStringLiteral("mousemove"), number(grab.x()), number(grab.y()), QStringLiteral("mousedown"),
+                 QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove"),
+                 number(grab.x() + 100), number(grab.y() + 50), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                 QStringLiteral("mousemove"), number(grab.x() + 200), number(grab.y() + 100), QStringLiteral("sleep"),
+                 QStringLiteral("0.3"), QStringLiteral("mouseup"), QStringLiteral("1")});
+        QTest::qWait(300);
+        const QRect after = realGeometry(dialog);
+        QCOMPARE(after.topLeft() - before.topLeft(), QPoint(200, 100));
+        QTRY_COMPARE(dialog->geometry(), after);
+        delete dialog;
+    }
+}
+
+void TestDialogWindowManager::exportKeepsTheDialogsPlace()
+{
+    KFakeDeck deck;
+    deck.nSlides = 12;
+    QPointer<KVantileDlg> dialog;
+    QRect overlayAtSlide4, dialogAtSlide4;
+    QImage overlayPicture;
+    deck.onRender = [&](int slide) {
+        QThread::msleep(60);
+        auto *overlay = dialog ? dialog->findChild<KExportLoadingTips *>() : nullptr;
+        if (slide == 4 && overlay) {
+            overlayAtSlide4 = realGeometry(overlay);
+            dialogAtSlide4 = realGeometry(dialog);
+            overlayPicture = overlay->screen()->grabWindow(0, overlayAtSlide4.x(), overlayAtSlide4.y(),
+                                                           overlayAtSlide4.width(), overlayAtSlide4.height())
+                                 .toImage();
+        }
+        // A real Esc, to whichever window the window manager gave the keys.
+        if (slide == 6)
+            pressKey("Escape");
+    };
+    const auto document = deck.open();
+    dialog = openDialog();
+    QVERIFY(dialog);
+    setDirectoryChooser([this](QWidget *, const QString &, const QString &, QFileDialog::Options) {
+        return m_tempDir.path();
+    });
+    QMetaObject::invokeMethod(dialog, "onSelectDirClicked");
+    const QRect opened = realGeometry(dialog);
+    auto *stack = dialog->findChild<QStackedWidget *>();
+
+    // Enter starts the export; Esc during it cancels it, back to the home page.
+    const KEventRecorder cancelled;
+    pressKey("Return");
+    QTRY_VERIFY(cancelled.names().contains(QStringLiteral("pictureppt_endppt")));
+    QTRY_VERIFY(!dialog->findChild<KExportLoadingTips *>()->isVisible());
+    QVERIFY(dialog);
+    QCOMPARE(stack->currentIndex(), 0);
+    QCOMPARE(cancelled.events().last().params.value(QStringLiteral("outcome")), QStringLiteral("cancel"));
+    QVERIFY(!overlayAtSlide4.isEmpty());
+    QCOMPARE(dialogAtSlide4, opened);
+    QVERIFY2(qAbs(overlayAtSlide4.center().x() - opened.center().x()) <= 1
+                 && qAbs(overlayAtSlide4.center().y() - opened.center().y()) <= 1,
+             qPrintable(QStringLiteral("overlay at %1,%2, dialog centre %3,%4")
+                            .arg(overlayAtSlide4.center().x())
+                            .arg(overlayAtSlide4.center().y())
+                            .arg(opened.center().x())
+                            .arg(opened.center().y())));
+    // Legible with or without a compositor: never black, white text far off its strip.
+    const QRgb strip = overlayPicture.pixel(overlayPicture.width() / 2, 1);
+    QVERIFY2(qRed(strip) + qGreen(strip) + qBlue(strip) > 0, "the overlay's strip came out black");
+    QRgb brightest = strip;
+    for (int x = 0; x < overlayPicture.width(); ++x) {
+        for (int y = 0; y < overlayPicture.height(); ++y) {
+            if (luminance(overlayPicture.pixel(x, y)) > luminance(brightest))
+                brightest = overlayPicture.pixel(x, y);
+        }
+    }
+    QVERIFY2(contrast(brightest, strip) >= 4.5, qPrintable(QString::number(contrast(brightest, strip))));
+    overlayPicture.save(m_tempDir.filePath(QStringLiteral("overlay.png")));
+
+    // A folder that cannot be written: the failure page, smaller about the same centre;
+    // Back returns to the old size and place.
+    setDirectoryChooser([](QWidget *, const QString &, const QString &, QFileDialog::Options) {
+        return QStringLiteral("/proc");
+    });
+    QMetaObject::invokeMethod(dialog, "onSelectDirClicked");
+    deck.onRender = {};
+    const auto clickOn = [&dialog](const char *objectName) {
+        auto *button = dialog->findChild<QWidget *>(QString::fromLatin1(objectName));
+        QVERIFY(button && button->isVisible());
+        clickAt(button->mapToGlobal(button->rect().center()));
+    };
+    clickOn("startButton");
+    QTRY_COMPARE(stack->currentIndex(), 2);
+    QTest::qWait(300);
+    const QRect failed = realGeometry(dialog);
+    QCOMPARE(failed.size(), QSize(580, 436));
+    QCOMPARE(failed.center(), opened.center());
+    QCOMPARE(dialog->geometry(), failed);
+    clickOn("backButton");
+    QTRY_COMPARE(stack->currentIndex(), 0);
+    QTest::qWait(300);
+    QCOMPARE(realGeometry(dialog), opened);
+}
+
+VANTILE_HOST_TEST_MAIN(TestDialogWindowManager)
+#include "tst_dialogwindowmanager.moc"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The vantile developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a program on an X server of its own (Xvfb) under a window manager:
+#   withwindowmanager.sh openbox|xfwm4|xfwm4-compositor PROGRAM [ARGUMENTS...]
+# xfwm4 runs without its compositor unless asked for it.
+set -euo pipefail
+wm=$1
+shift
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+unset QT_QPA_PLATFORM
+
+case $wm in
+  openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+  # xfwm4 reads its settings over a session bus.
+  xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+  xfwm4-compositor) dbus-run-session -- xfwm4 --compositor=on --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+  *) echo "unknown window manager $wm" >&2; exit 2 ;;
+esac
+pids+=($!)
+# A window manager names itself on the root window once it manages the screen.
+for _ in $(seq 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || { echo "$wm did not start" >&2; cat "$work/wm.log" >&2; exit 1; }
+sleep 0.5
+"$@"
