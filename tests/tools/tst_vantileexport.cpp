@@ -169,6 +169,7 @@ private slots:
     void signalsCancelEveryPhase_data();
     void signalsCancelEveryPhase();
     void refusesAFifoAtOnce();
+    void untrustedDeckReachesNothingOutside_data();
     void untrustedDeckReachesNothingOutside();
     void convertsTheNextDeckWhileOneIsExported();
     void refusesBeforeConverting_data();
@@ -451,6 +452,8 @@ void TestVantileExport::signalsCancelEveryPhase()
     environment.insert(QStringLiteral("TMPDIR"), temporary.path());
     // Qt makes a runtime folder of its own in the temporary folder when there is none.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
+    // The heavy decks are within the bound, so that they are read for seconds, not refused.
+    environment.insert(QStringLiteral("VANTILE_DECK_READ_MB"), QStringLiteral("1048576"));
     QProcess exporter;
     exporter.setProcessEnvironment(environment);
     exporter.start(Exporter, {first, Sample, Sample, QStringLiteral("--dir"), folder.path()});
@@ -517,8 +520,16 @@ void TestVantileExport::refusesAFifoAtOnce()
 
 // Pictures linked from outside the deck, one at a local web address and one a file on this
 // machine: LibreOffice fetches neither, and the slide is exported without them.
+void TestVantileExport::untrustedDeckReachesNothingOutside_data()
+{
+    QTest::addColumn<bool>("inside"); // the pictures are SVG parts of the deck that name the outside
+    QTest::newRow("pictures linked to the outside") << false;
+    QTest::newRow("pictures inside that name the outside") << true;
+}
+
 void TestVantileExport::untrustedDeckReachesNothingOutside()
 {
+    QFETCH(bool, inside);
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         QSKIP("LibreOffice is not installed");
     QTcpServer listener;
@@ -533,21 +544,54 @@ void TestVantileExport::untrustedDeckReachesNothingOutside()
     QByteArray slide = KDeckPackage::part(Sample, slideName);
     QByteArray rels = KDeckPackage::part(Sample, relsName);
     QVERIFY(!slide.isEmpty() && !rels.isEmpty());
-    const auto picture = [](const QByteArray &id, const QByteArray &shapeId, int x) {
+    const auto picture = [inside](const QByteArray &id, const QByteArray &shapeId, int x, int width) {
         return "<p:pic><p:nvPicPr><p:cNvPr id=\"" + shapeId + "\" name=\"linked\"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>"
-               "<p:blipFill><a:blip r:link=\"" + id + "\"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>"
-               "<p:spPr><a:xfrm><a:off x=\"" + QByteArray::number(x) + "\" y=\"0\"/><a:ext cx=\"6000000\" cy=\"6858000\"/>"
-               "</a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></p:spPr></p:pic>";
+               "<p:blipFill><a:blip r:" + (inside ? "embed" : "link") + "=\"" + id + "\"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>"
+               "<p:spPr><a:xfrm><a:off x=\"" + QByteArray::number(x) + "\" y=\"0\"/><a:ext cx=\"" + QByteArray::number(width)
+               + "\" cy=\"6858000\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></p:spPr></p:pic>";
     };
-    slide.replace("</p:spTree>", picture("rIdWeb", "901", 0) + picture("rIdFile", "902", 6192000) + "</p:spTree>");
     const QByteArray image = "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\"";
-    rels.replace("</Relationships>",
-                 "<Relationship Id=\"rIdWeb\" " + image + " Target=\"http://127.0.0.1:" + QByteArray::number(listener.serverPort())
-                     + "/x.png\" TargetMode=\"External\"/>"
-                       "<Relationship Id=\"rIdFile\" " + image + " Target=\"" + QUrl::fromLocalFile(secret).toEncoded()
-                     + "\" TargetMode=\"External\"/></Relationships>");
+    const QByteArray web = "http://127.0.0.1:" + QByteArray::number(listener.serverPort()) + "/x.png";
+    const QByteArray file = QUrl::fromLocalFile(secret).toEncoded();
+    KDeckPackage::Parts parts;
+    if (inside) {
+        // Four ways for an SVG to name a file, and one to ask the web, each a picture of its own.
+        const QByteArray climbing = QByteArray(30 * 3, '.').replace("...", "../") + QFile::encodeName(secret).mid(1);
+        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                               "width=\"400\" height=\"300\">";
+        const QList<QByteArray> pictures{
+            svg + "<image href=\"" + file + "\" width=\"400\" height=\"300\"/></svg>",
+            svg + "<image xlink:href=\"" + climbing + "\" width=\"400\" height=\"300\"/></svg>",
+            svg + "<defs><pattern id=\"p\" width=\"400\" height=\"300\" patternUnits=\"userSpaceOnUse\"><image xlink:href=\""
+                + QFile::encodeName(secret) + "\" width=\"400\" height=\"300\"/></pattern></defs>"
+                  "<rect width=\"400\" height=\"300\" style=\"fill:url(#p)\"/><rect width=\"400\" height=\"300\" "
+                  "style=\"fill:url(" + file + ")\"/></svg>",
+            svg + "<image href=\"" + web + "\" width=\"400\" height=\"300\"/></svg>"};
+        QByteArray shapes;
+        QByteArray relationships;
+        for (int i = 0; i < pictures.size(); ++i) {
+            const QByteArray id = "rIdSvg" + QByteArray::number(i);
+            shapes += picture(id, QByteArray::number(901 + i), i * 3048000, 3048000);
+            relationships += "<Relationship Id=\"" + id + "\" " + image + " Target=\"../media/outside" + QByteArray::number(i)
+                             + ".svg\"/>";
+            parts.insert(QStringLiteral("ppt/media/outside%1.svg").arg(i), pictures[i]);
+        }
+        slide.replace("</p:spTree>", shapes + "</p:spTree>");
+        rels.replace("</Relationships>", relationships + "</Relationships>");
+        QByteArray types = KDeckPackage::part(Sample, QStringLiteral("[Content_Types].xml"));
+        types.replace("<Default Extension=\"xml\"", "<Default Extension=\"svg\" ContentType=\"image/svg+xml\"/><Default Extension=\"xml\"");
+        parts.insert(QStringLiteral("[Content_Types].xml"), types);
+    } else {
+        slide.replace("</p:spTree>", picture("rIdWeb", "901", 0, 6000000) + picture("rIdFile", "902", 6192000, 6000000)
+                                         + "</p:spTree>");
+        rels.replace("</Relationships>", "<Relationship Id=\"rIdWeb\" " + image + " Target=\"" + web
+                                             + "\" TargetMode=\"External\"/><Relationship Id=\"rIdFile\" " + image
+                                             + " Target=\"" + file + "\" TargetMode=\"External\"/></Relationships>");
+    }
+    parts.insert(slideName, slide);
+    parts.insert(relsName, rels);
     const QString deck = work.filePath(QStringLiteral("linked.pptx"));
-    QVERIFY(KDeckPackage::edit(Sample, deck, {{slideName, slide}, {relsName, rels}}));
+    QVERIFY(KDeckPackage::edit(Sample, deck, parts));
 
     QProcess exporter;
     exporter.start(Exporter, {deck, QStringLiteral("--dir"), work.path()});
@@ -556,7 +600,7 @@ void TestVantileExport::untrustedDeckReachesNothingOutside()
     QVERIFY2(exporter.exitCode() == 0, qPrintable(errors));
     QVERIFY2(!listener.waitForNewConnection(0), "LibreOffice asked the local web server for the picture");
     // The user learns what is missing.
-    QVERIFY2(errors.contains(QStringLiteral("warning: pictures linked to an outside address are blank: slide 1")),
+    QVERIFY2(errors.contains(QStringLiteral("warning: pictures linked to an outside address are blank: slide 1\n")),
              qPrintable(errors));
     const QStringList written = QDir(work.path()).entryList({QStringLiteral("linked_*.pptx")});
     QCOMPARE(written.size(), 1);
