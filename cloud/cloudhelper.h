@@ -28,6 +28,9 @@ public:
 
 signals:
     void uploadFileFinished(const QString &filePath, bool success);
+    // After uploadFileFinished for a failed upload: why, in the cloud service's words
+    // (such as "no space left on device"); empty when the service gave none.
+    void uploadFileFailed(const QString &filePath, const QString &reason);
     void openCachedFile(const QString &filePath);
 
 private slots:

@@ -378,6 +378,8 @@ void KVantileDlg::showSuccessPage()
     m_pFileNameLabel->setText(m_strFileName);
     m_pLocalPathBtn->setText(m_strOutputPath);
     m_pCloudPathBtn->setText(cloudLocationText());
+    if (m_pCloudTitleLabel)
+        m_pCloudTitleLabel->setText(tr("Cloud location:"));
     const bool backedUp = !m_pCloudRadio || m_pCloudRadio->isChecked();
     if (m_pCloudTitleLabel)
         m_pCloudTitleLabel->setVisible(backedUp);
@@ -386,6 +388,17 @@ void KVantileDlg::showSuccessPage()
     Params params{{UsageKey::Outcome, UsageValue::Success},
                   {UsageKey::Time, elapsedSecondsText(m_dExportStartMs)}};
     postUsageEvent(UsageEvent::EndExport, params, false);
+}
+
+// The success page stays: the export itself is saved. Only its cloud row, which would
+// name a backup that does not exist, says instead that the copy failed.
+void KVantileDlg::onUploadFailed(const QString &filePath, const QString &reason)
+{
+    if (filePath != m_strOutputPath || !m_pCloudTitleLabel || !m_pCloudPathBtn)
+        return;
+    m_pCloudTitleLabel->setText(reason.isEmpty() ? tr("The copy to the cloud disk failed.")
+                                                 : tr("The copy to the cloud disk failed: %1").arg(reason));
+    m_pCloudPathBtn->hide();
 }
 
 void KVantileDlg::onMouseMove(QMouseEvent *e)
@@ -461,8 +474,11 @@ bool KVantileDlg::doExport()
         return false;
     // The builder takes the next free name when the first one is taken.
     m_strFileName = QFileInfo(m_strOutputPath).fileName();
-    if (m_pCloudRadio && m_pCloudRadio->isChecked())
+    if (m_pCloudRadio && m_pCloudRadio->isChecked()) {
+        connect(CloudHelper::instance(), &CloudHelper::uploadFileFailed, this, &KVantileDlg::onUploadFailed,
+                Qt::UniqueConnection);
         CloudHelper::instance()->uploadFilesToCloud(m_strOutputPath, m_strCloudDir);
+    }
     showSuccessPage();
     return true;
 }

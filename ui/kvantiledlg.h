@@ -45,6 +45,7 @@ public slots:
     void onCloudDirClicked();
     void onCancelExport();
     void onCloseClicked();
+    void onUploadFailed(const QString &filePath, const QString &reason);
 
 private:
     friend class KExportCallGuard;
