@@ -5,6 +5,7 @@
 #include "kconverterprocess_p.h"
 #include "kconverterprofile_p.h"
 #include "kdecksanitizer_p.h"
+#include "kleftovers_p.h"
 #include "kpptxlog_p.h"
 #include "kregularfile.h"
 
@@ -37,6 +38,8 @@ constexpr qint64 MaxTimeoutSeconds = 24 * 3600;
 // Room for several conversions at once on a machine of 24 GB.
 constexpr qint64 DefaultMemoryLimitMb = 4096;
 constexpr qint64 MaxMemoryLimitMb = qint64(1) << 30;
+// The private folder of each conversion, in the temporary folder.
+const QString WorkFolderPrefix = QStringLiteral("vantile-slides-");
 // How often a running conversion is checked for a cancel, its time and its memory.
 constexpr int PollMilliseconds = 50;
 // Below this a temporary folder counts as full.
@@ -303,7 +306,9 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
         m_strConversionError = QStringLiteral("LibreOffice is not installed (cannot start %1: no such program)").arg(program);
         return false;
     }
-    m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantile-slides-XXXXXX"));
+    KLeftovers::removeOrphans(QDir::tempPath(), WorkFolderPrefix);
+    m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(WorkFolderPrefix)
+                                                 + QStringLiteral("XXXXXX"));
     if (!m_pWorkDir->isValid()) {
         m_strConversionError = QStringLiteral("cannot create a folder in the temporary folder %1 to convert %2 (%3)")
                                    .arg(temporaryFolder(), deck, m_pWorkDir->errorString());

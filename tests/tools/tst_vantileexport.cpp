@@ -149,6 +149,31 @@ QStringList folderEntries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Processes whose environment names `folder`, as everything a conversion starts has its
+// TMPDIR in the conversion's private folder.
+QList<qint64> processesOn(const QString &folder)
+{
+    QList<qint64> found;
+    const QByteArray needle = QFile::encodeName(folder) + '/';
+    for (const QString &name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(name));
+        if (name.toLongLong() > 0 && name.toLongLong() != QCoreApplication::applicationPid()
+            && environment.open(QIODevice::ReadOnly) && environment.readAll().contains(needle))
+            found.append(name.toLongLong());
+    }
+    return found;
+}
+
+// The id of a process that has ended.
+qint64 endedProcessId()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), QStringList());
+    const qint64 id = process.waitForStarted() ? process.processId() : 0;
+    process.waitForFinished();
+    return id;
+}
+
 } // namespace
 
 class TestVantileExport : public QObject
@@ -162,6 +187,8 @@ private slots:
     void answersHelpAndVersion();
     void writesBesideTheDeckByDefault();
     void interruptLeavesNothingBehind();
+    void killLeavesNothingAfterTheNextRun_data();
+    void killLeavesNothingAfterTheNextRun();
     void undrawableDeckSavesNothing_data();
     void undrawableDeckSavesNothing();
     void sameNamesNeverShareAFile_data();
@@ -293,6 +320,67 @@ void TestVantileExport::interruptLeavesNothingBehind()
     QCOMPARE(exporter.exitCode(), 1);
     QVERIFY(QString::fromUtf8(exporter.readAllStandardError()).contains(QStringLiteral("cancelled")));
     QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestVantileExport::killLeavesNothingAfterTheNextRun_data()
+{
+    QTest::addColumn<bool>("libreOffice"); // else a stand-in whose child outlives it
+    QTest::newRow("a converter's child outliving it") << false;
+    QTest::newRow("LibreOffice") << true;
+}
+
+// Killed outright, the exporter removes nothing itself: its converter dies with it, and
+// the next run removes what was left in its name (a private folder in the temporary
+// folder, a package half-saved in the export folder) once its owner has gone, and nothing
+// else.
+void TestVantileExport::killLeavesNothingAfterTheNextRun()
+{
+    QFETCH(bool, libreOffice);
+    if (libreOffice && QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice is not installed");
+    QTemporaryDir tools;
+    QTemporaryDir temporary;
+    QTemporaryDir folder;
+    const QString deck = tools.filePath(QStringLiteral("long.pptx"));
+    // Long enough for LibreOffice to be killed half-way.
+    QVERIFY(writeDeckOfCopies(deck, 300, QByteArray()));
+    const QString hanging = fakeConverter(tools, "hang");
+    QProcessEnvironment environment = libreOffice ? QProcessEnvironment::systemEnvironment() : converterEnvironment(hanging);
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
+    QProcess killed;
+    killed.setProcessEnvironment(environment);
+    killed.start(Exporter, {deck, QStringLiteral("--dir"), folder.path()});
+    QVERIFY(killed.waitForStarted());
+    const QString work = QStringLiteral("%1/vantile-slides-%2-").arg(temporary.path()).arg(killed.processId());
+    // Its converter at work: for LibreOffice, the office process itself.
+    QTRY_VERIFY_WITH_TIMEOUT(processesOn(temporary.path()).size() >= 2, 20000);
+    ::kill(pid_t(killed.processId()), SIGKILL);
+    QVERIFY(killed.waitForFinished(5000));
+    const QStringList left = folderEntries(temporary.path()).filter(QStringLiteral("vantile-slides-"));
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(temporary.filePath(left.first()).startsWith(work), qPrintable(left.first()));
+    if (libreOffice)
+        QTRY_COMPARE_WITH_TIMEOUT(processesOn(temporary.path()), QList<qint64>(), 5000);
+    // As a kill while saving leaves it, beside a live run's and a file of the user's.
+    const QStringList others{QStringLiteral(".vantile-save-%1-7f3k").arg(::getppid()), QStringLiteral(".vantile-save-notes")};
+    const QString halfSaved = QStringLiteral(".vantile-save-%1-2x9q").arg(endedProcessId());
+    for (const QString &name : others + QStringList{halfSaved})
+        QVERIFY(writeFile(folder.filePath(name), "partial"));
+
+    QProcess next;
+    QProcessEnvironment nextEnvironment = converterEnvironment(fakeConverter(tools, "pdf"));
+    nextEnvironment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    nextEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
+    next.setProcessEnvironment(nextEnvironment);
+    next.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
+    QVERIFY(next.waitForFinished(60000));
+    QVERIFY2(next.exitCode() == 0, next.readAllStandardError().constData());
+    QTRY_COMPARE_WITH_TIMEOUT(processesOn(temporary.path()), QList<qint64>(), 5000);
+    QCOMPARE(folderEntries(temporary.path()), QStringList());
+    QStringList expected = others + folderEntries(folder.path()).filter(QStringLiteral("vantile-sample_"));
+    expected.sort();
+    QCOMPARE(folderEntries(folder.path()), expected);
 }
 
 void TestVantileExport::undrawableDeckSavesNothing_data()
