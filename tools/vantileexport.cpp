@@ -99,7 +99,11 @@ int main(int argc, char **argv)
         return KBatchExporter::AllExported;
     }
 
-    KHostSettings::loadFile(KHostSettings::userFilePath());
+    QString settingsError;
+    if (!KHostSettings::loadFile(KHostSettings::userFilePath(), &settingsError)) {
+        QTextStream(stderr) << "vantile-export: " << settingsError << '\n';
+        return KBatchExporter::BadUsage;
+    }
     if (parser.isSet(lossless))
         KHostSettings::setValue(KHostSettings::LosslessPictures, true);
     if (parser.isSet(dpi))

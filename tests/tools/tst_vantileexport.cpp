@@ -716,6 +716,11 @@ void TestVantileExport::refusesBeforeConverting_data()
     QTest::newRow("name too long for the folder") << "long name" << 1 << "is too long for";
     QTest::newRow("slide too large for the format") << "huge slide" << 1
                                                     << "slide size 60000000 x 6858000 EMU is outside 914400 to 51206400";
+    // 100 MB took 10 s and 840 MB to read before anything else.
+    QTest::newRow("settings file of over 1 MB") << "large settings" << 2
+                                                << "vantile-host.conf is larger than 1 MB (1048577 bytes); it is not read";
+    // Reading it would wait for a writer.
+    QTest::newRow("settings file that is a FIFO") << "FIFO settings" << 2 << "vantile-host.conf is not a regular file";
 }
 
 // What would fail only after a whole conversion, or mean something else than asked, is
@@ -734,6 +739,11 @@ void TestVantileExport::refusesBeforeConverting()
     } else if (problem == QLatin1String("long name")) {
         arguments.first() = folder.filePath(QString(250, QLatin1Char('x')) + QStringLiteral(".pptx"));
         QVERIFY(QFile::copy(Sample, arguments.first()));
+    } else if (problem == QLatin1String("large settings")) {
+        QVERIFY(writeFile(tools.filePath(QStringLiteral("vantile-host.conf")), "[General]\n" + QByteArray(1048577 - 11, '#')
+                                                                                    + '\n'));
+    } else if (problem == QLatin1String("FIFO settings")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(tools.filePath(QStringLiteral("vantile-host.conf"))).constData(), 0600), 0);
     } else {
         arguments.first() = folder.filePath(QStringLiteral("huge.pptx"));
         QByteArray presentation = KDeckPackage::part(Sample, QStringLiteral("ppt/presentation.xml"));
@@ -743,7 +753,9 @@ void TestVantileExport::refusesBeforeConverting()
     }
     const QStringList before = folderEntries(folder.path());
     QProcess exporter;
-    exporter.setProcessEnvironment(converterEnvironment(converter));
+    QProcessEnvironment environment = converterEnvironment(converter);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), tools.path());
+    exporter.setProcessEnvironment(environment);
     exporter.start(Exporter, arguments);
     QVERIFY(exporter.waitForFinished(60000));
     QCOMPARE(exporter.exitCode(), status);

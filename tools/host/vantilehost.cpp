@@ -47,7 +47,11 @@ int main(int argc, char **argv)
     KCoreApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("vantile-host"));
     application.setApplicationVersion(application.productVersion());
-    KHostSettings::loadFile(KHostSettings::userFilePath());
+    QString settingsError;
+    if (!KHostSettings::loadFile(KHostSettings::userFilePath(), &settingsError)) {
+        QTextStream(stderr) << "vantile-host: " << settingsError << '\n';
+        return BadUsage;
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
