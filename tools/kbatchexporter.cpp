@@ -12,6 +12,7 @@
 
 #include <khostapplication.h>
 #include <khostdocument.h>
+#include <kpicturewritefailure.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -230,6 +231,7 @@ bool KBatchExporter::exportDeck(const KDeckLocation &location, const KDeckLocati
     QString outputPath = imagePresentationPath(QDir::toNativeSeparators(folder), fileName);
     const int slides = getSlideCount();
     host.clearLastError();
+    KPictureWriteFailure::take();
 
     KProgressBar progress(err(), printable(deckPath.mid(deckPath.lastIndexOf(QLatin1Char('/')) + 1)), slides);
     const bool exported = buildImagePresentation(
@@ -246,6 +248,8 @@ bool KBatchExporter::exportDeck(const KDeckLocation &location, const KDeckLocati
         QString reason = host.lastError();
         if (m_pInterrupts->isInterrupted())
             reason = QStringLiteral("cancelled");
+        else if (reason.isEmpty() && !(reason = KPictureWriteFailure::take()).isEmpty())
+            reason = QStringLiteral("cannot write the slide picture %1").arg(reason);
         else if (reason.isEmpty() && (reason = unwritable(folder)).isEmpty())
             reason = QStringLiteral("the slide pictures could not be written in %1").arg(folder);
         report(deckPath + QStringLiteral(": ") + asNamed(reason));

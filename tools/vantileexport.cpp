@@ -4,6 +4,7 @@
 // with the plug-in's own builder.
 #include "kbatchexporter.h"
 #include "kqtnotefilter.h"
+#include "kstandarddescriptors.h"
 
 #include <kcoreapplication.h>
 #include <khostsettings.h>
@@ -42,6 +43,7 @@ QList<QByteArray> deckNames(const QStringList &decks, int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    reserveStandardDescriptors();
     // Batch runs happen on machines without a display as well.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))

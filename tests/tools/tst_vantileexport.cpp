@@ -80,7 +80,7 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
     if (!QFile::exists(pdf) && !writeFile(pdf, blankPdf(4)))
         return QString();
     QByteArray body;
-    if (behaviour == "pdf" || behaviour == "pdf, then fill") {
+    if (behaviour == "pdf" || behaviour.startsWith("pdf, then fill")) {
         // As LibreOffice names it: after the deck, in the output folder.
         body = "for deck; do :; done\n"
                "name=$(basename \"$deck\")\n"
@@ -91,6 +91,9 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
         // Leaves a temporary file that takes what room its folder has left.
         if (behaviour == "pdf, then fill")
             body += "cat /dev/zero > \"$TMPDIR/lu1234.tmp\"\nexit 0\n";
+        // The folder named by FILL, as another program fills it meanwhile.
+        if (behaviour == "pdf, then fill $FILL")
+            body += "cat /dev/zero > \"$FILL/filler\"\nexit 0\n";
     } else if (behaviour == "no pdf") {
         body = "echo 'Error: source file could not be loaded'\n";
     } else if (behaviour == "fill") {
@@ -203,9 +206,11 @@ private slots:
     void refusesBeforeConverting();
     void keepsEveryNameOnItsLine_data();
     void keepsEveryNameOnItsLine();
+    void failsWhenTheReportCannotBeWritten_data();
     void failsWhenTheReportCannotBeWritten();
     void statesWhyTheFolderFailed_data();
     void statesWhyTheFolderFailed();
+    void statesWhyWhenTheFolderGoes();
     void exportsNamesThatAreNotUtf8();
 };
 
@@ -803,18 +808,40 @@ void TestVantileExport::keepsEveryNameOnItsLine()
     QCOMPARE(folderEntries(folder.path()).size(), 2);
 }
 
+void TestVantileExport::failsWhenTheReportCannotBeWritten_data()
+{
+    QTest::addColumn<bool>("closed"); // standard output closed, else /dev/full
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("full") << false << 1 << "cannot write the report to standard output (No space left on device)";
+    // Nobody reads the report, and the first file opened must not take its place.
+    QTest::newRow("closed") << true << 0 << "";
+}
+
 void TestVantileExport::failsWhenTheReportCannotBeWritten()
 {
+    QFETCH(bool, closed);
+    QFETCH(int, status);
+    QFETCH(QString, message);
     QTemporaryDir tools;
     QTemporaryDir folder;
     QProcess exporter;
     exporter.setProcessEnvironment(converterEnvironment(fakeConverter(tools, "pdf")));
-    exporter.setStandardOutputFile(QStringLiteral("/dev/full"));
-    exporter.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
+    if (closed) {
+        exporter.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"), Exporter,
+                                              Sample, QStringLiteral("--dir"), folder.path()});
+    } else {
+        exporter.setStandardOutputFile(QStringLiteral("/dev/full"));
+        exporter.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
+    }
     QVERIFY(exporter.waitForFinished(60000));
-    QCOMPARE(exporter.exitCode(), 1);
     const QString errors = QString::fromUtf8(exporter.readAllStandardError());
-    QVERIFY2(errors.contains(QStringLiteral("cannot write the report to standard output")), qPrintable(errors));
+    QVERIFY2(exporter.exitCode() == status, qPrintable(errors));
+    if (message.isEmpty())
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    else
+        QVERIFY2(errors.contains(message), qPrintable(errors));
+    QCOMPARE(folderEntries(folder.path()).size(), 1);
 }
 
 void TestVantileExport::statesWhyTheFolderFailed_data()
@@ -827,6 +854,10 @@ void TestVantileExport::statesWhyTheFolderFailed_data()
     QTest::newRow("read-only folder") << "ro,size=1m" << false << QByteArray("pdf")
                                       << "cannot write in %1 (Read-only file system)";
     QTest::newRow("full folder") << "size=4k" << false << QByteArray("pdf") << "cannot write in %1 (it is full: ";
+    // Once the pictures are removed, the folder has room again: only the failed write knew why.
+    QTest::newRow("folder fills while the slide pictures are written")
+        << "size=2m" << false << QByteArray("pdf, then fill $FILL")
+        << "cannot write the slide picture %1/temp1.PNG (No space left on device)";
     QTest::newRow("read-only temporary folder")
         << "ro,size=1m" << true << QByteArray("pdf")
         << "cannot create a folder in the temporary folder %1 to convert %2 (Read-only file system)";
@@ -859,6 +890,7 @@ void TestVantileExport::statesWhyTheFolderFailed()
     QProcessEnvironment environment = converterEnvironment(fakeConverter(tools, behaviour));
     // Qt makes a runtime folder of its own in the temporary folder when there is none.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
+    environment.insert(QStringLiteral("FILL"), folder);
     QProcess exporter;
     exporter.setProcessEnvironment(environment);
     exporter.start(unshare, {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
@@ -877,8 +909,38 @@ void TestVantileExport::statesWhyTheFolderFailed()
     QCOMPARE(errors.count(QStringLiteral("vantile-export: ")), 1);
     // What Poppler finds wrong in the PDF is for the host's log; the line above tells the user.
     QVERIFY2(!errors.contains(QStringLiteral("Error: ")), qPrintable(errors));
-    QCOMPARE(folderEntries(mounted.path()), QStringList());
+    QCOMPARE(folderEntries(mounted.path()).filter(QRegularExpression(QStringLiteral("^(?!filler$)"))), QStringList());
     QCOMPARE(folderEntries(output.path()), QStringList());
+}
+
+// A folder deleted half-way is named with the system's reason, not taken for a picture
+// of the wrong kind.
+void TestVantileExport::statesWhyWhenTheFolderGoes()
+{
+    QTemporaryDir tools;
+    QTemporaryDir work;
+    const QString deck = work.filePath(QStringLiteral("long.pptx"));
+    QVERIFY(writeDeckOfCopies(deck, 200, QByteArray()));
+    QVERIFY(writeFile(tools.filePath(QStringLiteral("sample.pdf")), blankPdf(200)));
+    const QString output = work.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkdir(output));
+    QProcess exporter;
+    exporter.setProcessEnvironment(converterEnvironment(fakeConverter(tools, "pdf")));
+    exporter.start(Exporter, {deck, QStringLiteral("--dir"), output});
+    // Each picture lives for moments only: watched closely, not polled.
+    QElapsedTimer clock;
+    clock.start();
+    bool drawing = false;
+    while (!drawing && clock.elapsed() < 20000 && !exporter.waitForFinished(1))
+        drawing = !QDir(output).entryList({QStringLiteral("temp*.PNG")}).isEmpty();
+    QVERIFY2(drawing, "no slide picture was seen");
+    QVERIFY(QDir(output).removeRecursively());
+    QVERIFY(exporter.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QCOMPARE(exporter.exitCode(), 1);
+    QVERIFY2(errors.contains(QStringLiteral("(No such file or directory)")) && !errors.contains(QStringLiteral("PNG or JPEG")),
+             qPrintable(errors));
+    QVERIFY(!QFileInfo::exists(output));
 }
 
 // In a batch, LibreOffice converts the next deck while the exporter draws and writes the

@@ -12,6 +12,7 @@
 #include <khostsettings.h>
 #include <kinterruptwatcher.h>
 #include <kqtnotefilter.h>
+#include <kstandarddescriptors.h>
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -39,6 +40,7 @@ bool asksForScript(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    reserveStandardDescriptors();
     // A script needs no display; one given on purpose (an X server) is used.
     if (asksForScript(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
