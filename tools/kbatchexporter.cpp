@@ -10,6 +10,7 @@
 #include <hostaccessors.h>
 #include <outputfilename.h>
 
+#include <kfilenamebytes.h>
 #include <khostapplication.h>
 #include <khostdocument.h>
 #include <kpicturewritefailure.h>
@@ -29,6 +30,7 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -91,7 +93,7 @@ QString unwritable(const QString &folder)
 QString tooLong(const QString &folder, const QString &fileName)
 {
     const long maximum = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
-    const int bytes = QFile::encodeName(fileName).size() + AlternativeSuffixBytes;
+    const int bytes = encodeFileName(fileName).size() + AlternativeSuffixBytes;
     if (maximum <= 0 || bytes <= maximum)
         return QString();
     return QStringLiteral("the name of its export, %1, is too long for %2 (at most %3 bytes)").arg(fileName, folder).arg(maximum);
@@ -100,7 +102,9 @@ QString tooLong(const QString &folder, const QString &fileName)
 // Such as "7.5 MB": decimal units, as file managers show sizes.
 QString fileSize(const QString &path)
 {
-    return QLocale::c().formattedDataSize(QFileInfo(path).size(), 1, QLocale::DataSizeSIFormat);
+    struct stat status;
+    const qint64 bytes = ::stat(encodeFileName(path).constData(), &status) == 0 ? qint64(status.st_size) : 0;
+    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "kpptxwriter.h"
 
 #include "kexclusiverename_p.h"
+#include "kfilenamebytes.h"
 #include "kleftovers_p.h"
 #include "kziparchive_p.h"
 
@@ -17,6 +18,7 @@
 #include <QXmlStreamWriter>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -454,7 +456,8 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
     }
     if (!checkTarget(targetPath, reason))
         return false;
-    if (QFileInfo(targetPath).exists() || QFileInfo(targetPath).isSymLink()) {
+    struct stat existing;
+    if (::lstat(encodeFileName(targetPath).constData(), &existing) == 0) {
         *targetExists = true;
         *reason = QStringLiteral("a file of that name exists already");
         return false;

@@ -1034,12 +1034,17 @@ void TestVantileExport::exportsNamesThatAreNotUtf8()
     const QString errors = QString::fromUtf8(exporter.readAllStandardError());
     QVERIFY2(exporter.exitCode() == 0, qPrintable(errors));
     const QString report = QString::fromUtf8(exporter.readAllStandardOutput());
-    QVERIFY2(report.startsWith(work.path() + QStringLiteral("/caf\\xe9/d")), qPrintable(report));
+    // The export keeps the deck's own bytes in its name; the report shows them escaped,
+    // with both sizes.
+    QVERIFY2(report.startsWith(work.path() + QStringLiteral("/caf\\xe9/d\\xe9ck_")), qPrintable(report));
+    QVERIFY2(report.endsWith(QStringLiteral(" (source %1)\n").arg(QLocale::c().formattedDataSize(
+                 QFileInfo(Sample).size(), 1, QLocale::DataSizeSIFormat))),
+             qPrintable(report));
     DIR *listing = ::opendir(folder.constData());
     QVERIFY(listing);
     int exports = 0;
     while (const dirent *entry = ::readdir(listing))
-        exports += QByteArray(entry->d_name).endsWith(".pptx") && QByteArray(entry->d_name) != "d\xe9" "ck.pptx";
+        exports += QByteArray(entry->d_name).startsWith("d\xe9" "ck_") && QByteArray(entry->d_name).endsWith(".pptx");
     ::closedir(listing);
     QCOMPARE(exports, 1);
 }

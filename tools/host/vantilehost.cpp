@@ -7,7 +7,9 @@
 #include "khostscript.h"
 #include "kpluginlibrary.h"
 
+#include <kcommandlinedecks.h>
 #include <kcoreapplication.h>
+#include <kfilenamebytes.h>
 #include <khostapplication.h>
 #include <khostsettings.h>
 #include <kinterruptwatcher.h>
@@ -91,9 +93,9 @@ int main(int argc, char **argv)
 
     KHostMainWindow window(plugin);
     int status = Done;
-    for (const QString &deck : parser.positionalArguments()) {
+    for (const QByteArray &deck : commandLineDecks(parser.positionalArguments(), argc, argv)) {
         QString error;
-        if (!window.openDeck(deck, &error)) {
+        if (!window.openDeck(decodeFileName(deck), &error)) {
             err << "vantile-host: " << error << '\n';
             status = Failed;
         }
