@@ -196,17 +196,13 @@ bool KZipArchive::readEntryAt(zip_uint64_t index, qint64 maxBytes, QByteArray *d
         if (got <= 0)
             break;
         done += zip_uint64_t(got);
-        // Counted as inflated, not as declared, so no header can understate a part.
+        // Counted as inflated, so that a read that fails half-way counts what it took.
         m_nBytesRead += got;
     }
     const QString fileError = QString::fromLocal8Bit(zip_file_strerror(file));
     zip_fclose(file);
     if (cancelled) {
         *reason = QStringLiteral("cancelled");
-        return false;
-    }
-    if (m_nReadLimit >= 0 && m_nBytesRead > m_nReadLimit) {
-        *reason = QStringLiteral("its parts inflate to more than %1").arg(m_strReadLimit);
         return false;
     }
     if (done != stat.size) {

@@ -415,8 +415,10 @@ void TestPdfSlideRenderer::drawsAheadWithinCoresAndMemory_data()
     QTest::newRow("two cores") << QSize(1333, 750) << 2 << 50 << 2;
     QTest::newRow("a large machine") << QSize(1333, 750) << 64 << 50 << 8;
     QTest::newRow("large slides") << QSize(2560, 1440) << 15 << 50 << 3;
-    QTest::newRow("a long deck") << QSize(1333, 750) << 15 << 1000 << 6;
-    QTest::newRow("a very long deck") << QSize(1333, 750) << 15 << 10000 << 1;
+    // The page trees of long decks have a budget of their own, apart from the pictures'.
+    QTest::newRow("a long deck") << QSize(1333, 750) << 15 << 5000 << 8;
+    QTest::newRow("a very long deck") << QSize(1333, 750) << 15 << 10000 << 7;
+    QTest::newRow("a deck of a hundred thousand slides") << QSize(1333, 750) << 15 << 100000 << 1;
     QTest::newRow("a poster larger than the budget") << QSize(9933, 14043) << 15 << 1 << 1;
 }
 
