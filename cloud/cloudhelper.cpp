@@ -31,6 +31,8 @@ QString fromUtf8(const std::string &text)
 CloudHelper::CloudHelper(QObject *parent)
     : QObject(parent)
 {
+    if (auto *application = qobject_cast<KCoreApplication *>(QCoreApplication::instance()))
+        connect(application, &KCoreApplication::loginFinished, this, &CloudHelper::loginFinished);
 }
 
 CloudHelper *CloudHelper::instance()

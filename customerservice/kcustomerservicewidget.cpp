@@ -9,11 +9,12 @@
 #include "postquestionevent.h"
 #include "scalestylesheet.h"
 
+#include <fittotext.h>
 #include <kdpiscaling.h>
+#include <openlink.h>
 #include <usageevents.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDesktopWidget>
 #include <QFile>
 #include <QHBoxLayout>
@@ -152,6 +153,9 @@ void KCustomerServiceWidget::initUI()
     actions->addSpacing(dpiScaledInt(24));
     layout->addLayout(actions);
     layout->addStretch();
+    // Larger where the texts of a language need it, and centred again.
+    growToContents(this);
+    follow->updatePosition();
 }
 
 QPushButton *KCustomerServiceWidget::createTopicButton(const QString &objectName, const QString &label,
@@ -194,7 +198,7 @@ void KCustomerServiceWidget::onOpenUrlLink()
     if (!button)
         return;
     const QString link = button->property("url_link").toString();
-    QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
+    openLink(QUrl(link, QUrl::TolerantMode), qobject_cast<QWidget *>(sender()));
     if (link == KCustomerServiceLinks::unsatisfiedTopic())
         postQuestionEvent(UsageValue::Unsatisfied);
     else if (link == KCustomerServiceLinks::purchaseRecord())

@@ -4,6 +4,7 @@
 
 #include "popupshadow.h"
 
+#include <fittotext.h>
 #include <kdpiscaling.h>
 
 #include <QLabel>
@@ -55,11 +56,15 @@ void KQrCodeWidget::init()
                                         ".QPushButton:pressed {image: url(:/%1deleteItem-down.png);}")
                              .arg(closeButtonFolder()));
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
-    layout->addWidget(code);
+    layout->addWidget(code, 0, Qt::AlignHCenter);
 
     auto *explain = new QLabel(this);
     explain->setText(QObject::tr("scan it with wechat & get customer service"));
     explain->setObjectName(QStringLiteral("contact_explain"));
     layout->addWidget(explain, 0, Qt::AlignHCenter);
     layout->addStretch();
+    // Wider where the caption of a language needs it, over the panel's middle still.
+    growToContents(this);
+    if (parentWidget())
+        move(parentWidget()->rect().center() - rect().center());
 }

@@ -6,7 +6,10 @@
 
 QString scaleStyleSheet(const QString &styleSheet, double scaleFactor)
 {
-    static const QRegularExpression pixelLength(QStringLiteral("(\\d+)(px)"));
+    // The first capture is the declaration a font size stands in, when it is one; a
+    // length is a whole number with its fraction, if it has one.
+    static const QRegularExpression pixelLength(
+        QStringLiteral("(\\bfont(?:-size)?\\s*:[^;{}\\d]*)?(\\d+(?:\\.\\d+)?)(px)"));
     QString scaled;
     scaled.reserve(styleSheet.size());
     int copiedUpTo = 0;
@@ -15,8 +18,10 @@ QString scaleStyleSheet(const QString &styleSheet, double scaleFactor)
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         scaled += styleSheet.midRef(copiedUpTo, match.capturedStart() - copiedUpTo);
-        scaled += QString::number(match.capturedRef(1).toDouble() * scaleFactor, 'g', 6);
-        scaled += match.capturedRef(2);
+        const double length = match.capturedRef(2).toDouble() * scaleFactor;
+        scaled += match.capturedRef(1);
+        scaled += match.capturedLength(1) > 0 ? QString::number(qRound(length)) : QString::number(length, 'g', 6);
+        scaled += match.capturedRef(3);
         copiedUpTo = match.capturedEnd();
     }
     scaled += styleSheet.midRef(copiedUpTo);

@@ -56,6 +56,14 @@ private:
     bool m_bArmed = true;
 };
 
+// Records why the run stops; the caller may not want to know.
+bool failed(KBuildFailure *failure, KBuildFailure::Cause cause, int slide = 0, const QString &hostReason = QString())
+{
+    if (failure)
+        *failure = {cause, slide, hostReason};
+    return false;
+}
+
 enum class SlideOutcome { Done, Failed };
 
 // The text of a slide's speaker notes: the body placeholder of its notes page.
@@ -103,7 +111,7 @@ void copySlideState(KDispatchDriver &source, KDispatchDriver &slide)
 
 // One slide of the new presentation, with the picture of source slide `number`.
 SlideOutcome addPictureSlide(KDispatchDriver &newSlides, KDispatchDriver &sourceSlides, int number,
-                             float scale, const QString &directory)
+                             float scale, const QString &directory, KBuildFailure *failure)
 {
     KScopedVariant arguments[] = {KScopedVariant::integer(number),
                                   KScopedVariant::integer(BlankSlideLayout)};
@@ -112,8 +120,10 @@ SlideOutcome addPictureSlide(KDispatchDriver &newSlides, KDispatchDriver &source
     KScopedVariant added;
     KDispatchDriver slide;
     if (FAILED(newSlides.invokeMethodN(QStringLiteral("Add"), callArguments, 2, added.get()))
-        || !takeObject(added, slide))
+        || !takeObject(added, slide)) {
+        failed(failure, KBuildFailure::HostRefused, number, newSlides.lastErrorText());
         return SlideOutcome::Failed;
+    }
 
     KScopedVariant followMaster = KScopedVariant::boolean(false);
     slide.putProperty(QStringLiteral("FollowMasterBackground"), followMaster.get());
@@ -141,15 +151,21 @@ SlideOutcome addPictureSlide(KDispatchDriver &newSlides, KDispatchDriver &source
     // A slide left without its picture would be a silent loss in a file that looks complete.
     QImage image;
     abiExportSlide2Image(source.dispatch(), &image, scale, false);
-    if (image.isNull())
+    if (image.isNull()) {
+        failed(failure, KBuildFailure::SlideNotDrawn, number);
         return SlideOutcome::Failed;
+    }
 
     KTemporaryPicture picture;
-    if (!picture.write(directory, number, image))
+    if (!picture.write(directory, number, image)) {
+        failed(failure, KBuildFailure::PictureNotWritten, number);
         return SlideOutcome::Failed;
+    }
     KScopedVariant path = KScopedVariant::text(picture.path());
-    if (FAILED(fill.invokeMethod1(QStringLiteral("UserPicture"), path.get(), nullptr)))
+    if (FAILED(fill.invokeMethod1(QStringLiteral("UserPicture"), path.get(), nullptr))) {
+        failed(failure, KBuildFailure::HostRefused, number, fill.lastErrorText());
         return SlideOutcome::Failed;
+    }
     return SlideOutcome::Done;
 }
 
@@ -209,30 +225,32 @@ HRESULT saveUnderFreeName(KDispatchDriver &newPresentation, QString *outputPath)
 
 bool buildImagePresentation(const QString &directory, QString *outputPath,
                             const std::function<void()> &showProgress,
-                            const std::function<bool()> &isCancelled)
+                            const std::function<bool()> &isCancelled,
+                            const std::function<void(int slide, int count)> &showSlideProgress,
+                            KBuildFailure *failure)
 {
     KDispatchDriver sourceSlides;
     getActiveSlides(sourceSlides.receive());
     if (sourceSlides.isNull())
-        return false;
+        return failed(failure, KBuildFailure::HostRefused);
 
     KDispatchDriver application = getApplicationDispatch();
     KDispatchDriver presentations;
     if (application.isNull()
         || FAILED(application.getDispatchProperty(QStringLiteral("Presentations"),
                                                   presentations.receive())))
-        return false;
+        return failed(failure, KBuildFailure::HostRefused, 0, application.lastErrorText());
     KScopedVariant withWindow = KScopedVariant::boolean(false);
     KScopedVariant created;
     KDispatchDriver newPresentation;
     if (FAILED(presentations.invokeMethod1(QStringLiteral("Add"), withWindow.get(), created.get()))
         || !takeObject(created, newPresentation))
-        return false;
+        return failed(failure, KBuildFailure::HostRefused, 0, presentations.lastErrorText());
     KUnsavedPresentationGuard guard(newPresentation);
 
     KDispatchDriver newSlides;
     if (FAILED(newPresentation.getDispatchProperty(QStringLiteral("Slides"), newSlides.receive())))
-        return false;
+        return failed(failure, KBuildFailure::HostRefused, 0, newPresentation.lastErrorText());
     {
         // A new presentation starts with one slide of its own; it must not stay.
         KScopedVariant first = KScopedVariant::integer(1);
@@ -254,16 +272,20 @@ bool buildImagePresentation(const QString &directory, QString *outputPath,
     for (int number = 1; number <= count; ++number) {
         if (isCancelled())
             return false;
-        if (addPictureSlide(newSlides, sourceSlides, number, scale, directory) == SlideOutcome::Failed)
+        if (showSlideProgress)
+            showSlideProgress(number, count);
+        if (addPictureSlide(newSlides, sourceSlides, number, scale, directory, failure) == SlideOutcome::Failed)
             return false;
     }
 
     if (!copySlideSize(newPresentation))
-        return false;
+        return failed(failure, KBuildFailure::HostRefused);
     const HRESULT saved = saveUnderFreeName(newPresentation, outputPath);
     if (FAILED(saved))
-        return false;
+        return failed(failure, KBuildFailure::HostRefused, 0, newPresentation.lastErrorText());
     guard.disarm();
     const HRESULT closed = newPresentation.invokeMethod(QStringLiteral("Close"), nullptr);
-    return closed == S_OK;
+    if (closed != S_OK)
+        return failed(failure, KBuildFailure::HostRefused, 0, newPresentation.lastErrorText());
+    return true;
 }

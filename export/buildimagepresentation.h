@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "kbuildfailure.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,7 +15,11 @@
 // temporary files in `directory`. `showProgress` is called once the new presentation
 // exists; `isCancelled` is polled before each slide. True when the file was saved. A
 // slide the host cannot draw ends the run with false: nothing is saved and the new
-// presentation is closed.
+// presentation is closed. `showSlideProgress`, when given, is told the number of each
+// slide before it is drawn and the slide count; `failure`, when given, learns why a
+// run that was not cancelled saved nothing.
 bool buildImagePresentation(const QString &directory, QString *outputPath,
                             const std::function<void()> &showProgress,
-                            const std::function<bool()> &isCancelled);
+                            const std::function<bool()> &isCancelled,
+                            const std::function<void(int slide, int count)> &showSlideProgress = {},
+                            KBuildFailure *failure = nullptr);

@@ -74,6 +74,16 @@ QString getPresentationName()
     return name;
 }
 
+QStringList getPictureLosses()
+{
+    KDispatchDriver presentation;
+    getActivePresentation(presentation.receive());
+    QString losses;
+    if (presentation.isNull() || FAILED(presentation.getStringProperty(QStringLiteral("PictureLosses"), &losses)))
+        return QStringList();
+    return losses.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QString getPresentationDir()
 {
     KDispatchDriver presentation;

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // Reads of the host's active presentation. Each call obtains its objects afresh and
 // releases them; whatever cannot be reached yields the empty value.
@@ -25,6 +26,9 @@ QImage exportSlideImage(int index);
 QString getPresentationName();
 // The active presentation's folder, the desktop folder if it was never saved.
 QString getPresentationDir();
+// What the picture deck drawn from the active presentation could not keep, in the host's
+// words, one entry per kind; empty when nothing was lost or the host does not tell.
+QStringList getPictureLosses();
 
 // The name without its last extension; a name whose only dot leads it stays as it is.
 QString stripExtension(const QString &name);

@@ -47,11 +47,25 @@ HRESULT KDispatchDriver::lookUp(const QString &name, DISPID *id) const
 HRESULT KDispatchDriver::invoke(const QString &name, WORD flags, DISPPARAMS *params, VARIANT *result)
 {
     DISPID id = DISPID_UNKNOWN;
-    const HRESULT hr = lookUp(name, &id);
+    HRESULT hr = lookUp(name, &id);
     if (FAILED(hr))
         return hr;
-    return m_pDispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, params, result, nullptr,
-                               nullptr);
+    EXCEPINFO exception = {};
+    hr = m_pDispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, params, result, &exception, nullptr);
+    if (hr != DISP_E_EXCEPTION) {
+        if (FAILED(hr))
+            m_strLastErrorText.clear();
+        return hr;
+    }
+    if (exception.pfnDeferredFillIn)
+        exception.pfnDeferredFillIn(&exception);
+    m_strLastErrorText = exception.bstrDescription ? QString::fromUtf16(exception.bstrDescription) : QString();
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrDescription);
+    SysFreeString(exception.bstrHelpFile);
+    // Callers tell failures apart by their codes (a taken file name), which the
+    // exception carries.
+    return FAILED(exception.scode) ? exception.scode : hr;
 }
 
 HRESULT KDispatchDriver::getProperty(const QString &name, VARIANT *result)
@@ -63,10 +77,16 @@ HRESULT KDispatchDriver::getProperty(const QString &name, VARIANT *result)
 HRESULT KDispatchDriver::getIntProperty(const QString &name, int *out)
 {
     KScopedVariant result;
-    const HRESULT hr = getProperty(name, result.get());
+    HRESULT hr = getProperty(name, result.get());
     if (FAILED(hr))
         return hr;
-    *out = result.value().lVal;
+    // A host may answer with a short, a double or a text of digits: coerced as automation
+    // coerces, and refused when it is no number at all.
+    KScopedVariant integer;
+    hr = VariantChangeType(integer.get(), result.get(), 0, VT_I4);
+    if (FAILED(hr))
+        return hr;
+    *out = integer.value().lVal;
     return S_OK;
 }
 

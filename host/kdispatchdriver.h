@@ -37,6 +37,9 @@ public:
     HRESULT invokeMethodN(const QString &name, VARIANT *arguments, int count, VARIANT *result);
     HRESULT putProperty(const QString &name, VARIANT *value);
 
+    // The host's own words for why the last failed call failed, empty when it gave none.
+    QString lastErrorText() const { return m_strLastErrorText; }
+
 private:
     Q_DISABLE_COPY(KDispatchDriver) // owns a reference
 
@@ -45,4 +48,5 @@ private:
     HRESULT getProperty(const QString &name, VARIANT *result);
 
     IDispatch *m_pDispatch = nullptr;
+    QString m_strLastErrorText;
 };

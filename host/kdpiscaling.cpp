@@ -42,3 +42,8 @@ QString dpiStyleNumber(double length)
 {
     return QStringLiteral("%1").arg(scaledLength(length));
 }
+
+QString dpiStyleFontSize(int pixels)
+{
+    return QString::number(qRound(scaledLength(pixels)));
+}

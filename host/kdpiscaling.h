@@ -21,3 +21,6 @@ QMargins dpiScaledMargins(int left, int top, int right, int bottom);
 // A scaled length for a "%1px" placeholder of a style sheet, in QString::arg(double)'s
 // general format with six significant digits: 1 at 150 % gives "1.5", 12 gives "18".
 QString dpiStyleNumber(double length);
+// A scaled font size for a "%1px" placeholder, in whole pixels: style sheets ignore a
+// fractional one (18 at 125 % would be 22.5) and draw the widget's default font instead.
+QString dpiStyleFontSize(int pixels);

@@ -4,24 +4,15 @@
 
 #include "kmodulepath_p.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
 
-// The host's longest module path, in UTF-16 units with the terminating null.
-constexpr int ModulePathCapacity = 260;
-char16_t s_modulePath[ModulePathCapacity];
+QString s_modulePath;
 
 } // namespace
 
 QString getModuleFilePath()
 {
-    if (s_modulePath[0] == u'\0') {
-        if (readModuleFileName(s_modulePath, ModulePathCapacity))
-            std::replace(std::begin(s_modulePath), std::end(s_modulePath), u'\\', u'/');
-        else
-            s_modulePath[0] = u'\0';
-    }
-    return QString::fromUtf16(s_modulePath);
+    if (s_modulePath.isEmpty())
+        s_modulePath = readModuleFileName().replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return s_modulePath;
 }

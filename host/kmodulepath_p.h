@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Writes the file name of the library that contains this function into buffer,
-// null-terminated. False when the library cannot be found or its name does not fit.
-bool readModuleFileName(char16_t *buffer, int capacity);
+#include <QString>
+
+// The whole file name of the library that contains this function, however long, or an
+// empty text when the library cannot be found.
+QString readModuleFileName();

@@ -7,7 +7,8 @@
 #include <utility>
 
 KScopedBstr::KScopedBstr(const QString &text)
-    : m_bstr(SysAllocString(reinterpret_cast<const OLECHAR *>(text.utf16())))
+    // By length: a text may hold a NUL, which would end a string allocated by its terminator.
+    : m_bstr(SysAllocStringLen(reinterpret_cast<const OLECHAR *>(text.utf16()), UINT(text.size())))
 {
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kinterruptwatcher.h"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -13,14 +14,16 @@ constexpr int WatchedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr char Interrupted = 'i';
 constexpr char Stop = 's';
 
-volatile std::sig_atomic_t g_interrupted = 0;
+// Set in the handler, read by the export's threads: it must be lock-free to be safe in both.
+std::atomic<bool> g_interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the interrupt flag is set inside a signal handler");
 int g_writeEnd = -1;
 struct sigaction g_previous[sizeof WatchedSignals / sizeof WatchedSignals[0]];
 
 extern "C" void onSignal(int)
 {
     const int savedErrno = errno;
-    g_interrupted = 1;
+    g_interrupted.store(true);
     if (g_writeEnd >= 0)
         (void)!::write(g_writeEnd, &Interrupted, 1);
     errno = savedErrno;
@@ -36,7 +39,7 @@ KInterruptWatcher::KInterruptWatcher(std::function<void()> onInterrupt)
         return;
     m_nReadEnd = ends[0];
     g_writeEnd = ends[1];
-    g_interrupted = 0;
+    g_interrupted.store(false);
     m_thread = std::thread([this] { watch(); });
     struct sigaction action = {};
     action.sa_handler = onSignal;
@@ -61,7 +64,7 @@ KInterruptWatcher::~KInterruptWatcher()
 
 bool KInterruptWatcher::isInterrupted() const
 {
-    return g_interrupted != 0;
+    return g_interrupted.load();
 }
 
 void KInterruptWatcher::watch()

@@ -17,7 +17,7 @@ QString iconPath(const char *name)
 QString resultText(const char *colour, int fontSize)
 {
     return QStringLiteral("QLabel{color:%1; font-size:%2px; font-family:'Microsoft YaHei'; }")
-        .arg(QLatin1String(colour), dpiStyleNumber(fontSize));
+        .arg(QLatin1String(colour), dpiStyleFontSize(fontSize));
 }
 
 } // namespace
@@ -44,13 +44,13 @@ QString advantagesStrip()
 QString advantageText()
 {
     return QStringLiteral("QLabel{color:#999999;font-size:%1px;font-family:'Microsoft YaHei';}")
-        .arg(dpiStyleNumber(12));
+        .arg(dpiStyleFontSize(12));
 }
 
 QString directoryLabel()
 {
     return QStringLiteral("QLabel{color:#666666;font-size:%1px;font-family:'Microsoft YaHei'; }")
-        .arg(dpiStyleNumber(12));
+        .arg(dpiStyleFontSize(12));
 }
 
 QString directoryField()
@@ -58,7 +58,7 @@ QString directoryField()
     return QStringLiteral("QLineEdit{color:#666666;font-size:%1px;font-family:'Microsoft YaHei'; "
                           "padding-left: %2px; background-color: #FFFFFF; text-align: left;"
                           "border:%3px solid #CCCCCC;border-radius:%4px;}")
-        .arg(dpiStyleNumber(12), dpiStyleNumber(7), dpiStyleNumber(1), dpiStyleNumber(4));
+        .arg(dpiStyleFontSize(12), dpiStyleNumber(7), dpiStyleNumber(1), dpiStyleNumber(4));
 }
 
 QString directoryPicker()
@@ -77,7 +77,7 @@ QString directoryPicker()
 QString cloudOption()
 {
     static const char *const rules[] = {
-        "QRadioButton {font-family: Microsoft YaHei; color: #666666; font-size: %1px; }",
+        "QRadioButton {font-family: Microsoft YaHei; color: #666666; font-size: %10px; }",
         "QRadioButton::indicator{icon-size: %1; width: %1; height: %1;}",
         "QRadioButton::indicator:unchecked {image: url(%2)}",
         "QRadioButton::indicator:unchecked:hover {image: url(%3)}",
@@ -92,9 +92,11 @@ QString cloudOption()
     for (const char *rule : rules)
         sheet += QStringLiteral("\t\t\t\t\t") + QLatin1String(rule) + QLatin1Char(' ');
     // The pressed "on" picture is named with a hyphen, unlike its siblings.
+    // The font size is the indicator's length in whole pixels.
     return sheet.arg(dpiStyleNumber(12), iconPath("cloudoff_normal"), iconPath("cloudoff_hover"),
                      iconPath("cloudoff_click"), iconPath("cloudoff_normal"), iconPath("cloudon_normal"),
-                     iconPath("cloudon_hover"), iconPath("cloudon-click"), iconPath("cloudon_normal"));
+                     iconPath("cloudon_hover"), iconPath("cloudon-click"), iconPath("cloudon_normal"))
+        .arg(dpiStyleFontSize(12));
 }
 
 QString slideThumbnail()
@@ -117,7 +119,7 @@ QString primaryButton()
                           "font-family:'Microsoft YaHei';}QPushButton{background-color: #F56F45;}"
                           "QPushButton:hover{background-color: #F9A88F;}"
                           "QPushButton:pressed{background-color: #DB5A31;}")
-        .arg(dpiStyleNumber(16), dpiStyleNumber(4));
+        .arg(dpiStyleFontSize(16), dpiStyleNumber(4));
 }
 
 QString heading(int fontSize)
@@ -135,6 +137,16 @@ QString name()
     return resultText("#999999", 14);
 }
 
+QString reason()
+{
+    return resultText("#666666", 12);
+}
+
+QString notice()
+{
+    return resultText("#E10101", 12);
+}
+
 QString linkButton()
 {
     return QStringLiteral("QPushButton{color:#666666; font-size:%1px; text-align: left;"
@@ -142,7 +154,7 @@ QString linkButton()
                           "QPushButton{color:#666666;background-color:#F9F8F8;}"
                           "QPushButton:hover{color:#7CABF2;background-color:#F9F8F8;}"
                           "QPushButton:pressed{color:#3966BF;background-color:#F9F8F8;}")
-        .arg(dpiStyleNumber(12));
+        .arg(dpiStyleFontSize(12));
 }
 
 } // namespace KDialogStyles

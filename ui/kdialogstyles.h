@@ -29,5 +29,9 @@ QString heading(int fontSize);
 QString failureHeading();
 QString name();
 QString linkButton();
+// The line that says why an export failed.
+QString reason();
+// The home page's line that says what keeps Start from exporting.
+QString notice();
 
 } // namespace KDialogStyles

@@ -30,6 +30,12 @@ void KExportLoadingTips::initUI()
     palette.setColor(QPalette::WindowText, Qt::white);
     m_pTipsLabel->setPalette(palette);
 
+    m_pProgressLabel = new QLabel(this);
+    m_pProgressLabel->setObjectName(QStringLiteral("progressLabel"));
+    m_pProgressLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_pProgressLabel->setPalette(palette);
+    m_pProgressLabel->hide();
+
     // Never stopped: its frame timer keeps events coming while the export runs.
     auto *movie = new QMovie(getIconPath(QStringLiteral("loading"), QStringLiteral(".gif")), QByteArray(), this);
     auto *spinner = new QLabel(this);
@@ -53,6 +59,7 @@ void KExportLoadingTips::initUI()
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(spinner);
     layout->addWidget(m_pTipsLabel);
+    layout->addWidget(m_pProgressLabel);
     layout->addWidget(m_pCancelLabel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     resize(dpiScaledSize(260, 30));
@@ -73,8 +80,23 @@ void KExportLoadingTips::closeEvent(QCloseEvent *e)
     e->ignore();
 }
 
+void KExportLoadingTips::showSlideProgress(int slide, int count)
+{
+    m_pProgressLabel->setText(tr("Slide %1 of %2").arg(slide).arg(count));
+    if (!m_pProgressLabel->isHidden())
+        return;
+    // The strip grows by the count: it grows on both sides, staying where it was put.
+    const QPoint centre = geometry().center();
+    m_pProgressLabel->show();
+    adjustSize();
+    if (isVisible())
+        move(centre - rect().center());
+}
+
 void KExportLoadingTips::showEvent(QShowEvent *e)
 {
+    // A new export has drawn nothing yet.
+    m_pProgressLabel->hide();
     // Window systems that leave a new window where the program puts it (X11 without a
     // window manager, offscreen) would open it in a corner of the screen: open it centred
     // over the dialog, and keep that place for later showings.

@@ -15,6 +15,10 @@ class KExportLoadingTips : public QWidget
 public:
     explicit KExportLoadingTips(QWidget *parent = nullptr);
 
+    // Shows which slide is being drawn, "Slide 12 of 48", until the overlay is shown
+    // again for the next export.
+    void showSlideProgress(int slide, int count);
+
 signals:
     // The user asked to cancel; the overlay has already hidden itself.
     void closeTips();
@@ -31,5 +35,6 @@ private:
     void initUI();
 
     QLabel *m_pTipsLabel = nullptr;
+    QLabel *m_pProgressLabel = nullptr;
     QLabel *m_pCancelLabel = nullptr;
 };

@@ -5,12 +5,14 @@
 #include "kdialogstyles.h"
 #include "kdirectorychooser.h"
 #include "kexportcallguard.h"
+#include "kexportfolder.h"
 #include "kexportloadingtips.h"
 #include "kvantiletitlewidget.h"
 
 #include <buildimagepresentation.h>
 #include <cloudhelper.h>
 #include <elapsedsecondstext.h>
+#include <fittotext.h>
 #include <hostaccessors.h>
 #include <kdpiscaling.h>
 #include <klocalizedresources.h>
@@ -23,7 +25,6 @@
 
 #include <kliteshadowborder.h>
 
-#include <QButtonGroup>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -144,19 +146,80 @@ QWidget *newAdvantagesStrip(QWidget *parent)
         layout->addWidget(text, 0, Qt::AlignVCenter);
     }
     layout->addStretch();
+    fixSizeToText(strip, dpiScaledSize(576, 37));
     return strip;
 }
 
-// Slide `index` drawn by the host, stretched to `size`; null when the host drew nothing.
+// Slide `index` drawn by the host, fitted into `size` with its own shape, centred on
+// white; null when the host drew nothing.
 QPixmap slideThumbnail(int index, const QSize &size)
 {
     const QImage slide = exportSlideImage(index);
     if (slide.isNull())
         return QPixmap();
-    return QPixmap::fromImage(slide).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage fitted = slide.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap thumbnail(size);
+    thumbnail.fill(Qt::white);
+    QPainter painter(&thumbnail);
+    painter.drawImage((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2, fitted);
+    return thumbnail;
+}
+
+// Where the next dialog of this host session starts: the folder last chosen, kept in
+// memory only.
+QString &lastChosenFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// What the user reads when a folder cannot take the export, and what to do.
+QString folderProblemText(KFolderProblem problem, const QString &folder)
+{
+    switch (problem) {
+    case KFolderProblem::None:
+        break;
+    case KFolderProblem::NoFolder:
+        return KVantileDlg::tr("No export folder is chosen. Choose a folder.");
+    case KFolderProblem::Missing:
+        return KVantileDlg::tr("The folder %1 does not exist. Choose another folder.").arg(folder);
+    case KFolderProblem::NotAFolder:
+        return KVantileDlg::tr("%1 is not a folder. Choose another folder.").arg(folder);
+    case KFolderProblem::NotWritable:
+        return KVantileDlg::tr("The folder %1 cannot be written. Choose another folder.").arg(folder);
+    case KFolderProblem::NoRoom:
+        return KVantileDlg::tr("There is not enough free space in %1. Free some space or choose another folder.")
+            .arg(folder);
+    }
+    return QString();
+}
+
+// What the user reads when the builder saved nothing.
+QString buildFailureText(const KBuildFailure &failure, const QString &folder)
+{
+    switch (failure.cause) {
+    case KBuildFailure::SlideNotDrawn:
+        return KVantileDlg::tr("Slide %1 could not be drawn. Check the slide and try again.").arg(failure.nSlide);
+    case KBuildFailure::PictureNotWritten:
+        return KVantileDlg::tr("The picture of slide %1 could not be written in %2. Free some space or choose "
+                               "another folder.")
+            .arg(failure.nSlide)
+            .arg(folder);
+    case KBuildFailure::None:
+    case KBuildFailure::HostRefused:
+        break;
+    }
+    if (!failure.strHostReason.isEmpty())
+        return KVantileDlg::tr("%1 Try again, or choose another folder.").arg(failure.strHostReason);
+    return KVantileDlg::tr("The presentation could not be exported. Try again.");
 }
 
 } // namespace
+
+void forgetChosenExportFolder()
+{
+    lastChosenFolder().clear();
+}
 
 KVantileDlg::KVantileDlg(QWidget *parent)
     : QDialog(parent)
@@ -166,6 +229,7 @@ KVantileDlg::KVantileDlg(QWidget *parent)
     connect(m_pLoadingTips, &KExportLoadingTips::closeTips, this, &KVantileDlg::onCancelExport);
     setFocusPolicy(Qt::NoFocus);
     m_strCloudDir = tr("cloud/app/vantile");
+    connect(CloudHelper::instance(), &CloudHelper::loginFinished, this, &KVantileDlg::onLoginFinished);
 
     QHash<QString, QString> params{{UsageKey::Type, UsageValue::ShowHomepage}};
     postUsageEvent(UsageEvent::Show, params, true);
@@ -214,6 +278,25 @@ void KVantileDlg::initUI()
 
     layout->addWidget(titleBar);
     layout->addWidget(m_pStackedWidget);
+    resizeForPage(0, dpiScaledSize(640, 480));
+}
+
+void KVantileDlg::resizeForPage(int index, const QSize &leastSize)
+{
+    // Each page has its own size, so the stack's minimum (that of its largest page)
+    // is not asked: only what the title bar and this page need.
+    const auto *titleBar = findChild<KVantileTitleWidget *>();
+    const QWidget *page = m_pStackedWidget->widget(index);
+    QSize needed = page->minimumSizeHint();
+    if (titleBar)
+        needed.setWidth(qMax(needed.width(), titleBar->minimumSizeHint().width()));
+    // A line that wraps needs the height of its lines at the width the page gets.
+    const int width = grownToContents(leastSize, needed).width();
+    if (page->hasHeightForWidth())
+        needed.setHeight(qMax(needed.height(), page->heightForWidth(width)));
+    // The stack's frame is its top border.
+    needed.rheight() += m_pStackedWidget->frameWidth() + (titleBar ? titleBar->height() : 0);
+    resize(grownToContents(leastSize, needed));
 }
 
 void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
@@ -235,7 +318,7 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     m_pDirEdit->setFixedSize(dpiScaledSize(235, 32));
     m_pDirEdit->setContentsMargins(0, 0, 0, 0);
     m_pDirEdit->setStyleSheet(KDialogStyles::directoryField());
-    setExportDirectory(getPresentationDir());
+    setExportDirectory(lastChosenFolder().isEmpty() ? getPresentationDir() : lastChosenFolder());
     auto *picker = new QPushButton(m_pDirEdit);
     picker->setObjectName(QStringLiteral("selectDirButton"));
     picker->setFixedSize(dpiScaledSize(33, 32));
@@ -259,16 +342,44 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
 
     m_pCloudRadio = new QRadioButton(tr("Backup to cloud disk"), page);
     m_pCloudRadio->setObjectName(QStringLiteral("cloudRadio"));
-    // Qt lets a click clear a radio button that has no sibling to hand over to; in an
-    // exclusive group of its own it stays selected once chosen.
-    (new QButtonGroup(m_pCloudRadio))->addButton(m_pCloudRadio);
+    // A second click takes the choice back, so a slip of the mouse never sends the
+    // user's deck to the cloud.
+    m_pCloudRadio->setAutoExclusive(false);
     m_pCloudRadio->setStyleSheet(KDialogStyles::cloudOption());
     auto *cloudRow = new QHBoxLayout;
     cloudRow->setContentsMargins(dpiScaledMargins(64, 0, 0, 0));
     cloudRow->addWidget(m_pCloudRadio);
     cloudRow->addStretch();
     layout->addLayout(cloudRow);
+
+    m_pHomeNoticeLabel = newLabel(QString(), KDialogStyles::notice(), page);
+    m_pHomeNoticeLabel->setObjectName(QStringLiteral("homeNoticeLabel"));
+    m_pHomeNoticeLabel->setWordWrap(true);
+    m_pHomeNoticeLabel->hide();
+    auto *noticeRow = new QHBoxLayout;
+    noticeRow->setContentsMargins(dpiScaledMargins(64, 0, 0, 0));
+    noticeRow->addWidget(m_pHomeNoticeLabel);
+    noticeRow->addStretch();
+    layout->addLayout(noticeRow);
     layout->addStretch();
+    checkChosenFolder();
+}
+
+void KVantileDlg::setHomeNotice(const QString &text)
+{
+    m_pHomeNoticeLabel->setText(text);
+    m_pHomeNoticeLabel->setVisible(!text.isEmpty());
+    // As wide as the directory row, from the cloud option's left edge.
+    if (!text.isEmpty())
+        fixSizeToWrappedText(m_pHomeNoticeLabel, dpiScaledInt(576 - 64));
+}
+
+void KVantileDlg::checkChosenFolder()
+{
+    // An empty field asks for a folder by itself.
+    const QString folder = m_pDirEdit->text();
+    const KFolderProblem problem = checkExportFolder(folder, getSlideCount());
+    setHomeNotice(problem == KFolderProblem::NoFolder ? QString() : folderProblemText(problem, folder));
 }
 
 QWidget *KVantileDlg::initHomePreview(QWidget *parent)
@@ -311,6 +422,8 @@ QWidget *KVantileDlg::initHomePreview(QWidget *parent)
         first->setPixmap(slideThumbnail(1, first->size()));
         layout->addWidget(first, 0, Qt::AlignCenter);
     }
+    // As wide as the advantages need.
+    fixSizeToText(preview, dpiScaledSize(576, 300));
     return preview;
 }
 
@@ -330,6 +443,10 @@ void KVantileDlg::initSuccessPage()
     m_pFileNameLabel = addResultHead(layout, QStringLiteral("vantile_success"),
                                      newLabel(tr("Export successfully"), KDialogStyles::heading(16), page));
     m_pFileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
+    m_pLossLabel = newLabel(QString(), KDialogStyles::reason(), page);
+    m_pLossLabel->setObjectName(QStringLiteral("lossLabel"));
+    m_pLossLabel->hide();
+    layout->addWidget(m_pLossLabel, 0, Qt::AlignHCenter);
     layout->addSpacing(dpiScaledInt(18));
     m_pLocalPathBtn = newLinkButton(m_strOutputPath, QStringLiteral("localPathButton"), page);
     connect(m_pLocalPathBtn, &QPushButton::clicked, this, &KVantileDlg::onLocalDirClicked);
@@ -357,6 +474,12 @@ void KVantileDlg::initFailPage()
     addResultHead(layout, QStringLiteral("vantile_fail"),
                   newLabel(tr("Export failed"), KDialogStyles::failureHeading(), page))
         ->setObjectName(QStringLiteral("failedPresentationLabel"));
+    m_pFailReasonLabel = newLabel(QString(), KDialogStyles::reason(), page);
+    m_pFailReasonLabel->setObjectName(QStringLiteral("failReasonLabel"));
+    m_pFailReasonLabel->setWordWrap(true);
+    m_pFailReasonLabel->setAlignment(Qt::AlignCenter);
+    layout->addSpacing(dpiScaledInt(8));
+    layout->addWidget(m_pFailReasonLabel, 0, Qt::AlignHCenter);
     layout->addStretch();
     QPushButton *backButton = newPrimaryButton(tr("Back"), QStringLiteral("backButton"), page);
     connect(backButton, &QPushButton::clicked, this, &KVantileDlg::onFailBackClicked);
@@ -378,16 +501,37 @@ void KVantileDlg::showSuccessPage()
     m_pFileNameLabel->setText(m_strFileName);
     m_pLocalPathBtn->setText(m_strOutputPath);
     m_pCloudPathBtn->setText(cloudLocationText());
-    if (m_pCloudTitleLabel)
+    if (m_pCloudTitleLabel) {
         m_pCloudTitleLabel->setText(tr("Cloud location:"));
+        m_pCloudTitleLabel->setToolTip(QString());
+    }
     const bool backedUp = !m_pCloudRadio || m_pCloudRadio->isChecked();
     if (m_pCloudTitleLabel)
         m_pCloudTitleLabel->setVisible(backedUp);
     m_pCloudPathBtn->setVisible(backedUp);
+    showLosses(getPictureLosses());
     m_pStackedWidget->setCurrentIndex(1);
     Params params{{UsageKey::Outcome, UsageValue::Success},
                   {UsageKey::Time, elapsedSecondsText(m_dExportStartMs)}};
     postUsageEvent(UsageEvent::EndExport, params, false);
+}
+
+void KVantileDlg::showLosses(const QStringList &losses)
+{
+    if (!m_pLossLabel)
+        return;
+    m_pLossLabel->setVisible(!losses.isEmpty());
+    if (losses.isEmpty())
+        return;
+    // The host names each kind before its slides ("transitions are not kept: slide 4"):
+    // the kinds make the line, the whole report its tip.
+    QStringList kinds;
+    for (const QString &loss : losses)
+        kinds.append(loss.section(QStringLiteral(": "), 0, 0));
+    const QString line = tr("Some things a picture deck cannot keep: %1").arg(kinds.join(QStringLiteral("; ")));
+    m_pLossLabel->ensurePolished();
+    m_pLossLabel->setText(m_pLossLabel->fontMetrics().elidedText(line, Qt::ElideRight, dpiScaledInt(516)));
+    m_pLossLabel->setToolTip(losses.join(QLatin1Char('\n')));
 }
 
 // The success page stays: the export itself is saved. Only its cloud row, which would
@@ -396,8 +540,12 @@ void KVantileDlg::onUploadFailed(const QString &filePath, const QString &reason)
 {
     if (filePath != m_strOutputPath || !m_pCloudTitleLabel || !m_pCloudPathBtn)
         return;
-    m_pCloudTitleLabel->setText(reason.isEmpty() ? tr("The copy to the cloud disk failed.")
-                                                 : tr("The copy to the cloud disk failed: %1").arg(reason));
+    const QString line = reason.isEmpty() ? tr("The copy to the cloud disk failed.")
+                                          : tr("The copy to the cloud disk failed: %1").arg(reason);
+    // One line within the page, whatever the service says; the whole of it as the tip.
+    m_pCloudTitleLabel->ensurePolished();
+    m_pCloudTitleLabel->setText(m_pCloudTitleLabel->fontMetrics().elidedText(line, Qt::ElideRight, dpiScaledInt(516)));
+    m_pCloudTitleLabel->setToolTip(line);
     m_pCloudPathBtn->hide();
 }
 
@@ -428,10 +576,28 @@ void KVantileDlg::onExportClicked()
     postUsageEvent(UsageEvent::StartExport, start, true);
     CloudHelper *cloud = CloudHelper::instance();
     if (!cloud->isLogin()) {
+        // The export goes on once the host tells that the user signed in.
+        m_bExportAfterSignIn = true;
+        setHomeNotice(QString());
         cloud->login();
         return;
     }
+    startExport();
+}
 
+void KVantileDlg::onLoginFinished(bool signedIn)
+{
+    if (!m_bExportAfterSignIn)
+        return;
+    m_bExportAfterSignIn = false;
+    if (signedIn && CloudHelper::instance()->isLogin())
+        startExport();
+    else
+        setHomeNotice(tr("Sign in to export."));
+}
+
+void KVantileDlg::startExport()
+{
     const KExportCallGuard exporting(this);
     m_dExportStartMs = nowMs();
     if (m_pLoadingTips)
@@ -445,7 +611,11 @@ void KVantileDlg::onExportClicked()
     }
     if (!m_pStackedWidget)
         return;
-    resize(dpiScaledSize(580, 436));
+    if (m_pFailReasonLabel) {
+        m_pFailReasonLabel->setText(m_strFailReason);
+        fixSizeToWrappedText(m_pFailReasonLabel, dpiScaledInt(516));
+    }
+    resizeForPage(2, dpiScaledSize(580, 436));
     m_pStackedWidget->setCurrentIndex(2);
     Params failed{{UsageKey::Outcome, UsageValue::Fail}, {UsageKey::Time, elapsedSecondsText(m_dExportStartMs)}};
     postUsageEvent(UsageEvent::EndExport, failed, false);
@@ -459,19 +629,30 @@ bool KVantileDlg::doExport()
     const QDateTime now = QDateTime::currentDateTime();
     m_strFileName = imagePresentationFileName(getPresentationName(), now);
     m_strOutputPath = imagePresentationPath(directory, m_strFileName);
-    // Without a folder the path would name the root of the drive, and the slide
-    // pictures would land wherever the host happens to run.
-    if (directory.isEmpty())
+    // Before any slide is drawn; an empty folder would name the root of the drive, and
+    // the slide pictures would land wherever the host happens to run.
+    const KFolderProblem problem = checkExportFolder(directory, getSlideCount());
+    if (problem != KFolderProblem::None) {
+        m_strFailReason = folderProblemText(problem, directory);
         return false;
+    }
+    KBuildFailure failure;
     const bool exported = buildImagePresentation(
         directory, &m_strOutputPath,
         [this] {
             if (m_pLoadingTips)
                 m_pLoadingTips->show();
         },
-        [this] { return m_bCancel; });
-    if (!exported)
+        [this] { return m_bCancel; },
+        [this](int slide, int count) {
+            if (m_pLoadingTips)
+                m_pLoadingTips->showSlideProgress(slide, count);
+        },
+        &failure);
+    if (!exported) {
+        m_strFailReason = buildFailureText(failure, directory);
         return false;
+    }
     // The builder takes the next free name when the first one is taken.
     m_strFileName = QFileInfo(m_strOutputPath).fileName();
     if (m_pCloudRadio && m_pCloudRadio->isChecked()) {
@@ -490,7 +671,9 @@ void KVantileDlg::onSelectDirClicked()
                                                    QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty() || !m_pDirEdit)
         return;
-    setExportDirectory(QDir::toNativeSeparators(chosen));
+    lastChosenFolder() = QDir::toNativeSeparators(chosen);
+    setExportDirectory(lastChosenFolder());
+    checkChosenFolder();
 }
 
 void KVantileDlg::onOpenBtnClicked()
@@ -509,7 +692,7 @@ void KVantileDlg::onFailBackClicked()
     postUsageEvent(UsageEvent::ClickButton, params, true);
     if (!m_pStackedWidget)
         return;
-    resize(dpiScaledSize(640, 480));
+    resizeForPage(0, dpiScaledSize(640, 480));
     m_pStackedWidget->setCurrentIndex(0);
 }
 

@@ -16,7 +16,11 @@ class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QStringList;
 class QVBoxLayout;
+
+// The next dialog starts in the deck's folder again, not in the one last chosen.
+void forgetChosenExportFolder();
 
 // The plug-in's export dialog: a frameless, window-modal window over the host's main
 // window with a title bar and a stack of three pages (0 home, 1 success, 2 failure).
@@ -47,6 +51,10 @@ public slots:
     void onCloseClicked();
     void onUploadFailed(const QString &filePath, const QString &reason);
 
+private slots:
+    // The sign-in that Start asked for ended.
+    void onLoginFinished(bool signedIn);
+
 private:
     friend class KExportCallGuard;
 
@@ -58,10 +66,22 @@ private:
     void initSuccessPage();
     void initFailPage();
     void showSuccessPage();
+    // The line under the file name that says what the picture deck could not keep.
+    void showLosses(const QStringList &losses);
     // Where the cloud disk shows the backed-up file.
     QString cloudLocationText() const;
-    // True when the output was written.
+    // Everything of a press of Start after the start event and the sign-in check.
+    void startExport();
+    // True when the output was written; otherwise m_strFailReason says why, unless
+    // the user cancelled.
     bool doExport();
+    // The home page's line under the options; hidden when empty.
+    void setHomeNotice(const QString &text);
+    // Flags a folder that cannot take the export before the user presses Start.
+    void checkChosenFolder();
+    // The size of the dialog showing page `index`: the page's least size, or more where
+    // its texts need it, up to the screen.
+    void resizeForPage(int index, const QSize &leastSize);
     // Puts a directory into the field, its beginning in view.
     void setExportDirectory(const QString &directory);
 
@@ -78,12 +98,17 @@ private:
     QPushButton *m_pLocalPathBtn = nullptr;
     QPushButton *m_pCloudPathBtn = nullptr;
     QLabel *m_pCloudTitleLabel = nullptr;
+    QLabel *m_pFailReasonLabel = nullptr;
+    QLabel *m_pLossLabel = nullptr;
+    QLabel *m_pHomeNoticeLabel = nullptr;
     QPoint m_dragOffset;
     QString m_strOutputPath;
     QString m_strFileName;
     QString m_strCloudDir;
+    QString m_strFailReason;
     bool m_bCancel = false;
     bool m_bDragging = false;
+    bool m_bExportAfterSignIn = false;
     double m_dExportStartMs = 0;
     double m_dOpenMs = 0;
 

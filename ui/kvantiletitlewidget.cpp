@@ -5,7 +5,9 @@
 #include "kfeedbacklink.h"
 
 #include <kcustomserassistant.h>
+#include <fittotext.h>
 #include <kdpiscaling.h>
+#include <openlink.h>
 #include <kpluginname.h>
 #include <kresourcepaths.h>
 #include <postusageevent.h>
@@ -14,7 +16,6 @@
 #include <kcoreapplication.h>
 #include <krtproduct.h>
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -51,10 +52,10 @@ void KVantileTitleWidget::initUI()
 
     auto *title = new QLabel(tr("Export to graph ppt"), this);
     title->setObjectName(QStringLiteral("titleLabel"));
-    title->setFixedSize(dpiScaledSize(128, 24));
     title->setStyleSheet(QStringLiteral("QLabel{color:#333333;font-size:%1px;font-family:'Microsoft YaHei'; "
                                         "font-weight: bold; background-color:#ffffff;}")
-                             .arg(dpiStyleNumber(18)));
+                             .arg(dpiStyleFontSize(18)));
+    fixSizeToText(title, dpiScaledSize(128, 24));
 
     auto *closeButton = new QPushButton(this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -75,15 +76,22 @@ void KVantileTitleWidget::initUI()
         QStringLiteral("QPushButton{color:#666666; font-size:%1px; text-align: left;font-family:'Microsoft YaHei';"
                        "border: none;}QPushButton{color:#666666; background-color:#ffffff;}"
                        "QPushButton:hover{color:#FF7E2F;}QPushButton:pressed{color:#EC6226;}")
-            .arg(dpiStyleNumber(12)));
+            .arg(dpiStyleFontSize(12)));
     connect(customerLink, &QPushButton::clicked, this, &KVantileTitleWidget::onCustomerClicked);
 
     auto *feedbackButton = new QPushButton(this);
     feedbackButton->setObjectName(QStringLiteral("feedbackButton"));
-    feedbackButton->setFixedSize(dpiScaledSize(50, 24));
     feedbackButton->setIcon(QIcon(getIconPath(QStringLiteral("feedback"), QStringLiteral(".svg"))));
     feedbackButton->setText(tr("Feedback"));
     feedbackButton->setStyleSheet(flatButtonStyleSheet());
+    // Its style sets no font: the host's own font, scaled like every other length, so
+    // that the text is not left small on a large scale.
+    QFont feedbackFont = feedbackButton->font();
+    feedbackFont.setPixelSize(qRound(QFontInfo(feedbackFont).pixelSize() * dpiScaleFactor()));
+    feedbackButton->setFont(feedbackFont);
+    feedbackButton->setIconSize(dpiScaledSize(16, 16));
+    // Wide enough for the icon beside the text, whatever the language.
+    fixSizeToText(feedbackButton, dpiScaledSize(50, 24));
     connect(feedbackButton, &QPushButton::clicked, this, &KVantileTitleWidget::onFeedbackClicked);
 
     layout->addWidget(icon, 0, Qt::AlignVCenter);
@@ -130,8 +138,9 @@ void KVantileTitleWidget::onFeedbackClicked()
 {
     QHash<QString, QString> params{{UsageKey::UserClick, UsageValue::Feedback}};
     postUsageEvent(UsageEvent::ClickButton, params, true);
-    QDesktopServices::openUrl(feedbackUrl(tr("export graph ppt"), QStringLiteral("client"), pluginName(),
-                                          hostVersion(), krt::product::distribNumber()));
+    openLink(feedbackUrl(tr("export graph ppt"), QStringLiteral("client"), pluginName(), hostVersion(),
+                         krt::product::distribNumber()),
+             qobject_cast<QWidget *>(sender()));
 }
 
 QString flatButtonStyleSheet()

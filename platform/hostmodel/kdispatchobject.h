@@ -3,6 +3,7 @@
 #pragma once
 
 #include "karguments.h"
+#include "kcallfailure.h"
 #include "kdispatchcheck.h"
 #include "kdispatchtable.h"
 
@@ -63,7 +64,22 @@ public:
         return hr;
     }
     HRESULT Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
-                   EXCEPINFO *, UINT *argumentError) override
+                   EXCEPINFO *exception, UINT *argumentError) override
+    {
+        const QString previousError = KCallFailure::begin();
+        return KCallFailure::describe(invokeMember(id, riid, flags, params, result, argumentError), exception,
+                                      previousError);
+    }
+
+protected:
+    KDispatchObject() = default;
+    ~KDispatchObject() override = default;
+    // Further interfaces a class answers QueryInterface for; null for none.
+    virtual void *findInterface(REFIID) { return nullptr; }
+
+private:
+    HRESULT invokeMember(DISPID id, REFIID riid, WORD flags, DISPPARAMS *params, VARIANT *result,
+                         UINT *argumentError)
     {
         if (riid != IID_NULL)
             return DISP_E_UNKNOWNINTERFACE;
@@ -108,10 +124,4 @@ public:
             VariantClear(&value);
         return hr;
     }
-
-protected:
-    KDispatchObject() = default;
-    ~KDispatchObject() override = default;
-    // Further interfaces a class answers QueryInterface for; null for none.
-    virtual void *findInterface(REFIID) { return nullptr; }
 };

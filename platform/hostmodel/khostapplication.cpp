@@ -204,6 +204,11 @@ void KHostApplication::clearLastError()
     m_strLastError.clear();
 }
 
+void KHostApplication::restoreLastError(const QString &message)
+{
+    m_strLastError = message;
+}
+
 void KHostApplication::setLastError(const QString &message)
 {
     m_strLastError = message;

@@ -28,6 +28,7 @@ const KDispatchTable<KPresentationObject> &KPresentationObject::dispatchTable()
                                   .property("PageSetup", &KPresentationObject::pageSetup)
                                   .property("Name", &KPresentationObject::name)
                                   .property("Path", &KPresentationObject::path)
+                                  .property("PictureLosses", &KPresentationObject::pictureLosses)
                                   .method("SaveAs", &KPresentationObject::saveAs, {VT_BSTR, VT_I4, VT_I4}, 1)
                                   .method("Close", &KPresentationObject::close);
     return table;
@@ -55,6 +56,13 @@ HRESULT KPresentationObject::name(VARIANT *result)
 HRESULT KPresentationObject::path(VARIANT *result)
 {
     return returnText(m_pDocument->folder(), result);
+}
+
+HRESULT KPresentationObject::pictureLosses(VARIANT *result)
+{
+    if (m_pDocument->isClosed())
+        return E_FAIL;
+    return returnText(m_pDocument->lossReport().join(QLatin1Char('\n')), result);
 }
 
 HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)

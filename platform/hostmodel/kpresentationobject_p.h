@@ -13,6 +13,9 @@ public:
     HRESULT pageSetup(VARIANT *result);
     HRESULT name(VARIANT *result);
     HRESULT path(VARIANT *result);
+    // What a picture deck drawn from this presentation cannot keep: the host's report,
+    // one line per kind of loss, each naming its slides; empty when nothing is lost.
+    HRESULT pictureLosses(VARIANT *result);
     HRESULT saveAs(const KArguments &arguments, VARIANT *result);
     HRESULT close(const KArguments &arguments, VARIANT *result);
 };

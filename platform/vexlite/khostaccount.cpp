@@ -45,6 +45,7 @@ void KHostAccount::login(quintptr nParentWindow, const QString &strUserHint, con
     m_pSignInDialog->setLabelText(strReason.isEmpty() ? QCoreApplication::translate("KHostAccount", "User name:") : strReason);
     m_pSignInDialog->setTextValue(strUserHint);
     QObject::connect(m_pSignInDialog, &QInputDialog::textValueSelected, &KHostAccount::signIn);
+    QObject::connect(m_pSignInDialog, &QInputDialog::rejected, [] { reportLogin(false); });
     m_pSignInDialog->show();
 }
 
@@ -52,6 +53,13 @@ void KHostAccount::signIn(const QString &user)
 {
     if (!user.trimmed().isEmpty())
         KHostSettings::setValue(KHostSettings::SignedInUser, user.trimmed());
+    reportLogin(!signedInUser().isEmpty());
+}
+
+void KHostAccount::reportLogin(bool signedIn)
+{
+    if (auto *application = qobject_cast<KCoreApplication *>(QCoreApplication::instance()))
+        emit application->loginFinished(signedIn);
 }
 
 void KHostAccount::signOut()

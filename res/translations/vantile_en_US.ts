@@ -11,5 +11,192 @@
         <source>get_invoice</source>
         <translation>Get invoice</translation>
     </message>
+    <message>
+        <source>Contact Service</source>
+        <translation>Customer service</translation>
+    </message>
+    <message>
+        <source>Have you encountered the following problem, we will help you solve it quickly.</source>
+        <translation>Having one of these problems? We will help you solve it quickly.</translation>
+    </message>
+    <message>
+        <source>see more</source>
+        <translation>See more</translation>
+    </message>
+    <message>
+        <source>contact customer service</source>
+        <translation>Contact customer service</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>not solved</source>
+        <translation>Not solved</translation>
+    </message>
+</context>
+<context>
+    <name>KExportLoadingTips</name>
+    <message>
+        <source>Exporting picture ppt, please wait</source>
+        <translation>Exporting the picture deck, please wait</translation>
+    </message>
+    <message>
+        <source>%1cancel%2</source>
+        <translation>%1Cancel%2</translation>
+    </message>
+    <message>
+        <source>Slide %1 of %2</source>
+        <translation>Slide %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>KVantileDlg</name>
+    <message>
+        <source>Transfer content to picture</source>
+        <translation>Slides become pictures</translation>
+    </message>
+    <message>
+        <source>Avoid typeset error</source>
+        <translation>Layout stays put</translation>
+    </message>
+    <message>
+        <source>Avoid font lost</source>
+        <translation>No missing fonts</translation>
+    </message>
+    <message>
+        <source>Avoid content being modified</source>
+        <translation>Content cannot be edited</translation>
+    </message>
+    <message>
+        <source>No export folder is chosen. Choose a folder.</source>
+        <translation>No export folder is chosen. Choose a folder.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another folder.</source>
+        <translation>The folder %1 does not exist. Choose another folder.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose another folder.</source>
+        <translation>%1 is not a folder. Choose another folder.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written. Choose another folder.</source>
+        <translation>The folder %1 cannot be written. Choose another folder.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1. Free some space or choose another folder.</source>
+        <translation>There is not enough free space in %1. Free some space or choose another folder.</translation>
+    </message>
+    <message>
+        <source>Slide %1 could not be drawn. Check the slide and try again.</source>
+        <translation>Slide %1 could not be drawn. Check the slide and try again.</translation>
+    </message>
+    <message>
+        <source>The picture of slide %1 could not be written in %2. Free some space or choose another folder.</source>
+        <translation>The picture of slide %1 could not be written in %2. Free some space or choose another folder.</translation>
+    </message>
+    <message>
+        <source>%1 Try again, or choose another folder.</source>
+        <translation>%1 Try again, or choose another folder.</translation>
+    </message>
+    <message>
+        <source>The presentation could not be exported. Try again.</source>
+        <translation>The presentation could not be exported. Try again.</translation>
+    </message>
+    <message>
+        <source>cloud/app/vantile</source>
+        <translation>cloud/app/vantile</translation>
+    </message>
+    <message>
+        <source>Export Vantile</source>
+        <translation>Export as picture deck</translation>
+    </message>
+    <message>
+        <source>Export directory</source>
+        <translation>Export to</translation>
+    </message>
+    <message>
+        <source>Start exporting</source>
+        <translation>Start exporting</translation>
+    </message>
+    <message>
+        <source>Backup to cloud disk</source>
+        <translation>Back up to the cloud disk</translation>
+    </message>
+    <message>
+        <source>Export successfully</source>
+        <translation>Exported</translation>
+    </message>
+    <message>
+        <source>Local location:</source>
+        <translation>On this computer: </translation>
+    </message>
+    <message>
+        <source>Cloud location:</source>
+        <translation>On the cloud disk: </translation>
+    </message>
+    <message>
+        <source>View document</source>
+        <translation>Open presentation</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Orra Disk\App\Export graph ppt\</source>
+        <translation>Orra Disk\App\Export graph ppt\</translation>
+    </message>
+    <message>
+        <source>Sign in to export.</source>
+        <translation>Sign in to export.</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Some things a picture deck cannot keep: %1</source>
+        <translation>Some things a picture deck cannot keep: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KVantileTitleWidget</name>
+    <message>
+        <source>Export to graph ppt</source>
+        <translation>Export as picture deck</translation>
+    </message>
+    <message>
+        <source>Have problem in use</source>
+        <translation>Having trouble?</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>export graph ppt</source>
+        <translation>Export as picture deck</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>scan it with wechat &amp; get customer service</source>
+        <translation>Scan with WeChat for help</translation>
+    </message>
+</context>
+<context>
+    <name>openLink</name>
+    <message>
+        <source>No web browser could open this page: %1</source>
+        <translation>No web browser could open this page: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KCustomerServiceWidget</name>
+    <message>
+        <source>Contact Service</source>
+        <translation>联系客服</translation>
+    </message>
+    <message>
+        <source>Have you encountered the following problem, we will help you solve it quickly.</source>
+        <translation>您是否遇到了以下问题？我们会帮您快速解决。</translation>
+    </message>
+    <message>
+        <source>unsatisfied</source>
+        <translation>转换效果不满意</translation>
+    </message>
+    <message>
+        <source>get_invoice</source>
+        <translation>获取发票</translation>
+    </message>
+    <message>
+        <source>see more</source>
+        <translation>查看更多</translation>
+    </message>
+    <message>
+        <source>contact customer service</source>
+        <translation>联系人工客服</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <translation>已解决</translation>
+    </message>
+    <message>
+        <source>not solved</source>
+        <translation>未解决</translation>
+    </message>
+</context>
+<context>
+    <name>KExportLoadingTips</name>
+    <message>
+        <source>Exporting picture ppt, please wait</source>
+        <translation>正在输出图片PPT，请稍候</translation>
+    </message>
+    <message>
+        <source>%1cancel%2</source>
+        <translation>%1取消%2</translation>
+    </message>
+    <message>
+        <source>Slide %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
     <name>KVantileDlg</name>
     <message>
         <source>Export Vantile</source>
@@ -79,6 +129,50 @@
         <source>Back</source>
         <translation>返回</translation>
     </message>
+    <message>
+        <source>No export folder is chosen. Choose a folder.</source>
+        <translation>未选择导出目录，请选择一个目录。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another folder.</source>
+        <translation>目录 %1 不存在，请选择其他目录。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose another folder.</source>
+        <translation>%1 不是目录，请选择其他目录。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written. Choose another folder.</source>
+        <translation>目录 %1 无法写入，请选择其他目录。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1. Free some space or choose another folder.</source>
+        <translation>%1 的剩余空间不足，请清理空间或选择其他目录。</translation>
+    </message>
+    <message>
+        <source>Slide %1 could not be drawn. Check the slide and try again.</source>
+        <translation>第 %1 页无法绘制，请检查该页后重试。</translation>
+    </message>
+    <message>
+        <source>The picture of slide %1 could not be written in %2. Free some space or choose another folder.</source>
+        <translation>第 %1 页的图片无法写入 %2，请清理空间或选择其他目录。</translation>
+    </message>
+    <message>
+        <source>%1 Try again, or choose another folder.</source>
+        <translation>%1 请重试，或选择其他目录。</translation>
+    </message>
+    <message>
+        <source>The presentation could not be exported. Try again.</source>
+        <translation>演示文稿无法导出，请重试。</translation>
+    </message>
+    <message>
+        <source>Sign in to export.</source>
+        <translation>请登录后导出。</translation>
+    </message>
+    <message>
+        <source>Some things a picture deck cannot keep: %1</source>
+        <translation>图片PPT无法保留以下内容：%1</translation>
+    </message>
 </context>
 <context>
     <name>KVantileTitleWidget</name>
@@ -100,56 +194,17 @@
     </message>
 </context>
 <context>
-    <name>KExportLoadingTips</name>
-    <message>
-        <source>Exporting picture ppt, please wait</source>
-        <translation>正在输出图片PPT，请稍候</translation>
-    </message>
-    <message>
-        <source>%1cancel%2</source>
-        <translation>%1取消%2</translation>
-    </message>
-</context>
-<context>
-    <name>KCustomerServiceWidget</name>
-    <message>
-        <source>Contact Service</source>
-        <translation>联系客服</translation>
-    </message>
-    <message>
-        <source>Have you encountered the following problem, we will help you solve it quickly.</source>
-        <translation>您是否遇到了以下问题？我们会帮您快速解决。</translation>
-    </message>
-    <message>
-        <source>unsatisfied</source>
-        <translation>转换效果不满意</translation>
-    </message>
-    <message>
-        <source>get_invoice</source>
-        <translation>获取发票</translation>
-    </message>
-    <message>
-        <source>see more</source>
-        <translation>查看更多</translation>
-    </message>
-    <message>
-        <source>contact customer service</source>
-        <translation>联系人工客服</translation>
-    </message>
-    <message>
-        <source>solved</source>
-        <translation>已解决</translation>
-    </message>
-    <message>
-        <source>not solved</source>
-        <translation>未解决</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <source>scan it with wechat &amp; get customer service</source>
         <translation>微信扫一扫，联系客服</translation>
+    </message>
+</context>
+<context>
+    <name>openLink</name>
+    <message>
+        <source>No web browser could open this page: %1</source>
+        <translation>没有可打开此网页的浏览器：%1</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <kqrcodewidget.h>
+#include <scalestylesheet.h>
 
 #include <kpluginresources.h>
 #include <kscalefactorguard.h>
+#include <ktranslationguard.h>
 
 #include <QLabel>
 #include <QPixmap>
@@ -76,8 +78,15 @@ void TestKQrCodeWidget::layout()
     QFETCH(int, closeSide);
 
     const KScaleFactorGuard scale(scaleFactor);
+    // The sizes were drawn for the Chinese texts; other languages may take more room.
+    const KTranslationGuard chinese(QStringLiteral("zh_CN"));
+    QVERIFY(chinese.isLoaded());
     QWidget panel;
     panel.resize(482, 364);
+    // The panel's look, which sets the caption's font.
+    QFile style(QStringLiteral(":/vantile/style.qss"));
+    QVERIFY(style.open(QIODevice::ReadOnly));
+    panel.setStyleSheet(scaleStyleSheet(QString::fromUtf8(style.readAll()), scaleFactor));
     auto *card = new KQrCodeWidget(&panel);
 
     QVERIFY(!card->isWindow());

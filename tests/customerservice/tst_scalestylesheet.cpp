@@ -24,7 +24,10 @@ void TestScaleStyleSheet::rewritesPixelLengths_data()
     QTest::newRow("border at 1.5") << 1.5 << "border: 1px solid #CCCCCC;" << "border: 1.5px solid #CCCCCC;";
     QTest::newRow("padding at 1.5") << 1.5 << "padding-bottom: 31px;" << "padding-bottom: 46.5px;";
     QTest::newRow("several at 1.25") << 1.25 << "padding-bottom: 31px; font-size: 11px;"
-                                     << "padding-bottom: 38.75px; font-size: 13.75px;";
+                                     << "padding-bottom: 38.75px; font-size: 14px;";
+    QTest::newRow("font sizes in whole pixels at 1.25")
+        << 1.25 << "* { font: 18px \"Microsoft YaHei\"; } .QLabel#title { font-size: 22px; } border: 2px;"
+        << "* { font: 23px \"Microsoft YaHei\"; } .QLabel#title { font-size: 28px; } border: 2.5px;";
     QTest::newRow("at 1") << 1.0 << "padding-left: 17px;" << "padding-left: 17px;";
     QTest::newRow("zero") << 1.5 << "margin: 0px;" << "margin: 0px;";
     QTest::newRow("colours untouched") << 1.5 << "color: rgba(0, 0, 0, 224); background: #F8F8F8;"
@@ -33,8 +36,9 @@ void TestScaleStyleSheet::rewritesPixelLengths_data()
     // "12px" becomes "18px"; the "8px" inside it is not scanned again.
     QTest::newRow("inserted text not rescanned") << 1.5 << "12px8px" << "18px12px";
     QTest::newRow("unit must follow at once") << 1.5 << "12 px 12pt 12PX" << "12 px 12pt 12PX";
-    QTest::newRow("six significant digits") << 1.333333 << "font: 100px;" << "font: 133.333px;";
-    QTest::newRow("a written fraction keeps its whole part") << 2.0 << "1.5px" << "1.10px";
+    QTest::newRow("six significant digits") << 1.333333 << "padding: 100px;" << "padding: 133.333px;";
+    QTest::newRow("a written fraction is part of its length") << 2.0 << "border: 1.5px;" << "border: 3px;";
+    QTest::newRow("a fractional font size") << 2.0 << "font-size: 6.75px;" << "font-size: 14px;";
     QTest::newRow("empty") << 1.5 << "" << "";
 }
 

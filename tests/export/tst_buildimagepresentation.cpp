@@ -157,17 +157,31 @@ void TestBuildImagePresentation::buildsOnePictureSlidePerSlide()
 
     int progressCalls = 0;
     int cancelPolls = 0;
+    QList<QPair<int, int>> slidesShown;
+    KBuildFailure failure;
     QString output = folder().filePath(QStringLiteral("Deck_1.pptx"));
     const bool result = buildImagePresentation(
         folder().path(), &output, [&] { ++progressCalls; },
         [&] {
             ++cancelPolls;
             return cancelled;
-        });
+        },
+        [&](int slide, int count) { slidesShown.append({slide, count}); }, &failure);
 
     QCOMPARE(result, saved);
     QCOMPARE(progressCalls, 1);
     QCOMPARE(cancelPolls, polls);
+    // Each slide is announced before it is drawn, with the deck's count; a poll that
+    // cancels announces nothing.
+    const bool cancelledByPoll = cancelDuring > 0 && !saved;
+    QList<QPair<int, int>> expectedShown;
+    for (int slide = 1; slide <= polls - (cancelledByPoll ? 1 : 0); ++slide)
+        expectedShown.append({slide, slides});
+    QCOMPARE(slidesShown, expectedShown);
+    const bool slideNotDrawn = !saved && !cancelledByPoll;
+    QCOMPARE(failure.cause, slideNotDrawn ? KBuildFailure::SlideNotDrawn : KBuildFailure::None);
+    if (slideNotDrawn)
+        QCOMPARE(failure.nSlide, *std::min_element(nullSlides.begin(), nullSlides.end()));
     QCOMPARE(QFile::exists(output), saved);
     QCOMPARE(QDir(folder().path()).entryList(QDir::Files | QDir::Hidden).size(), saved ? 1 : 0);
     if (!saved)
@@ -315,9 +329,11 @@ void TestBuildImagePresentation::failsWithoutActivePresentation()
     KHostApplication::instance().closeAll();
     bool progressShown = false;
     QString output = folder().filePath("x.pptx");
+    KBuildFailure failure;
     QVERIFY(!buildImagePresentation(folder().path(), &output,
-                                    [&] { progressShown = true; }, [] { return false; }));
+                                    [&] { progressShown = true; }, [] { return false; }, {}, &failure));
     QVERIFY(!progressShown);
+    QCOMPARE(failure.cause, KBuildFailure::HostRefused);
     KFakeDeck().open(); // what cleanup() expects to find open
 }
 
@@ -330,9 +346,12 @@ void TestBuildImagePresentation::failsWhenPicturesCannotBeWritten()
     deck.nSlides = 3;
     deck.open();
     QString output = folder().filePath("Deck_4.pptx");
+    KBuildFailure failure;
     QVERIFY(!buildImagePresentation(unusable, &output, [] {},
-                                    [] { return false; }));
+                                    [] { return false; }, {}, &failure));
     QVERIFY(!QFile::exists(folder().filePath("Deck_4.pptx")));
+    QCOMPARE(failure.cause, KBuildFailure::PictureNotWritten);
+    QCOMPARE(failure.nSlide, 1);
 }
 
 void TestBuildImagePresentation::failsWhenTheFileCannotBeSaved()
@@ -341,8 +360,12 @@ void TestBuildImagePresentation::failsWhenTheFileCannotBeSaved()
     deck.nSlides = 2;
     deck.open();
     QString output = regularFile() + "/Deck.pptx";
+    KBuildFailure failure;
     QVERIFY(!buildImagePresentation(folder().path(), &output, [] {},
-                                    [] { return false; }));
+                                    [] { return false; }, {}, &failure));
+    // The host's own words, carried out of the failed call.
+    QCOMPARE(failure.cause, KBuildFailure::HostRefused);
+    QVERIFY2(failure.strHostReason.contains(QStringLiteral("Deck.pptx")), qPrintable(failure.strHostReason));
 }
 
 void TestBuildImagePresentation::failsWhenTheHostRefusesThePicture()

@@ -43,8 +43,16 @@ public:
         return S_OK;
     }
     HRESULT Invoke(DISPID, REFIID, LCID, WORD flags, DISPPARAMS *params, VARIANT *result,
-                   EXCEPINFO *, UINT *) override
+                   EXCEPINFO *exception, UINT *) override
     {
+        if (FAILED(m_failure)) {
+            if (m_failureReason.isEmpty() || !exception)
+                return m_failure;
+            exception->bstrDescription = SysAllocString(reinterpret_cast<const OLECHAR *>(m_failureReason.utf16()));
+            exception->bstrSource = SysAllocString(u"test");
+            exception->scode = m_failure;
+            return DISP_E_EXCEPTION;
+        }
         Call call{flags, {}, {}, params->cNamedArgs};
         for (UINT i = 0; i < params->cArgs; ++i) {
             call.argumentTypes.push_back(params->rgvarg[i].vt);
@@ -60,6 +68,8 @@ public:
 
     ULONG m_nReferences = 1;
     bool m_bRefusePutByReference = false;
+    HRESULT m_failure = S_OK;  // every call fails with it, when set
+    QString m_failureReason;   // given as exception information, when set
     VARIANT m_answer{};
     QStringList m_lookups;
     std::vector<Call> m_calls;
@@ -76,7 +86,10 @@ private slots:
     void putTriesByReferenceFirstForObjects();
     void invokeMethodNLaysArgumentsOutLastFirst();
     void propertiesOfTheWrongTypeYieldTheirCodes();
+    void integerPropertiesAreCoerced_data();
+    void integerPropertiesAreCoerced();
     void unknownNameIsNotInvoked();
+    void keepsTheHostsReasonForAFailure();
     void driverReleasesItsReference();
     void driversMoveTheirReference();
     void variantsClearOnMoveAndHandOverOnRelease();
@@ -179,6 +192,42 @@ void TestKDispatchDriver::propertiesOfTheWrongTypeYieldTheirCodes()
     QCOMPARE(count, 42);
 }
 
+void TestKDispatchDriver::integerPropertiesAreCoerced_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("short") << int(VT_I2) << QVariant(7) << int(S_OK) << 7;
+    QTest::newRow("double") << int(VT_R8) << QVariant(3.0) << int(S_OK) << 3;
+    QTest::newRow("text of digits") << int(VT_BSTR) << QVariant(QStringLiteral("12")) << int(S_OK) << 12;
+    QTest::newRow("text") << int(VT_BSTR) << QVariant(QStringLiteral("many")) << int(DISP_E_TYPEMISMATCH) << -1;
+    QTest::newRow("nothing") << int(VT_EMPTY) << QVariant() << int(DISP_E_TYPEMISMATCH) << -1;
+}
+
+void TestKDispatchDriver::integerPropertiesAreCoerced()
+{
+    QFETCH(int, type);
+    QFETCH(QVariant, value);
+    QFETCH(int, result);
+    QFETCH(int, expected);
+    KRecordingDispatch object;
+    KDispatchDriver driver;
+    object.AddRef();
+    *driver.receive() = &object;
+    KScopedVariant answer = type == VT_BSTR ? KScopedVariant::text(value.toString()) : KScopedVariant();
+    answer.get()->vt = VARTYPE(type);
+    if (type == VT_I2)
+        answer.get()->iVal = SHORT(value.toInt());
+    else if (type == VT_R8)
+        answer.get()->dblVal = value.toDouble();
+    object.m_answer = *answer.get();
+
+    int count = -1;
+    QCOMPARE(int(driver.getIntProperty(QStringLiteral("Count"), &count)), result);
+    QCOMPARE(count, expected);
+}
+
 void TestKDispatchDriver::unknownNameIsNotInvoked()
 {
     KRecordingDispatch object;
@@ -189,6 +238,30 @@ void TestKDispatchDriver::unknownNameIsNotInvoked()
     QVERIFY(object.m_calls.empty());
     KDispatchDriver empty;
     QVERIFY(FAILED(empty.invokeMethod(QStringLiteral("Close"), nullptr)));
+}
+
+void TestKDispatchDriver::keepsTheHostsReasonForAFailure()
+{
+    KRecordingDispatch object;
+    KDispatchDriver driver;
+    object.AddRef();
+    *driver.receive() = &object;
+    const HRESULT fileExists = static_cast<HRESULT>(0x80070050u);
+
+    // The code inside the exception comes back, so callers can still tell failures apart.
+    object.m_failure = fileExists;
+    object.m_failureReason = QStringLiteral("Cannot save /out/deck.pptx: No space left on device.");
+    QCOMPARE(driver.invokeMethod(QStringLiteral("SaveAs"), nullptr), fileExists);
+    QCOMPARE(driver.lastErrorText(), object.m_failureReason);
+
+    // A success leaves the reason of the last failure; a failure without words clears it.
+    object.m_failure = S_OK;
+    QCOMPARE(driver.invokeMethod(QStringLiteral("Close"), nullptr), S_OK);
+    QCOMPARE(driver.lastErrorText(), object.m_failureReason);
+    object.m_failure = E_FAIL;
+    object.m_failureReason.clear();
+    QCOMPARE(driver.invokeMethod(QStringLiteral("Close"), nullptr), E_FAIL);
+    QVERIFY(driver.lastErrorText().isEmpty());
 }
 
 void TestKDispatchDriver::driverReleasesItsReference()
@@ -271,6 +344,10 @@ void TestKDispatchDriver::textsAreFreedUnlessReleased()
     QVERIFY(moved.isNull());
     QCOMPARE(QString::fromUtf16(handed), QStringLiteral("Deck \u00e9"));
     SysFreeString(handed);
+
+    const QString withNul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    KScopedBstr whole(withNul);
+    QCOMPARE(QString::fromUtf16(whole.get(), int(SysStringLen(whole.get()))), withNul);
 }
 
 QTEST_GUILESS_MAIN(TestKDispatchDriver)

@@ -82,6 +82,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void backslashFolderGivesForwardSlashesOnly();
+    void longFolderKeepsTranslations();
     void localizedFilePath_data();
     void localizedFilePath();
     void builtTranslation_data();
@@ -125,6 +126,22 @@ void TestLocalizedFiles::backslashFolderGivesForwardSlashesOnly()
     QCOMPARE(probe.modulePath(), converted + QStringLiteral("/libvantileprobe.so"));
     QCOMPARE(probe.localizedFilePath(QStringLiteral("vantile.qm")),
              converted + QStringLiteral("/mui/zh_CN/vantile.qm"));
+}
+
+void TestLocalizedFiles::longFolderKeepsTranslations()
+{
+    // Longer than the 260 units a Windows path once had: the translations beside the
+    // library must still be found, not silently lost.
+    QString folder = m_root.filePath(QStringLiteral("long"));
+    for (int i = 0; folder.size() <= 300; ++i)
+        folder += QStringLiteral("/folder-%1-of-a-deep-install").arg(i);
+    KModuleProbe probe(folder);
+    QVERIFY(probe.isLoaded());
+    KHostSettings::setValue(KHostSettings::UiLanguage, QStringLiteral("zh_CN"));
+    writeFile(folder + QStringLiteral("/mui/zh_CN/vantile.qm"));
+
+    QCOMPARE(probe.modulePath(), folder + QStringLiteral("/libvantileprobe.so"));
+    QCOMPARE(probe.localizedFilePath(QStringLiteral("vantile.qm")), folder + QStringLiteral("/mui/zh_CN/vantile.qm"));
 }
 
 void TestLocalizedFiles::localizedFilePath_data()

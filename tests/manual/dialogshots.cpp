@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the export dialog for a person to look at, for each language and scaling:
 //   dialogshots OUTDIR [DECK.pptx]
-// writes OUTDIR/dialog-<language>-<percent>.png (the dialog as it opens) and
-// OUTDIR/overlay-<language>-<percent>.png (the loading overlay over it, where it
-// stands), in the source texts ("en") and in Chinese ("zh_CN").
+// writes OUTDIR/<page>-<language>-<percent>.png for the dialog as it opens ("dialog"),
+// with the loading overlay where it stands ("overlay"), on the failure page for a folder
+// that is gone ("failure") and on the success page with the cloud row and what the
+// picture deck could not keep ("success"), in Chinese ("zh_CN") and English ("en_US")
+// at 100 %, 150 % and 200 %.
+#include <kdirectorychooser.h>
 #include <kexportloadingtips.h>
 #include <kvantiledlg.h>
 
@@ -15,9 +18,13 @@
 #include <khostsettings.h>
 #include <khostdocument.h>
 
+#include <kcoreapplication.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
 
@@ -29,7 +36,24 @@ QImage grabWindow(QWidget *window)
     return window->grab().toImage();
 }
 
-bool shoot(const QString &outDir, const QString &language, double scale)
+QString pictureName(const QString &page, const QString &name)
+{
+    return page + QLatin1Char('-') + name + QStringLiteral(".png");
+}
+
+// Exports into `folder` as a user would: the chooser answers it, then Start.
+void exportInto(QWidget *dialog, const QString &folder, bool backUp)
+{
+    setDirectoryChooser([folder](QWidget *, const QString &, const QString &, QFileDialog::Options) { return folder; });
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("selectDirButton")), Qt::LeftButton);
+    auto *cloud = dialog->findChild<QAbstractButton *>(QStringLiteral("cloudRadio"));
+    if (cloud->isChecked() != backUp)
+        QTest::mouseClick(cloud, Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("startButton")), Qt::LeftButton);
+    setDirectoryChooser({});
+}
+
+bool shoot(const QString &outDir, const QString &language, double scale, const QString &exportDir)
 {
     KHostSettings::setValue(KHostSettings::UiLanguage, language);
     KHostSettings::setValue(KHostSettings::ScaleFactor, scale);
@@ -38,31 +62,40 @@ bool shoot(const QString &outDir, const QString &language, double scale)
     dialog->show();
     if (!QTest::qWaitForWindowExposed(dialog))
         return false;
+    const QDir out(outDir);
     const QString name = language + QLatin1Char('-') + QString::number(qRound(scale * 100));
     QImage shot = grabWindow(dialog);
-    const bool dialogSaved = shot.save(QDir(outDir).filePath(QStringLiteral("dialog-%1.png").arg(name)));
+    bool saved = shot.save(out.filePath(pictureName(QStringLiteral("dialog"), name)));
 
     auto *overlay = dialog->findChild<KExportLoadingTips *>();
     overlay->show();
+    overlay->showSlideProgress(12, 48);
     QTest::qWait(200);
     // The overlay is a window of its own: draw it where it stands over the dialog.
     const QPoint at = overlay->geometry().topLeft() - dialog->geometry().topLeft();
     QPainter painter(&shot);
     painter.drawImage(QRect(at, overlay->size()), grabWindow(overlay));
     painter.end();
-    const bool overlaySaved = shot.save(QDir(outDir).filePath(QStringLiteral("overlay-%1.png").arg(name)));
+    saved = shot.save(out.filePath(pictureName(QStringLiteral("overlay"), name))) && saved;
     QTextStream(stdout) << name << ": dialog " << dialog->width() << " x " << dialog->height()
                         << ", overlay " << overlay->width() << " x " << overlay->height() << " at "
                         << overlay->x() - dialog->x() << ", " << overlay->y() - dialog->y() << "\n";
+    overlay->hide();
+
+    exportInto(dialog, QDir::toNativeSeparators(QDir(exportDir).filePath(QStringLiteral("gone"))), false);
+    saved = grabWindow(dialog).save(out.filePath(pictureName(QStringLiteral("failure"), name))) && saved;
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("backButton")), Qt::LeftButton);
+    exportInto(dialog, QDir::toNativeSeparators(exportDir), true);
+    saved = grabWindow(dialog).save(out.filePath(pictureName(QStringLiteral("success"), name))) && saved;
     delete dialog;
-    return dialogSaved && overlaySaved;
+    return saved;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    KCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 2) {
         QTextStream(stderr) << "usage: dialogshots OUTDIR [DECK.pptx]\n";
@@ -80,12 +113,20 @@ int main(int argc, char *argv[])
             return 1;
         }
     } else {
-        deck = KFakeDeck().open();
+        KFakeDeck fake;
+        fake.strName = QStringLiteral("Quarterly review.pptx");
+        // What the host reports for a deck with links and fonts it does not have.
+        fake.losses = QStringList{QStringLiteral("fonts replaced by other families: Frobisher Grotesk (slides 2, 3)"),
+                                  QStringLiteral("hyperlinks do not work in a picture deck: slides 1-3")};
+        deck = fake.open();
     }
+    QTemporaryDir work;
+    KHostSettings::setValue(KHostSettings::CloudDiskDir, work.filePath(QStringLiteral("disk")));
+    KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("alice"));
     bool ok = true;
-    for (const char *language : {"en", "zh_CN"}) {
-        for (double scale : {1.0, 1.5})
-            ok = shoot(outDir, QString::fromLatin1(language), scale) && ok;
+    for (const char *language : {"zh_CN", "en_US"}) {
+        for (double scale : {1.0, 1.5, 2.0})
+            ok = shoot(outDir, QString::fromLatin1(language), scale, work.path()) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the customer-service panel over the export dialog, with and without its contact
-// card, at 100 % and 150 %, in the source texts ("en") and in Chinese ("zh_CN"), for a
+// card, at 100 %, 150 % and 200 %, in Chinese ("zh_CN") and English ("en_US"), for a
 // person to look at:
 //   QT_QPA_PLATFORM=offscreen panelshots OUTPUT_DIR
 // writes OUTPUT_DIR/panel[-card]-<language>-<percent>.png.
@@ -85,8 +85,8 @@ int main(int argc, char *argv[])
     }
     registerPluginResources();
 
-    for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh_CN")}) {
-        for (const double scale : {1.0, 1.5}) {
+    for (const QString &language : {QStringLiteral("zh_CN"), QStringLiteral("en_US")}) {
+        for (const double scale : {1.0, 1.5, 2.0}) {
             if (!shoot(outputDir, language, scale))
                 return 1;
         }

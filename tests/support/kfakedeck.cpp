@@ -26,6 +26,8 @@ public:
         return KNumberedSlideRenderer::renderSlide(document, slide, pixelSize, dotsPerInch);
     }
 
+    QStringList lossReport() override { return m_deck.losses; }
+
 private:
     KFakeDeck m_deck;
 };

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ struct KFakeDeck
     QSet<int> hiddenSlides;                     // slide numbers left out of the show
     QMap<int, QString> notes;                   // speaker notes by slide number
     std::function<void(int number)> onRender;   // called as slide n is rendered
+    QStringList losses;                         // the host's report of what a picture deck loses
 
     // Opens the deck in the host as its active presentation.
     std::shared_ptr<KHostDocument> open() const;

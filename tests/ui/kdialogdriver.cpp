@@ -30,6 +30,7 @@ void closeAll()
     }
     for (const QPointer<KVantileDlg> &dialog : qAsConst(dialogs))
         delete dialog.data();
+    forgetChosenExportFolder();
     setDirectoryChooser({});
 }
 

@@ -14,7 +14,8 @@ namespace KDialogDriver {
 
 // A new dialog over the active presentation, shown; null if it never appeared.
 QPointer<KVantileDlg> open();
-// Deletes every export dialog still open and puts the standard directory chooser back.
+// Deletes every export dialog still open, puts the standard directory chooser back and
+// forgets the folder last chosen.
 void closeAll();
 
 QAbstractButton *button(KVantileDlg *dialog, const char *objectName);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kdialogdriver.h"
 
+#include <kexportfolder.h>
 #include <kexportloadingtips.h>
 #include <kpluginresources.h>
 
@@ -9,12 +10,14 @@
 #include <kaccount.h>
 #include <kcoreapplication.h>
 #include <keventrecorder.h>
+#include <kenvironmentguard.h>
 #include <kfakedeck.h>
 #include <khostapplication.h>
 #include <khostdocument.h>
 #include <khostsettings.h>
 #include <kpicturedeck.h>
 #include <kscalefactorguard.h>
+#include <ktranslationguard.h>
 #include <kuserinfo.h>
 
 #include <QDateTime>
@@ -119,6 +122,15 @@ private slots:
     void nextExportAfterACancelRunsWhole();
     void outputNameKeepsTheDecksInnerDots();
     void neverReplacesAFileOfTheSameName();
+    void failurePageSaysWhy_data();
+    void failurePageSaysWhy();
+    void overlayCountsTheSlides();
+    void exportGoesOnAfterSignIn_data();
+    void exportGoesOnAfterSignIn();
+    void nextDialogStartsInTheChosenFolder();
+    void unwritableDefaultFolderIsFlagged();
+    void successPageNamesWhatWasLost_data();
+    void successPageNamesWhatWasLost();
 
 private:
     QString folderFor(Folder kind);
@@ -146,6 +158,7 @@ void TestExportJob::cleanup()
     KDialogDriver::closeAll();
     KHostApplication::instance().closeAll();
     KHostSettings::reset(KHostSettings::SignedInUser);
+    setFreeSpaceProbe({});
 }
 
 QString TestExportJob::folderFor(Folder kind)
@@ -225,6 +238,9 @@ void TestExportJob::startButtonRunsTheExport()
 
     if (!signedIn)
         KHostSettings::setValue(KHostSettings::SignedInUser, QString());
+    // The sizes were drawn for the Chinese texts; other languages may take more room.
+    const KTranslationGuard chinese(QStringLiteral("zh_CN"));
+    QVERIFY(chinese.isLoaded());
     QPointer<KVantileDlg> dialog;
     KFakeDeck deck;
     deck.onRender = [&dialog, cancelAtSlide](int slide) {
@@ -296,7 +312,7 @@ void TestExportJob::startButtonRunsTheExport()
     QCOMPARE(dialog->findChild<QLabel *>("fileNameLabel")->text(), left.first());
     QCOMPARE(dialog->findChild<QLabel *>("cloudTitleLabel")->isVisible(), backUp);
     QCOMPARE(button(dialog, "cloudPathButton")->isVisible(), backUp);
-    QCOMPARE(button(dialog, "cloudPathButton")->text(), "Orra Disk\\App\\Export graph ppt\\" + left.first());
+    QCOMPARE(button(dialog, "cloudPathButton")->text(), "Orra云盘\\应用\\输出图片PPT\\" + left.first());
     if (backUp) {
         QCOMPARE(requests.first().method, QStringLiteral("uploadFilesToCloud"));
         QVERIFY(requests.first().bytes.contains(QDir::toNativeSeparators(output).toUtf8()));
@@ -317,6 +333,9 @@ void TestExportJob::startButtonRunsTheExport()
 
 void TestExportJob::backReturnsToTheHomePageWithTheChosenFolder()
 {
+    // The sizes were drawn for the Chinese texts; other languages may take more room.
+    const KTranslationGuard chinese(QStringLiteral("zh_CN"));
+    QVERIFY(chinese.isLoaded());
     KFakeDeck().open();
     QPointer<KVantileDlg> dialog = open();
     QVERIFY(dialog);
@@ -409,6 +428,247 @@ void TestExportJob::neverReplacesAFileOfTheSameName()
         QFile taken(m_pFolder->filePath(QStringLiteral("Deck_%1.pptx").arg(second)));
         QVERIFY(taken.open(QIODevice::ReadOnly));
         QCOMPARE(taken.readAll(), QByteArray("the user's own file"));
+    }
+}
+
+enum class Cause { Missing, NotAFolder, NotWritable, FullDisk, SlideNotDrawn, HostRefusesPictures };
+Q_DECLARE_METATYPE(Cause)
+
+void TestExportJob::failurePageSaysWhy_data()
+{
+    QTest::addColumn<Cause>("cause");
+    QTest::addColumn<QString>("reason"); // %1 is the folder
+
+    QTest::newRow("vanished folder") << Cause::Missing << "The folder %1 does not exist. Choose another folder.";
+    QTest::newRow("a file, not a folder") << Cause::NotAFolder << "%1 is not a folder. Choose another folder.";
+    QTest::newRow("folder that cannot be written")
+        << Cause::NotWritable << "The folder %1 cannot be written. Choose another folder.";
+    QTest::newRow("full disk") << Cause::FullDisk
+                               << "There is not enough free space in %1. Free some space or choose another folder.";
+    QTest::newRow("slide the host cannot draw")
+        << Cause::SlideNotDrawn << "Slide 2 could not be drawn. Check the slide and try again.";
+    QTest::newRow("host refuses the pictures") << Cause::HostRefusesPictures << "Try again, or choose another folder.";
+}
+
+// Each cause ends on the failure page with its own line, the same "fail" event as
+// ever, and nothing written anywhere.
+void TestExportJob::failurePageSaysWhy()
+{
+    QFETCH(Cause, cause);
+    QFETCH(QString, reason);
+    int drawn = 0;
+    KFakeDeck deck;
+    if (cause == Cause::SlideNotDrawn)
+        deck.nullSlides = {2};
+    deck.onRender = [&drawn](int) { ++drawn; };
+    deck.open();
+    QString folder = m_pFolder->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<KEnvironmentGuard> environment;
+    switch (cause) {
+    case Cause::Missing:
+        folder = m_pFolder->filePath(QStringLiteral("gone"));
+        break;
+    case Cause::NotAFolder:
+        folder = m_pFolder->filePath(QStringLiteral("plain file"));
+        QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+        break;
+    case Cause::NotWritable:
+        // Not even root makes a file here.
+        folder = QStringLiteral("/sys");
+        break;
+    case Cause::FullDisk:
+        setFreeSpaceProbe([](const QString &) { return qint64(4096); });
+        break;
+    case Cause::SlideNotDrawn:
+        break;
+    case Cause::HostRefusesPictures:
+        // The host keeps the pictures in a spool below the temporary folder.
+        environment = std::make_unique<KEnvironmentGuard>();
+        environment->set("TMPDIR", QFile::encodeName(m_pFolder->filePath(QStringLiteral("plain file"))));
+        QVERIFY(QFile(m_pFolder->filePath(QStringLiteral("plain file"))).open(QIODevice::WriteOnly));
+        break;
+    }
+    folder = QDir::toNativeSeparators(folder);
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    const QStringList before = entries(m_pFolder->path());
+    const QStringList inFolderBefore = entries(folder);
+    drawn = 0; // the thumbnails are drawn
+    const KEventRecorder recorder;
+    QVERIFY(exportInto(dialog, folder, false));
+
+    QCOMPARE(currentPage(dialog), 2);
+    const QString shown = dialog->findChild<QLabel *>("failReasonLabel")->text();
+    QVERIFY2(shown.endsWith(reason.arg(folder)), qPrintable(shown));
+    if (cause == Cause::HostRefusesPictures)
+        QVERIFY2(shown.length() > reason.length() + 1, qPrintable(shown)); // the host's own words come first
+    QCOMPARE(recorder.names(), (QStringList{"pictureppt_startppt", "pictureppt_endppt"}));
+    QCOMPARE(recorder.events().last().params.value("outcome"), QStringLiteral("fail"));
+    QVERIFY(recorder.events().last().params.contains("time"));
+    QCOMPARE(entries(m_pFolder->path()), before);
+    QCOMPARE(entries(folder), inFolderBefore);
+    // A folder that cannot take the export is known before any slide is drawn.
+    if (cause != Cause::SlideNotDrawn && cause != Cause::HostRefusesPictures)
+        QCOMPARE(drawn, 0);
+}
+
+void TestExportJob::overlayCountsTheSlides()
+{
+    QPointer<KVantileDlg> dialog;
+    QStringList shown;
+    KFakeDeck deck;
+    deck.nSlides = 3;
+    deck.onRender = [&](int) {
+        if (!dialog)
+            return; // the thumbnails
+        auto *progress = dialog->findChild<QLabel *>("progressLabel");
+        shown.append(progress->isVisible() ? progress->text() : QString());
+    };
+    deck.open();
+    dialog = open();
+    QVERIFY(dialog);
+    QVERIFY(exportInto(dialog, m_pFolder->path(), false));
+    QCOMPARE(currentPage(dialog), 1);
+    QCOMPARE(shown, (QStringList{"Slide 1 of 3", "Slide 2 of 3", "Slide 3 of 3"}));
+}
+
+void TestExportJob::exportGoesOnAfterSignIn_data()
+{
+    QTest::addColumn<bool>("signsIn");
+    QTest::newRow("signed in") << true;
+    QTest::newRow("sign-in cancelled") << false;
+}
+
+void TestExportJob::exportGoesOnAfterSignIn()
+{
+    QFETCH(bool, signsIn);
+    KHostSettings::setValue(KHostSettings::SignedInUser, QString());
+    KFakeDeck().open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    QVERIFY(chooseDirectory(dialog, m_pFolder->path()));
+    const KEventRecorder recorder;
+    const int signInsBefore = signIns().requests();
+    QVERIFY(click(dialog, "startButton"));
+    QCOMPARE(signIns().requests(), signInsBefore + 1);
+    QCOMPARE(currentPage(dialog), 0);
+
+    auto *host = static_cast<KCoreApplication *>(QCoreApplication::instance());
+    if (signsIn)
+        KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("alice"));
+    emit host->loginFinished(signsIn);
+
+    QVERIFY(dialog);
+    QCOMPARE(currentPage(dialog), signsIn ? 1 : 0);
+    // One start event for the one press.
+    QCOMPARE(recorder.names(), signsIn ? (QStringList{"pictureppt_startppt", "pictureppt_endppt"})
+                                       : QStringList{"pictureppt_startppt"});
+    auto *notice = dialog->findChild<QLabel *>("homeNoticeLabel");
+    QCOMPARE(notice->isVisible(), !signsIn);
+    if (!signsIn)
+        QCOMPARE(notice->text(), QStringLiteral("Sign in to export."));
+    QCOMPARE(entries(m_pFolder->path()).size(), signsIn ? 1 : 0);
+
+    // A later sign-in that Start did not ask for starts nothing.
+    const int pageBefore = currentPage(dialog);
+    emit host->loginFinished(true);
+    QCOMPARE(currentPage(dialog), pageBefore);
+    QCOMPARE(entries(m_pFolder->path()).size(), signsIn ? 1 : 0);
+}
+
+void TestExportJob::nextDialogStartsInTheChosenFolder()
+{
+    KFakeDeck().open();
+    QPointer<KVantileDlg> first = open();
+    QVERIFY(first);
+    const QString deckFolder = first->findChild<QLineEdit *>("dirEdit")->text();
+    const QString chosen = QDir::toNativeSeparators(m_pFolder->path());
+    QVERIFY(chosen != deckFolder);
+    QVERIFY(chooseDirectory(first, chosen));
+    first->close();
+    QTRY_VERIFY(!first);
+
+    QPointer<KVantileDlg> second = open();
+    QVERIFY(second);
+    QCOMPARE(second->findChild<QLineEdit *>("dirEdit")->text(), chosen);
+    KDialogDriver::closeAll();
+    QPointer<KVantileDlg> third = open();
+    QVERIFY(third);
+    QCOMPARE(third->findChild<QLineEdit *>("dirEdit")->text(), deckFolder);
+}
+
+// A deck opened from a place that cannot be written says so before Start.
+void TestExportJob::unwritableDefaultFolderIsFlagged()
+{
+    KFakeDeck().open()->setFilePath(QStringLiteral("/proc/Deck.pptx"));
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLineEdit *>("dirEdit")->text(), QStringLiteral("/proc"));
+    auto *notice = dialog->findChild<QLabel *>("homeNoticeLabel");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("The folder /proc cannot be written. Choose another folder."));
+    QVERIFY(chooseDirectory(dialog, QDir::toNativeSeparators(m_pFolder->path())));
+    QVERIFY(notice->isHidden());
+}
+
+void TestExportJob::successPageNamesWhatWasLost_data()
+{
+    QTest::addColumn<bool>("realDeck");
+    QTest::addColumn<QStringList>("losses"); // the made-up deck's report
+    QTest::addColumn<QString>("line");       // empty: no line shown
+
+    QTest::newRow("nothing lost") << false << QStringList() << QString();
+    // Whatever kinds the host reports, in its own words.
+    QTest::newRow("kinds the host names")
+        << false
+        << QStringList{"hyperlinks do not work in a picture deck: slides 1-3", "charts are drawn flat: slide 2"}
+        << "Some things a picture deck cannot keep: hyperlinks do not work in a picture deck; charts are drawn flat";
+    // A deck with a font the system lacks, a linked picture, a hyperlink, a transition
+    // and an animation, drawn by the host's real renderer.
+    QTest::newRow("deck of each kind") << true << QStringList()
+                                       << "Some things a picture deck cannot keep: fonts replaced by other families; "
+                                          "pictures linked to an outside address are blank; hyperlinks do not work";
+}
+
+void TestExportJob::successPageNamesWhatWasLost()
+{
+    QFETCH(bool, realDeck);
+    QFETCH(QStringList, losses);
+    QFETCH(QString, line);
+    QStringList report = losses;
+    if (realDeck) {
+        QString error;
+        const std::shared_ptr<KHostDocument> document =
+            KHostApplication::instance().openPresentation(QStringLiteral(VANTILE_FAITHFUL_DECK), &error);
+        QVERIFY2(document, qPrintable(error));
+    } else {
+        KFakeDeck deck;
+        deck.losses = losses;
+        deck.open();
+    }
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    QVERIFY(exportInto(dialog, m_pFolder->path(), false));
+    QCOMPARE(currentPage(dialog), 1);
+    auto *shown = dialog->findChild<QLabel *>("lossLabel");
+    QCOMPARE(shown->isVisible(), !line.isEmpty());
+    if (line.isEmpty())
+        return;
+    // One line, cut short where the page ends; the whole report in its tip.
+    QVERIFY2(shown->text().startsWith(line.left(qMin(line.size(), shown->text().size() - 1))),
+             qPrintable(shown->text()));
+    QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= 516);
+    const QStringList tip = shown->toolTip().split(QLatin1Char('\n'));
+    if (realDeck) {
+        QCOMPARE(tip.size(), 5);
+        for (const char *kind : {"fonts replaced by other families: Frobisher Grotesk (slide 4)",
+                                 "pictures linked to an outside address are blank: slide 4",
+                                 "hyperlinks do not work in a picture deck: slide 4",
+                                 "transitions are not kept: slide 4", "animations are not kept: slide 4"})
+            QVERIFY2(tip.contains(QLatin1String(kind)), kind);
+    } else {
+        QCOMPARE(tip, report);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <khosttestmain.h>
 #include <knumberedsliderenderer.h>
 #include <kscalefactorguard.h>
+#include <ktranslationguard.h>
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,9 @@ private slots:
     void startsInTheDecksFolder_data();
     void startsInTheDecksFolder();
     void directoryFieldCannotBeTyped();
-    void cloudOptionStaysSelected();
+    void keepsTheSlidesShape_data();
+    void keepsTheSlidesShape();
+    void cloudOptionCanBeTakenBack();
     void listsTheAdvantagesFromTheLeftMargin();
     void scalesItsStyleSheets_data();
     void scalesItsStyleSheets();
@@ -179,7 +182,54 @@ void TestHomePage::directoryFieldCannotBeTyped()
     QCOMPARE(picker->geometry().right(), field->rect().right());
 }
 
-void TestHomePage::cloudOptionStaysSelected()
+void TestHomePage::keepsTheSlidesShape_data()
+{
+    QTest::addColumn<qint64>("widthEmu");
+    QTest::addColumn<qint64>("heightEmu");
+    QTest::addColumn<int>("slides");
+
+    QTest::newRow("16:9, two thumbnails") << qint64(12192000) << qint64(6858000) << 3;
+    QTest::newRow("4:3, two thumbnails") << qint64(9144000) << qint64(6858000) << 3;
+    QTest::newRow("A4 landscape, two thumbnails") << qint64(10692000) << qint64(7560000) << 3;
+    QTest::newRow("4:3, one thumbnail") << qint64(9144000) << qint64(6858000) << 1;
+    QTest::newRow("portrait A4, one thumbnail") << qint64(7560000) << qint64(10692000) << 1;
+}
+
+// The slide is fitted into its label, centred on white, never stretched.
+void TestHomePage::keepsTheSlidesShape()
+{
+    QFETCH(qint64, widthEmu);
+    QFETCH(qint64, heightEmu);
+    QFETCH(int, slides);
+    KFakeDeck deck;
+    deck.nSlides = slides;
+    deck.nWidthEmu = widthEmu;
+    deck.nHeightEmu = heightEmu;
+    deck.open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    auto *first = dialog->findChild<QLabel *>("slideThumbnail1");
+    const QImage shown = first->pixmap(Qt::ReturnByValue).toImage();
+    QCOMPARE(shown.size(), first->size());
+    const QRgb slideColour = KNumberedSlideRenderer::colourOf(1).rgb();
+    QRect drawn;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == slideColour)
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!drawn.isEmpty());
+    const double aspect = double(drawn.width()) / drawn.height();
+    const double expected = double(widthEmu) / heightEmu;
+    QVERIFY2(qAbs(aspect / expected - 1) < 0.01, qPrintable(QStringLiteral("%1 against %2").arg(aspect).arg(expected)));
+    // Centred: the white bands on either side are the same within a pixel.
+    QVERIFY(qAbs(drawn.left() - (shown.width() - 1 - drawn.right())) <= 1);
+    QVERIFY(qAbs(drawn.top() - (shown.height() - 1 - drawn.bottom())) <= 1);
+    QCOMPARE(QColor(shown.pixel(0, 0)), QColor(Qt::white));
+}
+
+void TestHomePage::cloudOptionCanBeTakenBack()
 {
     KFakeDeck().open();
     QPointer<KVantileDlg> dialog = open();
@@ -190,12 +240,18 @@ void TestHomePage::cloudOptionStaysSelected()
     QTest::mouseClick(cloud, Qt::LeftButton);
     QVERIFY(cloud->isChecked());
     QTest::mouseClick(cloud, Qt::LeftButton);
+    QVERIFY(!cloud->isChecked());
+    QTest::mouseClick(cloud, Qt::LeftButton);
     QVERIFY(cloud->isChecked());
 }
 
 void TestHomePage::listsTheAdvantagesFromTheLeftMargin()
 {
     const KScaleFactorGuard scaleFactor(1.0);
+    // The sizes were drawn for the Chinese texts; other languages may take more room.
+    const KTranslationGuard chinese(QStringLiteral("zh_CN"));
+    QVERIFY(chinese.isLoaded());
+
     KFakeDeck().open();
     QPointer<KVantileDlg> dialog = open();
     QVERIFY(dialog);
@@ -214,8 +270,7 @@ void TestHomePage::listsTheAdvantagesFromTheLeftMargin()
         }
     }
     QCOMPARE(firstIconX, 76);
-    QCOMPARE(texts, (QStringList{"Transfer content to picture", "Avoid typeset error", "Avoid font lost",
-                                 "Avoid content being modified"}));
+    QCOMPARE(texts, (QStringList{"内容转为图片", "避免排版错乱", "避免字体丢失", "避免内容被修改"}));
 }
 
 void TestHomePage::scalesItsStyleSheets_data()

@@ -77,6 +77,7 @@ class TestVantileDlg : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void freshDialogShowsTheHomePage_data();
     void freshDialogShowsTheHomePage();
@@ -98,6 +99,13 @@ void TestVantileDlg::initTestCase()
 {
     QVERIFY(m_tempDir.isValid());
     registerPluginResources();
+}
+
+void TestVantileDlg::init()
+{
+    // A language the plug-in has no texts for shows the source texts, whatever the
+    // system's language.
+    KHostSettings::setValue(KHostSettings::UiLanguage, QStringLiteral("de_DE"));
 }
 
 void TestVantileDlg::cleanup()
@@ -124,6 +132,8 @@ void TestVantileDlg::freshDialogShowsTheHomePage()
 {
     QFETCH(double, scale);
     const KScaleFactorGuard scaleFactor(scale);
+    // The sizes were drawn for the Chinese texts; other languages may take more room.
+    KHostSettings::setValue(KHostSettings::UiLanguage, QStringLiteral("zh_CN"));
     const KEventRecorder recorder;
 
     QPointer<KVantileDlg> dialog = KDialogDriver::open();
@@ -139,7 +149,7 @@ void TestVantileDlg::freshDialogShowsTheHomePage()
     QCOMPARE(dialog->windowFlags() & (Qt::Window | Qt::FramelessWindowHint), Qt::Window | Qt::FramelessWindowHint);
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Export Vantile"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("输出图片PPT"));
     QVERIFY(dialog->findChild<KExportLoadingTips *>()->isHidden());
     auto *shadow = dialog->findChild<KLiteShadowBorder *>();
     QVERIFY(shadow);

@@ -8,6 +8,7 @@
 #include <keventrecorder.h>
 #include <khosttestmain.h>
 #include <kscalefactorguard.h>
+#include <ktranslationguard.h>
 
 #include <kcoreapplication.h>
 #include <krtproduct.h>
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QTranslator>
 #include <QUrlQuery>
 #include <QtTest>
@@ -73,6 +75,7 @@ private slots:
     void helpLinkShowsThePanelOverTheTitleBar();
     void feedbackOpensOneEncodedLink_data();
     void feedbackOpensOneEncodedLink();
+    void feedbackWithoutBrowserSaysSo();
     void sizesAndStylesAt150Percent();
 
 private:
@@ -208,9 +211,30 @@ void TestVantileTitleWidget::feedbackOpensOneEncodedLink()
     QVERIFY(!url.query(QUrl::FullyEncoded).contains(QLatin1Char('+')));
 }
 
+void TestVantileTitleWidget::feedbackWithoutBrowserSaysSo()
+{
+    // No handler and no browser on this platform: the page cannot be opened.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    KVantileTitleWidget titleBar;
+    titleBar.resize(640, 52);
+    titleBar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&titleBar));
+    auto *feedback = titleBar.findChild<QPushButton *>(QStringLiteral("feedbackButton"));
+    QTest::mouseClick(feedback, Qt::LeftButton);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_links, "openUrl");
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith(QStringLiteral("No web browser could open this page: https://")),
+             qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("/feedback/front?product_name=")));
+    QToolTip::hideText();
+}
+
 void TestVantileTitleWidget::sizesAndStylesAt150Percent()
 {
     const KScaleFactorGuard scaleFactor(1.5);
+    // The sizes were drawn for the Chinese texts; other languages may take more room.
+    const KTranslationGuard chinese(QStringLiteral("zh_CN"));
+    QVERIFY(chinese.isLoaded());
     KVantileTitleWidget titleBar;
     auto *title = titleBar.findChild<QLabel *>(QStringLiteral("titleLabel"));
     auto *link = titleBar.findChild<QPushButton *>(QStringLiteral("customerLink"));
@@ -231,7 +255,10 @@ void TestVantileTitleWidget::sizesAndStylesAt150Percent()
     QCOMPARE(title->maximumSize(), QSize(192, 36));
     QVERIFY(title->styleSheet().contains("font-size:27px;"));
     QVERIFY(link->styleSheet().contains("font-size:18px;"));
-    QCOMPARE(feedback->maximumSize(), QSize(75, 36));
+    // 75 at the least: wider where the icon, drawn at the scale, and the text need it.
+    QCOMPARE(feedback->maximumHeight(), 36);
+    QVERIFY(feedback->maximumWidth() >= 75);
+    QCOMPARE(feedback->iconSize(), QSize(24, 24));
     QCOMPARE(feedback->styleSheet(), flatButtonStyleSheet());
     QCOMPARE(closeButton->maximumSize(), QSize(36, 36));
     QVERIFY(closeButton->styleSheet().contains("border-radius: 6px;"));

@@ -192,7 +192,8 @@ void TestResultPages::longPathDoesNotWidenTheLink()
     QCOMPARE(link->height(), button(dialog, "cloudPathButton")->height());
     QVERIFY(link->height() < 2 * link->fontMetrics().height());
     QVERIFY(link->font().underline());
-    QCOMPARE(dialog->size(), QSize(640, 480));
+    // The page is as wide as the home page was.
+    QCOMPARE(dialog->width(), dialog->findChild<QWidget *>("pPrevierWidget")->width() + 64);
 }
 
 // The export is saved, so the page stays; its cloud row no longer names a backup that

@@ -66,6 +66,8 @@ public:
     QString lastError() const { return m_strLastError; }
     void setLastError(const QString &message);
     void clearLastError();
+    // Puts back a last error set aside, without logging it again.
+    void restoreLastError(const QString &message);
 
 private:
     KHostApplication() = default;

@@ -146,11 +146,24 @@ protected:
 };
 
 struct ITypeInfo;
-struct EXCEPINFO;
 struct SAFEARRAY;
 struct tagVARIANT;
 typedef tagVARIANT VARIANT;
 typedef tagVARIANT VARIANTARG;
+
+// What a failed Invoke tells of its failure when it returns DISP_E_EXCEPTION: the
+// caller frees the texts with SysFreeString.
+struct EXCEPINFO {
+    WORD wCode;
+    WORD wReserved;
+    BSTR bstrSource;
+    BSTR bstrDescription;
+    BSTR bstrHelpFile;
+    DWORD dwHelpContext;
+    void *pvReserved;
+    HRESULT (*pfnDeferredFillIn)(EXCEPINFO *);
+    SCODE scode;
+};
 
 struct DISPPARAMS {
     VARIANTARG *rgvarg;

@@ -29,6 +29,8 @@ private:
     Q_DISABLE_COPY(KHostAccount) // owns the sign-in window
 
     static QString signedInUser();
+    // Tells the plug-ins waiting for a sign-in how it ended.
+    static void reportLogin(bool signedIn);
 
     QPointer<QInputDialog> m_pSignInDialog;
 };

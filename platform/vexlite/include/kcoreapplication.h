@@ -24,6 +24,10 @@ public:
     // so opens no window of its own.
     static bool isHeadless();
 
+signals:
+    // A sign-in asked for through the account ended: signed in, or not (cancelled).
+    void loginFinished(bool bSignedIn);
+
 private:
     std::unique_ptr<KAccount> m_pAccount;
 };
