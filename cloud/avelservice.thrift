@@ -119,6 +119,9 @@ struct UploadFilesToCloudResult {
   1: required ResultCode resultCode
   // The local file the upload was asked for, as the request's userData named it.
   2: string filePath
+  // Why the upload failed, in the system's words ("no space left on device"); not set
+  // when it succeeded or the code says all there is.
+  3: optional string failure
 }
 
 struct OpenVirtualCloudDiskResult {

@@ -107,7 +107,10 @@ void CloudHelper::onOpenDirFinished(bool, const QString &, const orra::avel::Ope
 
 void CloudHelper::onUploadFileFinished(bool, const QString &, const orra::avel::UploadFilesToCloudResult &result)
 {
-    emit uploadFileFinished(fromUtf8(result.filePath), result.resultCode == orra::avel::ResultCode::Succeeded);
+    const bool success = result.resultCode == orra::avel::ResultCode::Succeeded;
+    emit uploadFileFinished(fromUtf8(result.filePath), success);
+    if (!success)
+        emit uploadFileFailed(fromUtf8(result.filePath), fromUtf8(result.failure));
 }
 
 void CloudHelper::onGetCachePathFinished(bool, const QString &, const orra::avel::GetCloudFileCachePathResult &result)

@@ -30,6 +30,9 @@ signals:
     // The sign-in that login() asked the host for ended, with a user signed in or not.
     void loginFinished(bool signedIn);
     void uploadFileFinished(const QString &filePath, bool success);
+    // After uploadFileFinished for a failed upload: why, in the cloud service's words
+    // (such as "no space left on device"); empty when the service gave none.
+    void uploadFileFailed(const QString &filePath, const QString &reason);
     void openCachedFile(const QString &filePath);
 
 private slots:

@@ -10,8 +10,10 @@
 #include <hostaccessors.h>
 #include <outputfilename.h>
 
+#include <kfilenamebytes.h>
 #include <khostapplication.h>
 #include <khostdocument.h>
+#include <kpicturewritefailure.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -90,7 +93,7 @@ QString unwritable(const QString &folder)
 QString tooLong(const QString &folder, const QString &fileName)
 {
     const long maximum = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
-    const int bytes = QFile::encodeName(fileName).size() + AlternativeSuffixBytes;
+    const int bytes = encodeFileName(fileName).size() + AlternativeSuffixBytes;
     if (maximum <= 0 || bytes <= maximum)
         return QString();
     return QStringLiteral("the name of its export, %1, is too long for %2 (at most %3 bytes)").arg(fileName, folder).arg(maximum);
@@ -99,7 +102,9 @@ QString tooLong(const QString &folder, const QString &fileName)
 // Such as "7.5 MB": decimal units, as file managers show sizes.
 QString fileSize(const QString &path)
 {
-    return QLocale::c().formattedDataSize(QFileInfo(path).size(), 1, QLocale::DataSizeSIFormat);
+    struct stat status;
+    const qint64 bytes = ::stat(encodeFileName(path).constData(), &status) == 0 ? qint64(status.st_size) : 0;
+    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 
 } // namespace
@@ -230,6 +235,7 @@ bool KBatchExporter::exportDeck(const KDeckLocation &location, const KDeckLocati
     QString outputPath = imagePresentationPath(QDir::toNativeSeparators(folder), fileName);
     const int slides = getSlideCount();
     host.clearLastError();
+    KPictureWriteFailure::take();
 
     KProgressBar progress(err(), printable(deckPath.mid(deckPath.lastIndexOf(QLatin1Char('/')) + 1)), slides);
     const bool exported = buildImagePresentation(
@@ -246,6 +252,8 @@ bool KBatchExporter::exportDeck(const KDeckLocation &location, const KDeckLocati
         QString reason = host.lastError();
         if (m_pInterrupts->isInterrupted())
             reason = QStringLiteral("cancelled");
+        else if (reason.isEmpty() && !(reason = KPictureWriteFailure::take()).isEmpty())
+            reason = QStringLiteral("cannot write the slide picture %1").arg(reason);
         else if (reason.isEmpty() && (reason = unwritable(folder)).isEmpty())
             reason = QStringLiteral("the slide pictures could not be written in %1").arg(folder);
         report(deckPath + QStringLiteral(": ") + asNamed(reason));

@@ -3,45 +3,22 @@
 // vantile-export: exports decks to picture-only presentations in the reference host,
 // with the plug-in's own builder.
 #include "kbatchexporter.h"
+#include "kcommandlinedecks.h"
 #include "kqtnotefilter.h"
+#include "kstandarddescriptors.h"
 
 #include <kcoreapplication.h>
 #include <khostsettings.h>
 #include <kpictureresolution.h>
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QTextStream>
 #include <QtGlobal>
 
-namespace {
-
-// The decks as the command line named them. Qt decodes arguments into text, which loses
-// the bytes of a name that is not UTF-8; such a name is taken from argv itself, the
-// argument that decodes to the same text, in order.
-QList<QByteArray> deckNames(const QStringList &decks, int argc, char **argv)
-{
-    QList<QByteArray> names;
-    int next = 1;
-    for (const QString &deck : decks) {
-        QByteArray name = QFile::encodeName(deck);
-        for (int i = next; i < argc; ++i) {
-            if (QFile::decodeName(argv[i]) == deck) {
-                name = argv[i];
-                next = i + 1;
-                break;
-            }
-        }
-        names.append(name);
-    }
-    return names;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
+    reserveStandardDescriptors();
     // Batch runs happen on machines without a display as well.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -99,12 +76,16 @@ int main(int argc, char **argv)
         return KBatchExporter::AllExported;
     }
 
-    KHostSettings::loadFile(KHostSettings::userFilePath());
+    QString settingsError;
+    if (!KHostSettings::loadFile(KHostSettings::userFilePath(), &settingsError)) {
+        QTextStream(stderr) << "vantile-export: " << settingsError << '\n';
+        return KBatchExporter::BadUsage;
+    }
     if (parser.isSet(lossless))
         KHostSettings::setValue(KHostSettings::LosslessPictures, true);
     if (parser.isSet(dpi))
         KHostSettings::setValue(KHostSettings::PictureDpi, parser.value(dpi));
     // Failures reach the user once, in the exporter's own report, not once per slide.
     QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false\nvantile.pptx.warning=false"));
-    return KBatchExporter().run(deckNames(parser.positionalArguments(), argc, argv), parser.value(dir));
+    return KBatchExporter().run(commandLineDecks(parser.positionalArguments(), argc, argv), parser.value(dir));
 }

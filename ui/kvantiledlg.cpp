@@ -577,6 +577,10 @@ void KVantileDlg::showSuccessPage()
     m_pFileNameLabel->setText(m_strFileName);
     m_pLocalPathBtn->setText(m_strOutputPath);
     m_pCloudPathBtn->setText(cloudLocationText());
+    if (m_pCloudTitleLabel) {
+        m_pCloudTitleLabel->setText(tr("Cloud location:"));
+        m_pCloudTitleLabel->setToolTip(QString());
+    }
     const bool backedUp = !m_pCloudRadio || m_pCloudRadio->isChecked();
     if (m_pCloudTitleLabel)
         m_pCloudTitleLabel->setVisible(backedUp);
@@ -604,6 +608,21 @@ void KVantileDlg::showLosses(const QStringList &losses)
     m_pLossLabel->ensurePolished();
     m_pLossLabel->setText(m_pLossLabel->fontMetrics().elidedText(line, Qt::ElideRight, dpiScaledInt(516)));
     m_pLossLabel->setToolTip(losses.join(QLatin1Char('\n')));
+}
+
+// The success page stays: the export itself is saved. Only its cloud row, which would
+// name a backup that does not exist, says instead that the copy failed.
+void KVantileDlg::onUploadFailed(const QString &filePath, const QString &reason)
+{
+    if (filePath != m_strOutputPath || !m_pCloudTitleLabel || !m_pCloudPathBtn)
+        return;
+    const QString line = reason.isEmpty() ? tr("The copy to the cloud disk failed.")
+                                          : tr("The copy to the cloud disk failed: %1").arg(reason);
+    // One line within the page, whatever the service says; the whole of it as the tip.
+    m_pCloudTitleLabel->ensurePolished();
+    m_pCloudTitleLabel->setText(m_pCloudTitleLabel->fontMetrics().elidedText(line, Qt::ElideRight, dpiScaledInt(516)));
+    m_pCloudTitleLabel->setToolTip(line);
+    m_pCloudPathBtn->hide();
 }
 
 void KVantileDlg::onMouseMove(QMouseEvent *e)
@@ -718,8 +737,11 @@ bool KVantileDlg::doExport()
     }
     // The builder takes the next free name when the first one is taken.
     m_strFileName = QFileInfo(m_strOutputPath).fileName();
-    if (m_pCloudRadio && m_pCloudRadio->isChecked())
+    if (m_pCloudRadio && m_pCloudRadio->isChecked()) {
+        connect(CloudHelper::instance(), &CloudHelper::uploadFileFailed, this, &KVantileDlg::onUploadFailed,
+                Qt::UniqueConnection);
         CloudHelper::instance()->uploadFilesToCloud(m_strOutputPath, m_strCloudDir);
+    }
     showSuccessPage();
     return true;
 }

@@ -55,6 +55,7 @@ public slots:
     void onCloudDirClicked();
     void onCancelExport();
     void onCloseClicked();
+    void onUploadFailed(const QString &filePath, const QString &reason);
 
 private slots:
     // The sign-in that Start asked for ended.

@@ -64,17 +64,19 @@ bool serialise(const QGenericArgument &argument, std::string *bytes)
 }
 
 // The text field of each result record, where it has one.
-void setText(orra::avel::UploadFilesToCloudResult &result, const std::string &text)
+void setText(orra::avel::UploadFilesToCloudResult &result, const KCloudService::Answer &answer)
 {
-    result.__set_filePath(text);
+    result.__set_filePath(answer.text);
+    if (!answer.failure.empty())
+        result.__set_failure(answer.failure);
 }
 
-void setText(orra::avel::GetCloudFileCachePathResult &result, const std::string &text)
+void setText(orra::avel::GetCloudFileCachePathResult &result, const KCloudService::Answer &answer)
 {
-    result.__set_cacheDir(text);
+    result.__set_cacheDir(answer.text);
 }
 
-void setText(orra::avel::OpenVirtualCloudDiskResult &, const std::string &)
+void setText(orra::avel::OpenVirtualCloudDiskResult &, const KCloudService::Answer &)
 {
 }
 
@@ -85,7 +87,7 @@ bool deliver(const char *typeName, QObject *receiver, const char *slot, bool bOk
     qRegisterMetaType<Result>(typeName);
     Result result;
     result.__set_resultCode(answer.code);
-    setText(result, answer.text);
+    setText(result, answer);
     return QMetaObject::invokeMethod(receiver, slot, Qt::QueuedConnection, Q_ARG(bool, bOk),
                                      Q_ARG(QString, requestId), QArgument<Result>(typeName, result));
 }

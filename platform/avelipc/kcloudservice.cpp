@@ -7,11 +7,17 @@
 
 #include <kcoreapplication.h>
 #include <khostsettings.h>
+#include <kregularfile.h>
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
@@ -19,6 +25,9 @@
 using orra::avel::ResultCode;
 
 namespace {
+
+// Beyond this many backups of one name, the disk is taken to be full of them.
+constexpr int MaxNameAttempts = 1000;
 
 QString fromUtf8(const std::string &text)
 {
@@ -51,19 +60,53 @@ ResultCode::type checkAccount(const std::string &userId)
     return fromUtf8(userId) == signedIn ? ResultCode::Succeeded : ResultCode::FailedOnAccountChanged;
 }
 
-ResultCode::type copyInto(const QString &folder, const QFileInfo &source)
+// name.pptx, name-2.pptx, name-3.pptx...: the rule the local export follows.
+QString nameForAttempt(const QString &fileName, int attempt)
 {
-    const QString target = folder + QLatin1Char('/') + source.fileName();
-    const QFileInfo existing(target);
-    if ((existing.exists() || existing.isSymLink()) && !QFile::remove(target)) {
-        qCWarning(lcAvelIpc, "Cannot replace %s in the cloud disk", qPrintable(target));
-        return ResultCode::FailedOnFileLocking;
-    }
-    if (!QFile::copy(source.filePath(), target)) {
-        qCWarning(lcAvelIpc, "Cannot copy %s to %s", qPrintable(source.filePath()), qPrintable(target));
+    if (attempt == 1)
+        return fileName;
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const int end = dot > 0 ? dot : fileName.size();
+    return fileName.left(end) + QLatin1Char('-') + QString::number(attempt) + fileName.mid(end);
+}
+
+// The system's words as the end of a sentence: "no space left on device".
+QString sentenceEnd(const QString &systemText)
+{
+    return systemText.isEmpty() ? systemText : systemText.at(0).toLower() + systemText.mid(1);
+}
+
+// Copied beside the target first and given its name only once complete, and never over
+// an existing file: a copy that fails half-way (a full or read-only disk) leaves every
+// earlier backup as it was, and two exports of one name from different folders both keep
+// theirs.
+ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QString *failure)
+{
+    const QString partial = QStringLiteral("%1/.%2.vantile-upload-%3-%4")
+                                .arg(folder, source.fileName())
+                                .arg(QCoreApplication::applicationPid())
+                                .arg(QRandomGenerator::global()->generate());
+    QString reason;
+    if (!copyRegularFile(source.filePath(), partial, &reason)) {
+        qCWarning(lcAvelIpc, "Cannot copy %s to %s: %s", qPrintable(source.filePath()), qPrintable(folder),
+                  qPrintable(reason));
+        *failure = sentenceEnd(reason);
         return ResultCode::FailedOnAvelInternalError;
     }
-    return ResultCode::Succeeded;
+    const QByteArray partialName = QFile::encodeName(partial);
+    int error = EEXIST;
+    for (int attempt = 1; error == EEXIST && attempt <= MaxNameAttempts; ++attempt) {
+        const QString target = folder + QLatin1Char('/') + nameForAttempt(source.fileName(), attempt);
+        error = ::link(partialName.constData(), QFile::encodeName(target).constData()) == 0 ? 0 : errno;
+    }
+    ::unlink(partialName.constData());
+    if (error == 0)
+        return ResultCode::Succeeded;
+    reason = QString::fromLocal8Bit(std::strerror(error));
+    qCWarning(lcAvelIpc, "Cannot name the copy of %s in %s: %s", qPrintable(source.filePath()), qPrintable(folder),
+              qPrintable(reason));
+    *failure = sentenceEnd(reason);
+    return ResultCode::FailedOnFileLocking;
 }
 
 } // namespace
@@ -107,7 +150,9 @@ KCloudService::Answer KCloudService::uploadFilesToCloud(const orra::avel::Upload
         return answer;
     }
     for (const QFileInfo &source : qAsConst(sources)) {
-        answer.code = copyInto(folder, source);
+        QString failure;
+        answer.code = copyInto(folder, source, &failure);
+        answer.failure = failure.toStdString();
         if (answer.code != ResultCode::Succeeded)
             break;
     }

@@ -19,6 +19,9 @@ public:
         // The text field of the result record: the uploaded file's path as the request
         // named it in userData; empty for other requests.
         std::string text;
+        // Why an upload failed, in the system's words ("no space left on device"), UTF-8;
+        // empty when it did not fail or the cause is the code's own.
+        std::string failure;
     };
 
     static Answer handle(const QString &method, const std::string &bytes);

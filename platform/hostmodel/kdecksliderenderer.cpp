@@ -15,24 +15,25 @@ namespace {
 
 // More threads than this gained nothing measurable, and each keeps a copy of the PDF open.
 constexpr int MaxDrawingThreads = 8;
-// What the workers may take together: the slides drawn ahead with their encoding, and
-// the documents they draw from.
+// What the slides drawn ahead may take together, with their encoding.
 constexpr qint64 AheadBudgetBytes = 96 * 1024 * 1024;
 // A slide drawn ahead takes 4 bytes a pixel, and while it is encoded about as much again
 // for its filtered rows and their compressed form.
 constexpr qint64 AheadBytesPerPixel = 8;
 // A worker's Poppler document keeps the page tree up to the last page it drew, some
-// 6.7 KB a page, so a long deck gets fewer workers rather than more memory.
+// 6.7 KB a page. Counted in the pictures' budget, that left a deck of 4,000 slides one
+// worker; it has a bound of its own, which only decks of tens of thousands reach.
 constexpr qint64 PageTreeBytesPerSlide = 7 * 1024;
+constexpr qint64 PageTreeBudgetBytes = 512 * 1024 * 1024;
 
 } // namespace
 
 int KDeckSlideRenderer::slidesAhead(const QSize &pixelSize, int cores, int slideCount)
 {
-    const qint64 slideBytes = qMax<qint64>(1, qint64(pixelSize.width()) * pixelSize.height() * AheadBytesPerPixel
-                                                  + qint64(qMax(0, slideCount)) * PageTreeBytesPerSlide);
-    const int byMemory = int(qBound<qint64>(1, AheadBudgetBytes / slideBytes, MaxDrawingThreads));
-    return qBound(1, qMin(cores, MaxDrawingThreads), byMemory);
+    const qint64 pictureBytes = qMax<qint64>(1, qint64(pixelSize.width()) * pixelSize.height() * AheadBytesPerPixel);
+    const qint64 pageTreeBytes = qMax<qint64>(1, qint64(qMax(0, slideCount)) * PageTreeBytesPerSlide);
+    const qint64 byMemory = qMin(AheadBudgetBytes / pictureBytes, PageTreeBudgetBytes / pageTreeBytes);
+    return int(qBound<qint64>(1, qMin<qint64>(qMin(cores, MaxDrawingThreads), byMemory), MaxDrawingThreads));
 }
 
 KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckPath, const KPptxDeck &deck)

@@ -10,7 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+
+#include <cerrno>
+#include <cstring>
 
 #include <memory>
 
@@ -50,7 +54,13 @@ QString KPictureSpool::keep(const QString &pictureFile, const QString &name, QSt
         *errorMessage = optionError;
         return QString();
     }
-    QImageReader reader(pictureFile);
+    // A picture gone (its folder deleted meanwhile) is not one of a wrong kind.
+    QFile picture(pictureFile);
+    if (!picture.open(QIODevice::ReadOnly)) {
+        *errorMessage = QStringLiteral("cannot read %1 (%2)").arg(pictureFile, picture.errorString());
+        return QString();
+    }
+    QImageReader reader(&picture);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg") {
         *errorMessage = QStringLiteral("%1 is not a PNG or JPEG picture").arg(pictureFile);
@@ -60,8 +70,10 @@ QString KPictureSpool::keep(const QString &pictureFile, const QString &name, QSt
     remove(kept);
     QString reason;
     if (!copyRegularFile(pictureFile, kept, &reason)) {
-        *errorMessage = QStringLiteral("cannot keep %1 in the temporary folder %2 (%3)")
-                            .arg(pictureFile, QDir::toNativeSeparators(QDir::tempPath()), reason);
+        *errorMessage = !QFileInfo::exists(pictureFile)
+                            ? QStringLiteral("cannot read %1 (%2)").arg(pictureFile, QString::fromLocal8Bit(std::strerror(ENOENT)))
+                            : QStringLiteral("cannot keep %1 in the temporary folder %2 (%3)")
+                                  .arg(pictureFile, QDir::toNativeSeparators(QDir::tempPath()), reason);
         return QString();
     }
     if (format == "png" && !bLossless) {

@@ -3,8 +3,11 @@
 #include "kpngwritehandler.h"
 
 #include "kencodedpictures.h"
+#include "kpicturewritefailure.h"
 #include "kpngencoder.h"
 
+#include <QDir>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QImage>
 #include <QImageWriter>
@@ -49,16 +52,27 @@ QVariant KPngWriteHandler::option(ImageOption option) const
 
 bool KPngWriteHandler::write(const QImage &image)
 {
+    const bool written = writeTo(image, device());
+    // Flushed here, so that a full disk is seen while the file's name is known.
+    auto *file = qobject_cast<QFileDevice *>(device());
+    if (file && !(written && file->flush()))
+        KPictureWriteFailure::note(QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(file->fileName()),
+                                                                 file->errorString()));
+    return written;
+}
+
+bool KPngWriteHandler::writeTo(const QImage &image, QIODevice *device)
+{
     if (m_nQuality < 0) {
         const QByteArray png = KEncodedPictures::take(image);
         if (!png.isEmpty())
-            return device()->write(png) == png.size();
+            return device->write(png) == png.size();
     }
     if (KPngEncoder::canEncode(image))
-        return KPngEncoder::encode(image, m_nQuality, device());
+        return KPngEncoder::encode(image, m_nQuality, device);
     // While this thread hands an image over, the plug-in declines, so Qt falls back to its own writer.
     t_bDelegating = true;
-    QImageWriter writer(device(), "png");
+    QImageWriter writer(device, "png");
     writer.setQuality(m_nQuality);
     const bool written = writer.write(image);
     t_bDelegating = false;

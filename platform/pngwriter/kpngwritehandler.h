@@ -6,7 +6,8 @@
 
 // Writes PNG files through the host's encoder (KPngEncoder), or writes the file the host
 // encoded ahead for the very image (KEncodedPictures). Images the encoder does not take
-// go to Qt's own PNG writer.
+// go to Qt's own PNG writer. Why a file could not be written is noted for the host
+// (KPictureWriteFailure).
 class KPngWriteHandler : public QImageIOHandler
 {
 public:
@@ -22,5 +23,7 @@ public:
     QVariant option(ImageOption option) const override;
 
 private:
+    bool writeTo(const QImage &image, QIODevice *device);
+
     int m_nQuality = -1;
 };

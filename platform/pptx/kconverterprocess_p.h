@@ -7,8 +7,8 @@
 // A converter process that can be stopped together with everything it started: the
 // soffice launcher runs the real office process as its child, which would outlive a
 // kill of the launcher alone and keep working in a folder about to be removed. The
-// converter gets an address-space limit and, where the system lets an unprivileged
-// program do so, no network.
+// converter gets an address-space limit, dies with the host and, where the system lets
+// an unprivileged program do so, has no network.
 class KConverterProcess : public QProcess
 {
 public:
@@ -37,4 +37,5 @@ private:
     qint64 m_nMemoryLimit = 0;
     qint64 m_nPeakMemory = 0;
     qint64 m_nRootId = 0;
+    qint64 m_nParentId = 0;
 };

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -85,6 +86,7 @@ KConverterProcess::~KConverterProcess()
 
 void KConverterProcess::startWithoutNetwork(const QString &program, const QStringList &arguments)
 {
+    m_nParentId = ::getpid();
     const QStringList isolation = networkIsolation();
     if (isolation.isEmpty())
         start(program, arguments);
@@ -138,6 +140,12 @@ void KConverterProcess::killAll()
 void KConverterProcess::setupChildProcess()
 {
     ::setsid();
+    // Killed outright (SIGKILL, out of memory), the host cannot end the converter itself.
+    // The death signal only comes for a parent that dies from now on, so one that died
+    // before it was asked for means exiting at once.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != pid_t(m_nParentId))
+        ::_exit(127);
     if (m_nMemoryLimit > 0) {
         const rlimit limit{rlim_t(m_nMemoryLimit), rlim_t(m_nMemoryLimit)};
         ::setrlimit(RLIMIT_AS, &limit);

@@ -19,9 +19,10 @@ bool boundDeckReading(KZipArchive *archive, const std::function<bool()> &isCance
     qint64 limitMb = 0;
     if (!KHostSettings::integer(KHostSettings::DeckReadLimitMb, DefaultReadLimitMb, 1, MaxReadLimitMb, &limitMb, reason))
         return false;
-    archive->setReadLimit(limitMb * 1024 * 1024, QStringLiteral("the limit of %1 MB per deck (host option %2)")
-                                                     .arg(limitMb)
-                                                     .arg(QLatin1String(KHostSettings::DeckReadLimitMb)));
     archive->setCancelCheck(isCancelled);
-    return true;
+    return archive->setReadLimit(limitMb * 1024 * 1024,
+                                 QStringLiteral("the limit of %1 MB per deck (host option %2)")
+                                     .arg(limitMb)
+                                     .arg(QLatin1String(KHostSettings::DeckReadLimitMb)),
+                                 reason);
 }

@@ -3,25 +3,20 @@
 #include "kdecksanitizer_p.h"
 
 #include "kdeckreadlimit_p.h"
+#include "koutsidereferences_p.h"
 #include "kziparchive_p.h"
 
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace {
 
-// Far above any real relationship part.
+// Far above any real relationship part or picture that is XML.
 constexpr qint64 MaxRelationshipsBytes = 64 * 1024 * 1024;
+// Enough to tell XML and compressed data from any other picture.
+constexpr int SniffedBytes = 64;
 // A part name in the package that no deck has: whatever pointed outside now finds nothing.
 const QString RemovedTarget = QStringLiteral("vantile-removed-link");
-
-bool leavesThePackage(const QStringRef &target, const QStringRef &mode)
-{
-    static const QRegularExpression scheme(QStringLiteral("^\\s*[A-Za-z][A-Za-z0-9+.-]*:"));
-    return (!mode.isEmpty() && mode != QLatin1String("Internal")) || scheme.match(target).hasMatch()
-           || target.startsWith(QLatin1String("//")) || target.startsWith(QLatin1String("\\\\"));
-}
 
 // The relationships with every outside target replaced; `changed` tells whether there
 // was one. A part that does not parse keeps no relationship at all.
@@ -39,7 +34,7 @@ QByteArray neutralize(const QByteArray &xml, bool *changed)
             QXmlStreamAttributes attributes = reader.attributes();
             const QStringRef target = attributes.value(QLatin1String("Target"));
             const QStringRef mode = attributes.value(QLatin1String("TargetMode"));
-            if (leavesThePackage(target, mode)) {
+            if (KOutsideReferences::leavesThePackage(target, mode)) {
                 QXmlStreamAttributes kept;
                 for (const QXmlStreamAttribute &attribute : qAsConst(attributes)) {
                     if (attribute.qualifiedName() != QLatin1String("TargetMode") && attribute.qualifiedName() != QLatin1String("Target"))
@@ -74,13 +69,16 @@ bool KDeckSanitizer::removeOutsideLinks(const QString &copyPath, const std::func
     // Every entry by its place, not by name: of two entries with one name, either may be
     // the one the converter reads.
     for (zip_uint64_t i = 0; i < archive.entryCount(); ++i) {
-        if (!archive.entryName(i).endsWith(QLatin1String(".rels"), Qt::CaseInsensitive))
+        const bool isRelationships = archive.entryName(i).endsWith(QLatin1String(".rels"), Qt::CaseInsensitive);
+        // Any part may be taken for a picture by its content, whatever its name says.
+        if (!isRelationships && !KOutsideReferences::mayReferToTheOutside(archive.entryStart(i, SniffedBytes)))
             continue;
         QByteArray xml;
         if (!archive.readEntryAt(i, MaxRelationshipsBytes, &xml, reason))
             return false;
         bool changed = false;
-        const QByteArray safe = neutralize(xml, &changed);
+        const QByteArray safe = isRelationships ? neutralize(xml, &changed)
+                                                : KOutsideReferences::withoutReferences(xml, &changed);
         if (changed && !archive.replaceEntry(i, safe, reason))
             return false;
     }

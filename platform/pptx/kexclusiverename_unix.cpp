@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kexclusiverename_p.h"
 
-#include <QFile>
+#include "kfilenamebytes.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -29,8 +29,8 @@ bool fail(int error, bool *exists, QString *reason)
 
 bool renameWithoutReplacing(const QString &from, const QString &to, bool *exists, QString *reason)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
+    const QByteArray source = encodeFileName(from);
+    const QByteArray target = encodeFileName(to);
     if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
         return true;
     if (!isUnsupported(errno))

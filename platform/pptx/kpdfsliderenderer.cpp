@@ -5,6 +5,7 @@
 #include "kconverterprocess_p.h"
 #include "kconverterprofile_p.h"
 #include "kdecksanitizer_p.h"
+#include "kleftovers_p.h"
 #include "kpptxlog_p.h"
 #include "kregularfile.h"
 
@@ -37,6 +38,13 @@ constexpr qint64 MaxTimeoutSeconds = 24 * 3600;
 // Room for several conversions at once on a machine of 24 GB.
 constexpr qint64 DefaultMemoryLimitMb = 4096;
 constexpr qint64 MaxMemoryLimitMb = qint64(1) << 30;
+// The private folder of each conversion, in the temporary folder.
+const QString WorkFolderPrefix = QStringLiteral("vantile-slides-");
+// What the launcher exits with when it cannot start the office process.
+constexpr int ExecFailedStatus = 127;
+// LibreOffice starts within 300 MB of address space, not within 150 MB; a launcher that
+// fails to start below this is taken to lack memory.
+constexpr qint64 TooLittleToStartMb = 256;
 // How often a running conversion is checked for a cancel, its time and its memory.
 constexpr int PollMilliseconds = 50;
 // Below this a temporary folder counts as full.
@@ -303,7 +311,9 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
         m_strConversionError = QStringLiteral("LibreOffice is not installed (cannot start %1: no such program)").arg(program);
         return false;
     }
-    m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantile-slides-XXXXXX"));
+    KLeftovers::removeOrphans(QDir::tempPath(), WorkFolderPrefix);
+    m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(WorkFolderPrefix)
+                                                 + QStringLiteral("XXXXXX"));
     if (!m_pWorkDir->isValid()) {
         m_strConversionError = QStringLiteral("cannot create a folder in the temporary folder %1 to convert %2 (%3)")
                                    .arg(temporaryFolder(), deck, m_pWorkDir->errorString());
@@ -377,9 +387,19 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
     }
     const QString said = converterMessage(process.readAll());
     const bool crashed = process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0;
-    if (crashed && memoryLimitMb > 0 && process.peakMemory() * 2 >= memoryLimitMb * 1024 * 1024) {
+    // Under the limit, LibreOffice may also give up without crashing: "source file could
+    // not be loaded", exit status 0, after coming near the limit.
+    const bool nearLimit = memoryLimitMb > 0 && process.peakMemory() * 2 >= memoryLimitMb * 1024 * 1024;
+    const QString limitOption = QLatin1String(KHostSettings::SofficeMemoryLimitMb);
+    if (crashed && nearLimit) {
         m_strConversionError = QStringLiteral("LibreOffice ran out of its memory limit of %1 MB converting %2")
                                    .arg(memoryLimitMb).arg(deck);
+    } else if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == ExecFailedStatus
+               && memoryLimitMb > 0 && memoryLimitMb < TooLittleToStartMb) {
+        // The launcher cannot even start the office process within so small a limit.
+        m_strConversionError = QStringLiteral("LibreOffice cannot start within its memory limit of %1 MB to convert %2 "
+                                              "(exit status %3); it needs more than that to start (host option %4)")
+                                   .arg(memoryLimitMb).arg(deck).arg(ExecFailedStatus).arg(limitOption);
     } else if (process.exitStatus() == QProcess::CrashExit) {
         // After a crash, QProcess gives the signal as the exit code.
         m_strConversionError = QStringLiteral("LibreOffice was ended by signal %1 (%2) converting %3%4")
@@ -388,6 +408,10 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
     } else if (process.exitCode() != 0) {
         m_strConversionError = QStringLiteral("LibreOffice failed with %1 converting %2%3")
                                    .arg(describeExitCode(process.exitCode()), deck, said);
+    } else if (nearLimit) {
+        m_strConversionError = QStringLiteral("LibreOffice gave no PDF for %1%2, most likely for want of memory: it came "
+                                              "near its limit of %3 MB (host option %4)")
+                                   .arg(deck, said).arg(memoryLimitMb).arg(limitOption);
     } else {
         m_strConversionError = QStringLiteral("LibreOffice gave no PDF for %1%2%3")
                                    .arg(deck, said, fullFolderNote(m_pWorkDir->path()));

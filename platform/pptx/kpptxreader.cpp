@@ -5,6 +5,7 @@
 #include "kpptxwriter.h"
 #include "kdeckreadlimit_p.h"
 #include "knotestext_p.h"
+#include "koutsidereferences_p.h"
 #include "kregularfile.h"
 #include "kslidescanner_p.h"
 #include "kthemefonts_p.h"
@@ -28,6 +29,8 @@ namespace {
 // cannot make us inflate gigabytes.
 constexpr qint64 MaxPartBytes = 64 * 1024 * 1024;
 constexpr qint64 DefaultSlideLimit = 10000;
+// Enough of a picture to tell whether it is one that may name the outside.
+constexpr int SniffedPictureBytes = 64;
 
 const QString PresentationNamespaces[] = {
     QStringLiteral("http://schemas.openxmlformats.org/presentationml/2006/main"),
@@ -74,6 +77,23 @@ QString xmlError(const QXmlStreamReader &xml, const QString &partName)
         .arg(partName).arg(xml.lineNumber()).arg(xml.errorString());
 }
 
+// Positions xml on the root element, as readNextStartElement() does, but refuses a
+// document type: a deck never declares one, and its entities could expand without end
+// or name files.
+bool readRoot(QXmlStreamReader &xml)
+{
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isDTD()) {
+            xml.raiseError(QStringLiteral("it declares a document type (DOCTYPE), which no deck has"));
+            return false;
+        }
+        if (xml.isStartElement())
+            return true;
+    }
+    return false;
+}
+
 // The name of the part a relationship target names, relative to the package root.
 QString resolveTarget(const QString &sourceFolder, const QString &target)
 {
@@ -102,11 +122,13 @@ bool readRelationships(KZipArchive &archive, const QString &sourcePart,
     if (!archive.readEntry(relsName, MaxPartBytes, &data, reason))
         return false;
     QXmlStreamReader xml(data);
-    if (xml.readNextStartElement()) {
+    if (readRoot(xml)) {
         while (xml.readNextStartElement()) {
             const QXmlStreamAttributes attributes = xml.attributes();
             if (xml.name() == QLatin1String("Relationship")) {
-                const bool external = attributes.value(QLatin1String("TargetMode")) == QLatin1String("External");
+                // A target with a scheme leads out whatever TargetMode says, as the converter sees it.
+                const bool external = KOutsideReferences::leavesThePackage(attributes.value(QLatin1String("Target")),
+                                                                           attributes.value(QLatin1String("TargetMode")));
                 const QString target = attributes.value(QLatin1String("Target")).toString();
                 relationships->insert(attributes.value(QLatin1String("Id")).toString(),
                                       {attributes.value(QLatin1String("Type")).toString(),
@@ -134,7 +156,7 @@ bool readContentType(KZipArchive &archive, const QString &partName, QString *con
     const QString extension = partName.mid(partName.lastIndexOf(QLatin1Char('.')) + 1);
     QString byDefault;
     QXmlStreamReader xml(data);
-    if (xml.readNextStartElement()) {
+    if (readRoot(xml)) {
         while (xml.readNextStartElement()) {
             const QXmlStreamAttributes attributes = xml.attributes();
             if (xml.name() == QLatin1String("Override")
@@ -201,7 +223,7 @@ bool openPart(KZipArchive &archive, const QString &partName, const char *element
     if (!archive.readEntry(partName, MaxPartBytes, data, reason))
         return false;
     xml->addData(*data);
-    if (!xml->readNextStartElement() || xml->name() != QLatin1String(element)
+    if (!readRoot(*xml) || xml->name() != QLatin1String(element)
         || !isOneOf(xml->namespaceUri(), PresentationNamespaces)) {
         *reason = xml->hasError() ? xmlError(*xml, partName)
                                   : QStringLiteral("the part %1 is not %2").arg(partName, QLatin1String(what));
@@ -269,10 +291,25 @@ QString partOfType(const QHash<QString, KRelationship> &relationships, const QSt
     return QString();
 }
 
-bool linksPicture(const QHash<QString, KRelationship> &relationships)
+// Whether the part is a picture that names a file or an address itself (an SVG), which
+// the converter is given without it.
+bool namesTheOutside(KZipArchive &archive, const QString &partName)
+{
+    if (!KOutsideReferences::mayReferToTheOutside(archive.entryStart(partName, SniffedPictureBytes)))
+        return false;
+    QByteArray picture;
+    QString ignored;
+    bool changed = false;
+    if (archive.readEntry(partName, MaxPartBytes, &picture, &ignored))
+        KOutsideReferences::withoutReferences(picture, &changed);
+    return changed;
+}
+
+bool linksPicture(KZipArchive &archive, const QHash<QString, KRelationship> &relationships)
 {
     for (const KRelationship &relationship : relationships) {
-        if (relationship.bExternal && isRelationshipType(relationship.type, QStringLiteral("image")))
+        if (isRelationshipType(relationship.type, QStringLiteral("image"))
+            && (relationship.bExternal || namesTheOutside(archive, relationship.partName)))
             return true;
     }
     return false;
@@ -307,7 +344,7 @@ public:
         QString ignored;
         readRelationships(m_archive, layoutPart, &relationships, &ignored);
         KInherited layout = ofMaster(partOfType(relationships, QStringLiteral("slideMaster")));
-        layout.bLinkedPicture = layout.bLinkedPicture || linksPicture(relationships);
+        layout.bLinkedPicture = layout.bLinkedPicture || linksPicture(m_archive, relationships);
         m_layouts.insert(layoutPart, layout);
         return layout;
     }
@@ -324,7 +361,7 @@ private:
         QString ignored;
         readRelationships(m_archive, masterPart, &relationships, &ignored);
         KInherited master;
-        master.bLinkedPicture = linksPicture(relationships);
+        master.bLinkedPicture = linksPicture(m_archive, relationships);
         const QString themePart = partOfType(relationships, QStringLiteral("theme"));
         QByteArray theme;
         if (!themePart.isEmpty() && m_archive.readEntry(themePart, MaxPartBytes, &theme, &ignored))
@@ -352,7 +389,7 @@ bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inhe
     if (!openPart(archive, partName, "sld", "a slide", &data, &xml, reason))
         return false;
     KSlideScanner::scan(xml, inherited.fonts, slide);
-    slide->bLinkedPicture = inherited.bLinkedPicture || linksPicture(relationships);
+    slide->bLinkedPicture = inherited.bLinkedPicture || linksPicture(archive, relationships);
     const QString notesPart = partOfType(relationships, QStringLiteral("notesSlide"));
     QByteArray notes;
     if (!notesPart.isEmpty() && archive.readEntry(notesPart, MaxPartBytes, &notes, &ignored))
@@ -413,8 +450,9 @@ bool readDeck(const QString &filePath, KPptxDeck *deck, const std::function<bool
     QHash<QString, KRelationship> relationships;
     if (!slideIds.isEmpty() && !readRelationships(archive, presentationPart, &relationships, reason))
         return false;
-    // Slides that share a part are read once.
-    QHash<QString, KPptxSlide> slideParts;
+    // A part named twice would be converted once for each time: a list of 30 KB naming
+    // one part 10,000 times keeps the converter busy for minutes and gigabytes.
+    QHash<QString, int> slideOfPart;
     KInheritance inheritance(archive);
     for (int i = 0; i < slideIds.size(); ++i) {
         const KRelationship relationship = relationships.value(slideIds[i]);
@@ -422,14 +460,18 @@ bool readDeck(const QString &filePath, KPptxDeck *deck, const std::function<bool
             *reason = QStringLiteral("slide %1 names no slide part (relationship \"%2\")").arg(i + 1).arg(slideIds[i]);
             return false;
         }
-        auto known = slideParts.constFind(relationship.partName);
-        if (known == slideParts.constEnd()) {
-            KPptxSlide slide;
-            if (!readSlide(archive, relationship.partName, &inheritance, &slide, reason))
-                return false;
-            known = slideParts.insert(relationship.partName, slide);
+        const int earlier = slideOfPart.value(relationship.partName);
+        if (earlier > 0) {
+            *reason = QStringLiteral("its slide list names the part %1 twice (slides %2 and %3); "
+                                     "each slide must have a part of its own")
+                          .arg(relationship.partName).arg(earlier).arg(i + 1);
+            return false;
         }
-        found.slides.append(known.value());
+        slideOfPart.insert(relationship.partName, i + 1);
+        KPptxSlide slide;
+        if (!readSlide(archive, relationship.partName, &inheritance, &slide, reason))
+            return false;
+        found.slides.append(slide);
     }
     *deck = found;
     return true;

@@ -3,6 +3,8 @@
 #include "kpptxwriter.h"
 
 #include "kexclusiverename_p.h"
+#include "kfilenamebytes.h"
+#include "kleftovers_p.h"
 #include "kziparchive_p.h"
 
 #include <QBuffer>
@@ -16,6 +18,7 @@
 #include <QXmlStreamWriter>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,6 +29,8 @@ constexpr int FirstSlideId = 256;
 // Master and layout ids share one id space at and above 2^31; slidemaster.xml gives its
 // one layout the id after this.
 constexpr qint64 MasterId = 2147483648LL;
+// The package being written, hidden beside its target.
+const QString PackagePrefix = QStringLiteral(".vantile-save-");
 
 const QString NamespacePml = QStringLiteral("http://schemas.openxmlformats.org/presentationml/2006/main");
 const QString NamespaceRelationships =
@@ -451,7 +456,8 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
     }
     if (!checkTarget(targetPath, reason))
         return false;
-    if (QFileInfo(targetPath).exists() || QFileInfo(targetPath).isSymLink()) {
+    struct stat existing;
+    if (::lstat(encodeFileName(targetPath).constData(), &existing) == 0) {
         *targetExists = true;
         *reason = QStringLiteral("a file of that name exists already");
         return false;
@@ -468,7 +474,9 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
     // The package is written under a private name beside the target and takes the
     // target's name only when complete, and only if nobody has taken it meanwhile.
     // zip_close() itself writes through a temporary of its own and removes it on failure.
-    const QString package = QFileInfo(targetPath).absolutePath() + QStringLiteral("/.vantile-save-")
+    const QString folder = QFileInfo(targetPath).absolutePath();
+    KLeftovers::removeOrphans(folder, PackagePrefix);
+    const QString package = folder + QLatin1Char('/') + KLeftovers::ownName(PackagePrefix)
         + QString::number(QRandomGenerator::global()->generate64(), 36);
     KZipArchive archive;
     if (!archive.open(package, ZIP_CREATE | ZIP_EXCL, reason))

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kregularfile.h"
 
-#include <QFile>
+#include "kfilenamebytes.h"
 
 #include <cerrno>
 #include <cstring>
@@ -35,11 +35,11 @@ QString kindOf(mode_t mode)
 int openRegularFile(const QString &path, QString *reason)
 {
     // O_NONBLOCK: opening a FIFO must not wait for a writer before it can be refused.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
         struct stat status;
-        if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        if (::stat(encodeFileName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
             *reason = QStringLiteral("it is %1, not a regular file").arg(kindOf(status.st_mode));
             return -1;
         }
@@ -67,7 +67,7 @@ bool copyRegularFile(const QString &from, const QString &to, QString *reason)
     const int source = openRegularFile(from, reason);
     if (source < 0)
         return false;
-    const QByteArray targetName = QFile::encodeName(to);
+    const QByteArray targetName = encodeFileName(to);
     const int target = ::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (target < 0) {
         *reason = systemError(errno);

@@ -59,10 +59,23 @@ bool KZipArchive::openForReading(int fd, QString *reason)
     return true;
 }
 
-void KZipArchive::setReadLimit(qint64 maxBytes, const QString &what)
+bool KZipArchive::setReadLimit(qint64 maxBytes, const QString &what, QString *reason)
 {
     m_nReadLimit = maxBytes;
     m_strReadLimit = what;
+    // The converter inflates parts nobody here reads, so a bomb spread over many parts
+    // is refused by what the entries declare before any of them is inflated.
+    quint64 declared = 0;
+    for (zip_uint64_t i = 0; i < entryCount(); ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(m_pZip, i, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+            declared += stat.size;
+        if (declared > quint64(maxBytes)) {
+            *reason = QStringLiteral("its parts inflate to more than %1").arg(what);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool KZipArchive::close(QString *reason)
@@ -102,7 +115,14 @@ QString KZipArchive::entryName(zip_uint64_t index) const
 
 zip_source_t *KZipArchive::bufferSource(const QByteArray &data, QString *reason) const
 {
-    void *bytes = std::malloc(size_t(qMax(1, data.size())));
+    // libzip keeps no empty buffer, so it would never free one it was given.
+    if (data.isEmpty()) {
+        zip_source_t *source = zip_source_buffer(m_pZip, nullptr, 0, 0);
+        if (!source)
+            *reason = lastError();
+        return source;
+    }
+    void *bytes = std::malloc(size_t(data.size()));
     if (!bytes) {
         *reason = QStringLiteral("out of memory");
         return nullptr;
@@ -129,6 +149,24 @@ bool KZipArchive::replaceEntry(zip_uint64_t index, const QByteArray &data, QStri
     return true;
 }
 
+QByteArray KZipArchive::entryStart(const QString &name, int maxBytes)
+{
+    const auto found = m_entries.constFind(name.toCaseFolded());
+    return found == m_entries.constEnd() ? QByteArray() : entryStart(found.value(), maxBytes);
+}
+
+QByteArray KZipArchive::entryStart(zip_uint64_t index, int maxBytes)
+{
+    QByteArray start(maxBytes, Qt::Uninitialized);
+    zip_file_t *file = zip_fopen_index(m_pZip, index, 0);
+    const zip_int64_t got = file ? zip_fread(file, start.data(), zip_uint64_t(maxBytes)) : -1;
+    if (file)
+        zip_fclose(file);
+    start.resize(int(qMax<zip_int64_t>(0, got)));
+    m_nBytesRead += start.size();
+    return start;
+}
+
 bool KZipArchive::readEntryAt(zip_uint64_t index, qint64 maxBytes, QByteArray *data, QString *reason)
 {
     const QString name = entryName(index);
@@ -145,7 +183,6 @@ bool KZipArchive::readEntryAt(zip_uint64_t index, qint64 maxBytes, QByteArray *d
         *reason = QStringLiteral("its parts inflate to more than %1").arg(m_strReadLimit);
         return false;
     }
-    m_nBytesRead += qint64(stat.size);
     zip_file_t *file = zip_fopen_index(m_pZip, stat.index, 0);
     if (!file) {
         *reason = QStringLiteral("the part %1 cannot be read (%2)").arg(name, lastError());
@@ -159,6 +196,8 @@ bool KZipArchive::readEntryAt(zip_uint64_t index, qint64 maxBytes, QByteArray *d
         if (got <= 0)
             break;
         done += zip_uint64_t(got);
+        // Counted as inflated, so that a read that fails half-way counts what it took.
+        m_nBytesRead += got;
     }
     const QString fileError = QString::fromLocal8Bit(zip_file_strerror(file));
     zip_fclose(file);

@@ -26,8 +26,9 @@ public:
     // built once here.
     bool openForReading(int fd, QString *reason);
     // Bounds the bytes that all readEntry() calls together may inflate; `what` names
-    // the bound in the refusal.
-    void setReadLimit(qint64 maxBytes, const QString &what);
+    // the bound in the refusal. False, with that refusal, when the entries together
+    // declare more than the bound.
+    bool setReadLimit(qint64 maxBytes, const QString &what, QString *reason);
     // Asked while entries are inflated; true stops the read with the reason "cancelled".
     void setCancelCheck(const std::function<bool()> &isCancelled) { m_isCancelled = isCancelled; }
     // Writes the changes; false with libzip's reason, the archive then stays open.
@@ -42,6 +43,11 @@ public:
     bool readEntry(const QString &name, qint64 maxBytes, QByteArray *data, QString *reason);
     // The same for the entry at `index`, of those counted by entryCount().
     bool readEntryAt(zip_uint64_t index, qint64 maxBytes, QByteArray *data, QString *reason);
+    // Up to maxBytes of the start of the entry at `index`, to tell what kind of content
+    // it holds without inflating it all; empty if it cannot be read.
+    QByteArray entryStart(zip_uint64_t index, int maxBytes);
+    // The same for the entry found by name as readEntry() finds it.
+    QByteArray entryStart(const QString &name, int maxBytes);
     zip_uint64_t entryCount() const;
     QString entryName(zip_uint64_t index) const;
     // A libzip source of a copy of the bytes, which libzip frees once it is done with it;

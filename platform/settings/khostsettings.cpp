@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "khostsettings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QReadWriteLock>
 #include <QSettings>
@@ -134,9 +136,23 @@ QString userFilePath()
            + QStringLiteral("/vantile-host.conf");
 }
 
-void loadFile(const QString &path)
+bool loadFile(const QString &path, QString *error)
 {
     QHash<QByteArray, QVariant> values;
+    const QFileInfo info(path);
+    QString refusal;
+    if (info.exists() && !info.isFile())
+        refusal = QStringLiteral("the settings file %1 is not a regular file").arg(QDir::toNativeSeparators(path));
+    else if (info.exists() && info.size() > MaxFileBytes)
+        refusal = QStringLiteral("the settings file %1 is larger than 1 MB (%2 bytes); it is not read")
+                      .arg(QDir::toNativeSeparators(path)).arg(info.size());
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        const QWriteLocker locker(&tableLock());
+        fileValues().clear();
+        return false;
+    }
     const QSettings file(path, QSettings::IniFormat);
     for (const QString &key : file.allKeys()) {
         // An unquoted comma makes QSettings split a value; a path may hold one.
@@ -147,6 +163,7 @@ void loadFile(const QString &path)
     }
     const QWriteLocker locker(&tableLock());
     fileValues() = values;
+    return true;
 }
 
 } // namespace KHostSettings

@@ -110,6 +110,14 @@
         <translation>云端位置：</translation>
     </message>
     <message>
+        <source>The copy to the cloud disk failed: %1</source>
+        <translation>备份到云盘失败：%1</translation>
+    </message>
+    <message>
+        <source>The copy to the cloud disk failed.</source>
+        <translation>备份到云盘失败。</translation>
+    </message>
+    <message>
         <source>Orra Disk\App\Export graph ppt\</source>
         <translation>Orra云盘\应用\输出图片PPT\</translation>
     </message>

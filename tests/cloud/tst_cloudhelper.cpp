@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using orra::avel::ResultCode;
 
 namespace {
@@ -54,6 +57,8 @@ private slots:
     void uploadAnswerSuccess();
     void uploadLandsInCloudDisk_data();
     void uploadLandsInCloudDisk();
+    void uploadKeepsEveryBackup_data();
+    void uploadKeepsEveryBackup();
 
 private:
     QString writeDeck(const QString &name);
@@ -216,3 +221,54 @@ void TestCloudHelper::uploadLandsInCloudDisk()
 
 VANTILE_HOST_TEST_MAIN(TestCloudHelper)
 #include "tst_cloudhelper.moc"
+
+void TestCloudHelper::uploadKeepsEveryBackup_data()
+{
+    QTest::addColumn<qint64>("fileSizeLimit"); // bytes a file may grow to while copying; 0 for none
+    QTest::addColumn<QString>("landsAt");       // empty when the copy fails
+    QTest::addColumn<QString>("reason");
+    // Another folder's export of the same name, backed up before.
+    QTest::newRow("a name backed up before") << qint64(0) << "disk/cloud/app/vantile/kept-2.pptx" << "";
+    // As a full disk cuts a copy short, with the system's words for it.
+    QTest::newRow("a copy cut short") << qint64(4) << "" << "file too large";
+}
+
+// An upload never destroys a backup: it copies beside the target and takes the next free
+// name only once complete, and a failed copy leaves nothing, with its cause in the answer.
+void TestCloudHelper::uploadKeepsEveryBackup()
+{
+    QFETCH(qint64, fileSizeLimit);
+    QFETCH(QString, landsAt);
+    QFETCH(QString, reason);
+    const QString deck = writeDeck(QStringLiteral("kept.pptx"));
+    QVERIFY(!deck.isEmpty());
+    const QString older = m_tempDir.filePath(QStringLiteral("disk/cloud/app/vantile/kept.pptx"));
+    QVERIFY(QDir().mkpath(QFileInfo(older).path()));
+    QFile::remove(older);
+    QFile olderFile(older);
+    QVERIFY(olderFile.open(QIODevice::WriteOnly) && olderFile.write("older backup") > 0);
+    olderFile.close();
+    const QStringList entriesBefore = entriesBelow(m_tempDir.path());
+    QSignalSpy answers(CloudHelper::instance(), &CloudHelper::uploadFileFinished);
+    QSignalSpy failures(CloudHelper::instance(), &CloudHelper::uploadFileFailed);
+
+    rlimit unlimited{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    if (fileSizeLimit > 0) {
+        const rlimit limited{rlim_t(fileSizeLimit), unlimited.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    CloudHelper::instance()->uploadFilesToCloud(deck, QStringLiteral("cloud/app/vantile"));
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousSignal);
+
+    QTRY_COMPARE(answers.count(), 1);
+    QCOMPARE(answers.at(0).at(1).toBool(), !landsAt.isEmpty());
+    QCOMPARE(failures.count(), landsAt.isEmpty() ? 1 : 0);
+    if (landsAt.isEmpty())
+        QCOMPARE(failures.at(0), (QVariantList{deck, reason}));
+    QCOMPARE(added(entriesBefore, entriesBelow(m_tempDir.path())), landsAt.isEmpty() ? QStringList() : QStringList{landsAt});
+    QVERIFY(olderFile.open(QIODevice::ReadOnly));
+    QCOMPARE(olderFile.readAll(), QByteArray("older backup"));
+}

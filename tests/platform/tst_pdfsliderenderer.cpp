@@ -415,8 +415,10 @@ void TestPdfSlideRenderer::drawsAheadWithinCoresAndMemory_data()
     QTest::newRow("two cores") << QSize(1333, 750) << 2 << 50 << 2;
     QTest::newRow("a large machine") << QSize(1333, 750) << 64 << 50 << 8;
     QTest::newRow("large slides") << QSize(2560, 1440) << 15 << 50 << 3;
-    QTest::newRow("a long deck") << QSize(1333, 750) << 15 << 1000 << 6;
-    QTest::newRow("a very long deck") << QSize(1333, 750) << 15 << 10000 << 1;
+    // The page trees of long decks have a budget of their own, apart from the pictures'.
+    QTest::newRow("a long deck") << QSize(1333, 750) << 15 << 5000 << 8;
+    QTest::newRow("a very long deck") << QSize(1333, 750) << 15 << 10000 << 7;
+    QTest::newRow("a deck of a hundred thousand slides") << QSize(1333, 750) << 15 << 100000 << 1;
     QTest::newRow("a poster larger than the budget") << QSize(9933, 14043) << 15 << 1 << 1;
 }
 
@@ -436,17 +438,32 @@ void TestPdfSlideRenderer::reportsHowTheConverterFailed_data()
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<int>("memoryLimitMb");
     QTest::addColumn<QString>("message"); // followed by the deck's name
-    QTest::newRow("exit status") << QByteArray("exit 3\n") << 0 << "LibreOffice failed with exit status 3 converting ";
+    QTest::addColumn<QString>("cause");   // what follows
+    QTest::newRow("exit status") << QByteArray("exit 3\n") << 0 << "LibreOffice failed with exit status 3 converting " << "";
     QTest::newRow("office process aborted")
-        << QByteArray("exit 134\n") << 0 << "LibreOffice failed with exit status 134 (signal 6, Aborted) converting ";
+        << QByteArray("exit 134\n") << 0 << "LibreOffice failed with exit status 134 (signal 6, Aborted) converting " << "";
     QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << 0
-                           << "LibreOffice was ended by signal 11 (Segmentation fault) converting ";
+                           << "LibreOffice was ended by signal 11 (Segmentation fault) converting " << "";
     // As the system's out-of-memory killer ends it.
-    QTest::newRow("killed") << QByteArray("kill -KILL $$\n") << 0 << "LibreOffice was ended by signal 9 (Killed) converting ";
+    QTest::newRow("killed") << QByteArray("kill -KILL $$\n") << 0 << "LibreOffice was ended by signal 9 (Killed) converting "
+                            << "";
     // Grows until the limit stops it, as a deck of a million nested groups makes LibreOffice do.
-    QTest::newRow("memory limit")
-        << QByteArray("exec python3 -c 'import time\nheld = []\nwhile True:\n    held.append(bytearray(8 << 20))\n    time.sleep(0.01)'\n")
-        << 300 << "LibreOffice ran out of its memory limit of 300 MB converting ";
+    const QByteArray growing = "import time\nheld = []\ntry:\n    while True:\n        held.append(bytearray(8 << 20))\n"
+                               "        time.sleep(0.01)\nexcept MemoryError:\n    held = None\n";
+    QTest::newRow("memory limit") << "exec python3 -c '" + growing + "raise MemoryError'\n" << 300
+                                  << "LibreOffice ran out of its memory limit of 300 MB converting " << "";
+    // As LibreOffice gives up on a deck whose slide list names one part thousands of times.
+    QTest::newRow("gave up near the memory limit")
+        << "exec python3 -c '" + growing + "print(\"Error: source file could not be loaded\")'\n" << 300
+        << "LibreOffice gave no PDF for "
+        << " (Error: source file could not be loaded), most likely for want of memory: it came near its limit of 300 MB "
+           "(host option soffice_memory_mb)";
+    QTest::newRow("too little memory to start") << QByteArray("exit 127\n") << 50
+                                                << "LibreOffice cannot start within its memory limit of 50 MB to convert "
+                                                << " (exit status 127); it needs more than that to start "
+                                                   "(host option soffice_memory_mb)";
+    QTest::newRow("exit 127 with room to start") << QByteArray("exit 127\n") << 4096
+                                                 << "LibreOffice failed with exit status 127 converting " << "";
 }
 
 void TestPdfSlideRenderer::reportsHowTheConverterFailed()
@@ -454,6 +471,7 @@ void TestPdfSlideRenderer::reportsHowTheConverterFailed()
     QFETCH(QByteArray, script);
     QFETCH(int, memoryLimitMb);
     QFETCH(QString, message);
+    QFETCH(QString, cause);
     const QString failing = m_tempDir.filePath(QStringLiteral("failing-soffice"));
     QVERIFY(writeScript(failing, "echo RUN >> '" + m_strLog.toUtf8() + "'\n" + script));
     KHostSettings::setValue(KHostSettings::SofficeProgram, failing);
@@ -461,7 +479,7 @@ void TestPdfSlideRenderer::reportsHowTheConverterFailed()
         KHostSettings::setValue(KHostSettings::SofficeMemoryLimitMb, memoryLimitMb);
     KPdfSlideRenderer renderer(m_strDeck, 2);
     QVERIFY(renderer.renderSlide(1, QSize(320, 180)).isNull());
-    QVERIFY2(renderer.errorString().startsWith(message + QDir::toNativeSeparators(m_strDeck)),
+    QVERIFY2(renderer.errorString().startsWith(message + QDir::toNativeSeparators(m_strDeck) + cause),
              qPrintable(renderer.errorString()));
     QCOMPARE(converterRuns().size(), 1);
 }

@@ -166,6 +166,8 @@ private Q_SLOTS:
     void readsTinyDeck();
     void readsWhatPicturesLose_data();
     void readsWhatPicturesLose();
+    void findsPicturesThatNameTheOutside_data();
+    void findsPicturesThatNameTheOutside();
     void refusesDamagedPackage_data();
     void refusesDamagedPackage();
     void refusesOtherFiles_data();
@@ -257,6 +259,10 @@ void TestPptxReader::readsWhatPicturesLose_data()
     QTest::newRow("a picture linked from the master")
         << shapes("") << QByteArray() << relationship("rId4", "image", "file:///C:/logo.png", true) << QByteArray()
         << QStringList() << "linked" << "";
+    // Drawn blank as the converter gets no file, so it is a linked picture all the same.
+    QTest::newRow("a local file without TargetMode")
+        << shapes("") << relationship("rId4", "image", "file:///etc/logo.png") << QByteArray() << QByteArray()
+        << QStringList() << "linked" << "";
     QTest::newRow("notes of paragraphs and line breaks")
         << shapes("") << QByteArray() << QByteArray()
         << shape("sldImg", "<a:p>" + run("", "not notes") + "</a:p>")
@@ -290,6 +296,48 @@ void TestPptxReader::readsWhatPicturesLose()
     QCOMPARE(slide.bLinkedPicture, losses.contains(QLatin1String("linked")));
     QCOMPARE(slide.strNotes, notesText);
     QVERIFY(!slide.bHidden);
+}
+
+void TestPptxReader::findsPicturesThatNameTheOutside_data()
+{
+    QTest::addColumn<QByteArray>("picture"); // the part the slide's picture relationship names
+    QTest::addColumn<bool>("linked");
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">";
+    QTest::newRow("href to a local file") << svg + "<image href=\"file:///home/me/secret.png\"/></svg>" << true;
+    QTest::newRow("xlink:href climbing out") << svg + "<image xlink:href=\"../../../../home/me/secret.png\"/></svg>" << true;
+    QTest::newRow("CSS url() in a style attribute")
+        << svg + "<rect style=\"fill:url( 'http://example.org/p.svg#g' )\"/></svg>" << true;
+    QTest::newRow("CSS @import in a style sheet") << svg + "<style>@import \"/etc/x.css\";</style></svg>" << true;
+    QTest::newRow("an escape in a style sheet") << svg + "<style>rect { fill: u\\72l(/x) }</style></svg>" << true;
+    QTest::newRow("a nested SVG as a data URL")
+        << svg + "<image href=\"data:image/svg+xml;base64,PHN2Zy8+\"/></svg>" << true;
+    QTest::newRow("an outside entity") << "<!DOCTYPE svg [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + svg + "<text>&x;</text></svg>"
+                                       << true;
+    QTest::newRow("a style sheet instruction") << "<?xml-stylesheet href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true;
+    QTest::newRow("compressed, not looked into") << QByteArray("\x1f\x8b\x08\0\0\0\0\0", 8) << true;
+    QTest::newRow("damaged") << svg + "<image href=\"file:///x.png\"" << true;
+    QTest::newRow("references inside the picture")
+        << svg + "<defs><linearGradient id=\"g\"/></defs><rect style=\"fill:url(#g)\"/><use xlink:href=\"#g\"/>"
+                 "<image href=\"data:image/png;base64,iVBORw0KGgo=\"/></svg>" << false;
+    QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, '\0') << false;
+}
+
+// Pictures inside the deck that name a file or an address are drawn without it (the
+// converter gets the picture without the reference), and the report says so for the slide.
+void TestPptxReader::findsPicturesThatNameTheOutside()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(bool, linked);
+    KParts parts = deckWithFirstSlide(shapes(""), relationship("rId4", "image", "../media/image1.svg"), QByteArray(),
+                                      QByteArray());
+    parts.insert(QStringLiteral("ppt/media/image1.svg"), picture);
+    const QString path = m_tempDir.filePath(QStringLiteral("svg.pptx"));
+    QVERIFY(KDeckPackage::write(path, parts));
+    KPptxDeck deck;
+    QString error;
+    QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
+    QCOMPARE(deck.slides.first().bLinkedPicture, linked);
+    QVERIFY(!deck.slides.at(1).bLinkedPicture);
 }
 
 void TestPptxReader::refusesDamagedPackage_data()
@@ -333,6 +381,17 @@ void TestPptxReader::refusesDamagedPackage_data()
         << "slide 4 names no slide part";
     QTest::newRow("presentation relationships missing") << "ppt/_rels/presentation.xml.rels" << QByteArray() << "presentation.xml.rels is missing";
     QTest::newRow("slide part missing") << "ppt/slides/slide1.xml" << QByteArray() << "ppt/slides/slide1.xml is missing";
+    // Entities that expand without end, or that name a file, never reach a parser.
+    QTest::newRow("slide with a document type")
+        << "ppt/slides/slide1.xml"
+        << QByteArray("<!DOCTYPE p:sld [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>")
+               + slide(TransitionalNamespaces, QByteArray()).mid(56).replace("<p:spTree/>", "<p:spTree>&b;</p:spTree>")
+        << "ppt/slides/slide1.xml is damaged (line 1: it declares a document type (DOCTYPE), which no deck has)";
+    QTest::newRow("relationships with an outside entity")
+        << "ppt/_rels/presentation.xml.rels"
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>")
+               + presentationRelationships("http://schemas.openxmlformats.org/officeDocument/2006/relationships")
+        << "presentation.xml.rels is damaged (line 1: it declares a document type";
     QTest::newRow("slide part not a slide") << "ppt/slides/slide2.xml" << QByteArray("<p:sldLayout " + TransitionalNamespaces + "/>")
                                             << "ppt/slides/slide2.xml is not a slide";
 }
@@ -454,22 +513,29 @@ void TestPptxReader::boundsWhatItReads_data()
     QTest::addColumn<int>("slides");
     QTest::addColumn<int>("slideBytes");  // each slide part padded to about this size
     QTest::addColumn<bool>("sharedPart"); // every slide id names the same part
+    QTest::addColumn<int>("unread");      // parts of 100 kB of zeros that no slide names
     QTest::addColumn<QByteArray>("key");  // host option set for the case
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("reason");  // empty when the deck reads
     const QByteArray readLimit = KHostSettings::DeckReadLimitMb;
     const QByteArray slideLimit = KHostSettings::DeckSlideLimit;
-    QTest::newRow("within both limits") << 3 << 1000 << false << readLimit << "1" << "";
-    QTest::newRow("more slides than allowed") << 3 << 1000 << false << slideLimit << "2"
+    QTest::newRow("within both limits") << 3 << 1000 << false << 0 << readLimit << "1" << "";
+    QTest::newRow("more slides than allowed") << 3 << 1000 << false << 0 << slideLimit << "2"
                                               << "it has 3 slides, more than the limit of 2 (host option deck_slides)";
     QTest::newRow("parts inflate beyond the limit")
-        << 3 << 400000 << false << readLimit << "1"
+        << 3 << 400000 << false << 0 << readLimit << "1"
         << "its parts inflate to more than the limit of 1 MB per deck (host option deck_read_mb)";
-    // 300 slide ids on one part of 0.9 MB: read once, not 300 times.
-    QTest::newRow("one large part for many slides") << 300 << 900000 << true << readLimit << "1" << "";
-    QTest::newRow("limit not a number") << 3 << 1000 << false << readLimit << "5s"
+    // The converter would inflate them all; nothing of them is read here.
+    QTest::newRow("parts no slide names inflate beyond the limit")
+        << 3 << 1000 << false << 11 << readLimit << "1"
+        << "its parts inflate to more than the limit of 1 MB per deck (host option deck_read_mb)";
+    // 300 slide ids on one part: the converter would draw it 300 times.
+    QTest::newRow("one part for many slides")
+        << 300 << 1000 << true << 0 << readLimit << "1"
+        << "its slide list names the part ppt/slides/slide1.xml twice (slides 1 and 2)";
+    QTest::newRow("limit not a number") << 3 << 1000 << false << 0 << readLimit << "5s"
                                         << "the host option deck_read_mb (VANTILE_DECK_READ_MB) must be a whole number";
-    QTest::newRow("limit out of range") << 3 << 1000 << false << slideLimit << "0"
+    QTest::newRow("limit out of range") << 3 << 1000 << false << 0 << slideLimit << "0"
                                         << "the host option deck_slides (VANTILE_DECK_SLIDES) must be a whole number from 1";
 }
 
@@ -478,6 +544,7 @@ void TestPptxReader::boundsWhatItReads()
     QFETCH(int, slides);
     QFETCH(int, slideBytes);
     QFETCH(bool, sharedPart);
+    QFETCH(int, unread);
     QFETCH(QByteArray, key);
     QFETCH(QString, value);
     QFETCH(QString, reason);
@@ -503,6 +570,10 @@ void TestPptxReader::boundsWhatItReads()
     parts[QStringLiteral("ppt/_rels/presentation.xml.rels")] = relationships + "</Relationships>";
     const QString path = m_tempDir.filePath(QStringLiteral("bounded.pptx"));
     QVERIFY(KDeckPackage::write(path, parts));
+    QStringList unreadNames;
+    for (int i = 0; i < unread; ++i)
+        unreadNames.append(QStringLiteral("ppt/media/unread%1.bin").arg(i));
+    QVERIFY(KDeckPackage::addCopies(path, unreadNames, QByteArray(100000, '\0')));
 
     KHostSettings::setValue(key.constData(), value);
     KPptxDeck deck;

@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 using Params = QHash<QString, QString>;
 Q_DECLARE_METATYPE(Params)
 
@@ -47,6 +51,8 @@ private slots:
     void pluginVersionAndCollectorArguments_data();
     void pluginVersionAndCollectorArguments();
     void dropsWithoutCollector();
+    void saysOnceWhenEventsCannotBeWritten_data();
+    void saysOnceWhenEventsCannotBeWritten();
 
 private:
     QByteArray eventsFileContent() const;
@@ -163,6 +169,71 @@ void TestPostUsageEvent::dropsWithoutCollector()
     QCOMPARE(params, before);
     QCOMPARE(eventsFileContent(), fileBefore);
     new KDcInfoC(QCoreApplication::instance());
+}
+
+namespace {
+
+QStringList s_warnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        s_warnings.append(message);
+}
+
+} // namespace
+
+void TestPostUsageEvent::saysOnceWhenEventsCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    // Opening it for writing would wait for a reader for ever, on the GUI thread.
+    QTest::newRow("a FIFO no one reads") << "fifo" << "it is a FIFO that no one reads";
+    QTest::newRow("a folder") << "folder" << "Is a directory";
+    QTest::newRow("a device") << "device" << "it is not a regular file";
+    // As a full disk cuts a write short.
+    QTest::newRow("a file that cannot grow") << "limit" << "File too large";
+}
+
+// The events stay in memory, the caller is never held up, and the user is told once
+// (on stderr, which is the host's log), not once per event.
+void TestPostUsageEvent::saysOnceWhenEventsCannotBeWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("events.jsonl"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("events.jsonl")));
+    else if (kind == QLatin1String("device"))
+        path = QStringLiteral("/dev/null");
+    KHostSettings::setValue(KHostSettings::EventsFile, path);
+    rlimit unlimited{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    if (kind == QLatin1String("limit")) {
+        const rlimit limited{10, unlimited.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    KEventRecorder recorder;
+    s_warnings.clear();
+    const QtMessageHandler previousHandler = qInstallMessageHandler(recordWarning);
+    for (int i = 0; i < 2; ++i) {
+        Params params{{UsageKey::Type, UsageValue::ShowHomepage}};
+        postUsageEvent(UsageEvent::Show, params, true);
+    }
+    qInstallMessageHandler(previousHandler);
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousSignal);
+    KHostSettings::setValue(KHostSettings::EventsFile, m_strEventsFile);
+
+    QCOMPARE(recorder.events().size(), 2);
+    QCOMPARE(s_warnings.size(), 1);
+    QVERIFY2(s_warnings.first().contains(path) && s_warnings.first().contains(reason), qPrintable(s_warnings.first()));
+    if (kind == QLatin1String("limit"))
+        QCOMPARE(QFileInfo(path).size(), 0);
 }
 
 int main(int argc, char *argv[])

@@ -32,7 +32,22 @@ int KScriptedHost::run(const QByteArray &script, int timeoutSeconds, const std::
     QProcess host;
     host.setProcessEnvironment(m_environment);
     host.setWorkingDirectory(m_strFolder);
-    host.start(QStringLiteral(VANTILE_HOST_PROGRAM), {QStringLiteral("--script"), path});
+    if (m_decks.isEmpty()) {
+        host.start(QStringLiteral(VANTILE_HOST_PROGRAM), {QStringLiteral("--script"), path});
+    } else {
+        // QProcess passes arguments as text; the shell passes the bytes printf makes of escapes.
+        QStringList arguments{QStringLiteral("-c"),
+                              QStringLiteral("program=$0; script=$1; shift; for deck; do set -- \"$@\" \"$(printf '%b' \"$deck\")\"; "
+                                             "shift; done; exec \"$program\" --script \"$script\" \"$@\""),
+                              QStringLiteral(VANTILE_HOST_PROGRAM), path};
+        for (const QByteArray &deck : m_decks) {
+            QString escaped;
+            for (const char byte : deck)
+                escaped += QStringLiteral("\\0%1").arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
+            arguments.append(escaped);
+        }
+        host.start(QStringLiteral("/bin/sh"), arguments);
+    }
     if (whileRunning && host.waitForStarted())
         whileRunning(host.processId());
     const bool ended = host.waitForFinished(timeoutSeconds * 1000);

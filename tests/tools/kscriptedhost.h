@@ -23,6 +23,8 @@ public:
     explicit KScriptedHost(const QString &folder);
     void setVariable(const QString &name, const QString &value) { m_environment.insert(name, value); }
     void unsetVariable(const QString &name) { m_environment.remove(name); }
+    // Decks the host is given on its command line, as bytes: they need not be UTF-8.
+    void setDecks(const QList<QByteArray> &decks) { m_decks = decks; }
 
     // The host's exit status, or -1 when it crashed or did not end in time. whileRunning,
     // when given, is called with the host's process id once it has started.
@@ -36,5 +38,6 @@ public:
 private:
     QString m_strFolder;
     QProcessEnvironment m_environment;
+    QList<QByteArray> m_decks;
     QString m_strMessages;
 };

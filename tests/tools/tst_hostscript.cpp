@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +34,7 @@ private slots:
     void failsClearlyAtRunTime();
     void drivesTheDialog();
     void quitsWhileADeckConverts();
+    void opensADeckWhoseNameIsNotUtf8();
     void signalEndsTheHostCleanly_data();
     void signalEndsTheHostCleanly();
 
@@ -149,6 +152,25 @@ void TestHostScript::drivesTheDialog()
     QCOMPARE(flow, (QStringList{"pictureppt_show", "pictureppt_start from=orp_filemenu slide_count=4",
                                 "pictureppt_clickbuttn user_click=close", "pictureppt_show",
                                 "pictureppt_start from=orp_featuredapps slide_count=4"}));
+}
+
+// The name's own bytes reach the file; text would have turned them into another name.
+void TestHostScript::opensADeckWhoseNameIsNotUtf8()
+{
+    QFile source(Sample);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const QByteArray deck = QFile::encodeName(m_pDir->path()) + "/d\xe9" "ck.pptx";
+    const int fd = ::open(deck.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+    KScriptedHost host(m_pDir->path());
+    host.setDecks({deck});
+    QVERIFY2(host.run("wait slides\nstart file-menu\nwait home\n") == 0, qPrintable(host.messages()));
+    QCOMPARE(host.events().size(), 2);
+    QCOMPARE(host.events().at(1).params.value(QStringLiteral("slide_count")).toString(), QStringLiteral("4"));
+    ::unlink(deck.constData());
 }
 
 // The conversion started in the background ends with the host, not after it.

@@ -80,7 +80,7 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
     if (!QFile::exists(pdf) && !writeFile(pdf, blankPdf(4)))
         return QString();
     QByteArray body;
-    if (behaviour == "pdf" || behaviour == "pdf, then fill") {
+    if (behaviour == "pdf" || behaviour.startsWith("pdf, then fill")) {
         // As LibreOffice names it: after the deck, in the output folder.
         body = "for deck; do :; done\n"
                "name=$(basename \"$deck\")\n"
@@ -91,6 +91,9 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
         // Leaves a temporary file that takes what room its folder has left.
         if (behaviour == "pdf, then fill")
             body += "cat /dev/zero > \"$TMPDIR/lu1234.tmp\"\nexit 0\n";
+        // The folder named by FILL, as another program fills it meanwhile.
+        if (behaviour == "pdf, then fill $FILL")
+            body += "cat /dev/zero > \"$FILL/filler\"\nexit 0\n";
     } else if (behaviour == "no pdf") {
         body = "echo 'Error: source file could not be loaded'\n";
     } else if (behaviour == "fill") {
@@ -149,6 +152,31 @@ QStringList folderEntries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Processes whose environment names `folder`, as everything a conversion starts has its
+// TMPDIR in the conversion's private folder.
+QList<qint64> processesOn(const QString &folder)
+{
+    QList<qint64> found;
+    const QByteArray needle = QFile::encodeName(folder) + '/';
+    for (const QString &name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(name));
+        if (name.toLongLong() > 0 && name.toLongLong() != QCoreApplication::applicationPid()
+            && environment.open(QIODevice::ReadOnly) && environment.readAll().contains(needle))
+            found.append(name.toLongLong());
+    }
+    return found;
+}
+
+// The id of a process that has ended.
+qint64 endedProcessId()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), QStringList());
+    const qint64 id = process.waitForStarted() ? process.processId() : 0;
+    process.waitForFinished();
+    return id;
+}
+
 } // namespace
 
 class TestVantileExport : public QObject
@@ -162,6 +190,8 @@ private slots:
     void answersHelpAndVersion();
     void writesBesideTheDeckByDefault();
     void interruptLeavesNothingBehind();
+    void killLeavesNothingAfterTheNextRun_data();
+    void killLeavesNothingAfterTheNextRun();
     void undrawableDeckSavesNothing_data();
     void undrawableDeckSavesNothing();
     void sameNamesNeverShareAFile_data();
@@ -169,15 +199,18 @@ private slots:
     void signalsCancelEveryPhase_data();
     void signalsCancelEveryPhase();
     void refusesAFifoAtOnce();
+    void untrustedDeckReachesNothingOutside_data();
     void untrustedDeckReachesNothingOutside();
     void convertsTheNextDeckWhileOneIsExported();
     void refusesBeforeConverting_data();
     void refusesBeforeConverting();
     void keepsEveryNameOnItsLine_data();
     void keepsEveryNameOnItsLine();
+    void failsWhenTheReportCannotBeWritten_data();
     void failsWhenTheReportCannotBeWritten();
     void statesWhyTheFolderFailed_data();
     void statesWhyTheFolderFailed();
+    void statesWhyWhenTheFolderGoes();
     void exportsNamesThatAreNotUtf8();
 };
 
@@ -292,6 +325,67 @@ void TestVantileExport::interruptLeavesNothingBehind()
     QCOMPARE(exporter.exitCode(), 1);
     QVERIFY(QString::fromUtf8(exporter.readAllStandardError()).contains(QStringLiteral("cancelled")));
     QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestVantileExport::killLeavesNothingAfterTheNextRun_data()
+{
+    QTest::addColumn<bool>("libreOffice"); // else a stand-in whose child outlives it
+    QTest::newRow("a converter's child outliving it") << false;
+    QTest::newRow("LibreOffice") << true;
+}
+
+// Killed outright, the exporter removes nothing itself: its converter dies with it, and
+// the next run removes what was left in its name (a private folder in the temporary
+// folder, a package half-saved in the export folder) once its owner has gone, and nothing
+// else.
+void TestVantileExport::killLeavesNothingAfterTheNextRun()
+{
+    QFETCH(bool, libreOffice);
+    if (libreOffice && QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice is not installed");
+    QTemporaryDir tools;
+    QTemporaryDir temporary;
+    QTemporaryDir folder;
+    const QString deck = tools.filePath(QStringLiteral("long.pptx"));
+    // Long enough for LibreOffice to be killed half-way.
+    QVERIFY(writeDeckOfCopies(deck, 300, QByteArray()));
+    const QString hanging = fakeConverter(tools, "hang");
+    QProcessEnvironment environment = libreOffice ? QProcessEnvironment::systemEnvironment() : converterEnvironment(hanging);
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
+    QProcess killed;
+    killed.setProcessEnvironment(environment);
+    killed.start(Exporter, {deck, QStringLiteral("--dir"), folder.path()});
+    QVERIFY(killed.waitForStarted());
+    const QString work = QStringLiteral("%1/vantile-slides-%2-").arg(temporary.path()).arg(killed.processId());
+    // Its converter at work: for LibreOffice, the office process itself.
+    QTRY_VERIFY_WITH_TIMEOUT(processesOn(temporary.path()).size() >= 2, 20000);
+    ::kill(pid_t(killed.processId()), SIGKILL);
+    QVERIFY(killed.waitForFinished(5000));
+    const QStringList left = folderEntries(temporary.path()).filter(QStringLiteral("vantile-slides-"));
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(temporary.filePath(left.first()).startsWith(work), qPrintable(left.first()));
+    if (libreOffice)
+        QTRY_COMPARE_WITH_TIMEOUT(processesOn(temporary.path()), QList<qint64>(), 5000);
+    // As a kill while saving leaves it, beside a live run's and a file of the user's.
+    const QStringList others{QStringLiteral(".vantile-save-%1-7f3k").arg(::getppid()), QStringLiteral(".vantile-save-notes")};
+    const QString halfSaved = QStringLiteral(".vantile-save-%1-2x9q").arg(endedProcessId());
+    for (const QString &name : others + QStringList{halfSaved})
+        QVERIFY(writeFile(folder.filePath(name), "partial"));
+
+    QProcess next;
+    QProcessEnvironment nextEnvironment = converterEnvironment(fakeConverter(tools, "pdf"));
+    nextEnvironment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    nextEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
+    next.setProcessEnvironment(nextEnvironment);
+    next.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
+    QVERIFY(next.waitForFinished(60000));
+    QVERIFY2(next.exitCode() == 0, next.readAllStandardError().constData());
+    QTRY_COMPARE_WITH_TIMEOUT(processesOn(temporary.path()), QList<qint64>(), 5000);
+    QCOMPARE(folderEntries(temporary.path()), QStringList());
+    QStringList expected = others + folderEntries(folder.path()).filter(QStringLiteral("vantile-sample_"));
+    expected.sort();
+    QCOMPARE(folderEntries(folder.path()), expected);
 }
 
 void TestVantileExport::undrawableDeckSavesNothing_data()
@@ -451,6 +545,8 @@ void TestVantileExport::signalsCancelEveryPhase()
     environment.insert(QStringLiteral("TMPDIR"), temporary.path());
     // Qt makes a runtime folder of its own in the temporary folder when there is none.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
+    // The heavy decks are within the bound, so that they are read for seconds, not refused.
+    environment.insert(QStringLiteral("VANTILE_DECK_READ_MB"), QStringLiteral("1048576"));
     QProcess exporter;
     exporter.setProcessEnvironment(environment);
     exporter.start(Exporter, {first, Sample, Sample, QStringLiteral("--dir"), folder.path()});
@@ -517,8 +613,16 @@ void TestVantileExport::refusesAFifoAtOnce()
 
 // Pictures linked from outside the deck, one at a local web address and one a file on this
 // machine: LibreOffice fetches neither, and the slide is exported without them.
+void TestVantileExport::untrustedDeckReachesNothingOutside_data()
+{
+    QTest::addColumn<bool>("inside"); // the pictures are SVG parts of the deck that name the outside
+    QTest::newRow("pictures linked to the outside") << false;
+    QTest::newRow("pictures inside that name the outside") << true;
+}
+
 void TestVantileExport::untrustedDeckReachesNothingOutside()
 {
+    QFETCH(bool, inside);
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         QSKIP("LibreOffice is not installed");
     QTcpServer listener;
@@ -533,21 +637,54 @@ void TestVantileExport::untrustedDeckReachesNothingOutside()
     QByteArray slide = KDeckPackage::part(Sample, slideName);
     QByteArray rels = KDeckPackage::part(Sample, relsName);
     QVERIFY(!slide.isEmpty() && !rels.isEmpty());
-    const auto picture = [](const QByteArray &id, const QByteArray &shapeId, int x) {
+    const auto picture = [inside](const QByteArray &id, const QByteArray &shapeId, int x, int width) {
         return "<p:pic><p:nvPicPr><p:cNvPr id=\"" + shapeId + "\" name=\"linked\"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>"
-               "<p:blipFill><a:blip r:link=\"" + id + "\"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>"
-               "<p:spPr><a:xfrm><a:off x=\"" + QByteArray::number(x) + "\" y=\"0\"/><a:ext cx=\"6000000\" cy=\"6858000\"/>"
-               "</a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></p:spPr></p:pic>";
+               "<p:blipFill><a:blip r:" + (inside ? "embed" : "link") + "=\"" + id + "\"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>"
+               "<p:spPr><a:xfrm><a:off x=\"" + QByteArray::number(x) + "\" y=\"0\"/><a:ext cx=\"" + QByteArray::number(width)
+               + "\" cy=\"6858000\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></p:spPr></p:pic>";
     };
-    slide.replace("</p:spTree>", picture("rIdWeb", "901", 0) + picture("rIdFile", "902", 6192000) + "</p:spTree>");
     const QByteArray image = "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\"";
-    rels.replace("</Relationships>",
-                 "<Relationship Id=\"rIdWeb\" " + image + " Target=\"http://127.0.0.1:" + QByteArray::number(listener.serverPort())
-                     + "/x.png\" TargetMode=\"External\"/>"
-                       "<Relationship Id=\"rIdFile\" " + image + " Target=\"" + QUrl::fromLocalFile(secret).toEncoded()
-                     + "\" TargetMode=\"External\"/></Relationships>");
+    const QByteArray web = "http://127.0.0.1:" + QByteArray::number(listener.serverPort()) + "/x.png";
+    const QByteArray file = QUrl::fromLocalFile(secret).toEncoded();
+    KDeckPackage::Parts parts;
+    if (inside) {
+        // Four ways for an SVG to name a file, and one to ask the web, each a picture of its own.
+        const QByteArray climbing = QByteArray(30 * 3, '.').replace("...", "../") + QFile::encodeName(secret).mid(1);
+        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                               "width=\"400\" height=\"300\">";
+        const QList<QByteArray> pictures{
+            svg + "<image href=\"" + file + "\" width=\"400\" height=\"300\"/></svg>",
+            svg + "<image xlink:href=\"" + climbing + "\" width=\"400\" height=\"300\"/></svg>",
+            svg + "<defs><pattern id=\"p\" width=\"400\" height=\"300\" patternUnits=\"userSpaceOnUse\"><image xlink:href=\""
+                + QFile::encodeName(secret) + "\" width=\"400\" height=\"300\"/></pattern></defs>"
+                  "<rect width=\"400\" height=\"300\" style=\"fill:url(#p)\"/><rect width=\"400\" height=\"300\" "
+                  "style=\"fill:url(" + file + ")\"/></svg>",
+            svg + "<image href=\"" + web + "\" width=\"400\" height=\"300\"/></svg>"};
+        QByteArray shapes;
+        QByteArray relationships;
+        for (int i = 0; i < pictures.size(); ++i) {
+            const QByteArray id = "rIdSvg" + QByteArray::number(i);
+            shapes += picture(id, QByteArray::number(901 + i), i * 3048000, 3048000);
+            relationships += "<Relationship Id=\"" + id + "\" " + image + " Target=\"../media/outside" + QByteArray::number(i)
+                             + ".svg\"/>";
+            parts.insert(QStringLiteral("ppt/media/outside%1.svg").arg(i), pictures[i]);
+        }
+        slide.replace("</p:spTree>", shapes + "</p:spTree>");
+        rels.replace("</Relationships>", relationships + "</Relationships>");
+        QByteArray types = KDeckPackage::part(Sample, QStringLiteral("[Content_Types].xml"));
+        types.replace("<Default Extension=\"xml\"", "<Default Extension=\"svg\" ContentType=\"image/svg+xml\"/><Default Extension=\"xml\"");
+        parts.insert(QStringLiteral("[Content_Types].xml"), types);
+    } else {
+        slide.replace("</p:spTree>", picture("rIdWeb", "901", 0, 6000000) + picture("rIdFile", "902", 6192000, 6000000)
+                                         + "</p:spTree>");
+        rels.replace("</Relationships>", "<Relationship Id=\"rIdWeb\" " + image + " Target=\"" + web
+                                             + "\" TargetMode=\"External\"/><Relationship Id=\"rIdFile\" " + image
+                                             + " Target=\"" + file + "\" TargetMode=\"External\"/></Relationships>");
+    }
+    parts.insert(slideName, slide);
+    parts.insert(relsName, rels);
     const QString deck = work.filePath(QStringLiteral("linked.pptx"));
-    QVERIFY(KDeckPackage::edit(Sample, deck, {{slideName, slide}, {relsName, rels}}));
+    QVERIFY(KDeckPackage::edit(Sample, deck, parts));
 
     QProcess exporter;
     exporter.start(Exporter, {deck, QStringLiteral("--dir"), work.path()});
@@ -556,7 +693,7 @@ void TestVantileExport::untrustedDeckReachesNothingOutside()
     QVERIFY2(exporter.exitCode() == 0, qPrintable(errors));
     QVERIFY2(!listener.waitForNewConnection(0), "LibreOffice asked the local web server for the picture");
     // The user learns what is missing.
-    QVERIFY2(errors.contains(QStringLiteral("warning: pictures linked to an outside address are blank: slide 1")),
+    QVERIFY2(errors.contains(QStringLiteral("warning: pictures linked to an outside address are blank: slide 1\n")),
              qPrintable(errors));
     const QStringList written = QDir(work.path()).entryList({QStringLiteral("linked_*.pptx")});
     QCOMPARE(written.size(), 1);
@@ -584,6 +721,11 @@ void TestVantileExport::refusesBeforeConverting_data()
     QTest::newRow("name too long for the folder") << "long name" << 1 << "is too long for";
     QTest::newRow("slide too large for the format") << "huge slide" << 1
                                                     << "slide size 60000000 x 6858000 EMU is outside 914400 to 51206400";
+    // 100 MB took 10 s and 840 MB to read before anything else.
+    QTest::newRow("settings file of over 1 MB") << "large settings" << 2
+                                                << "vantile-host.conf is larger than 1 MB (1048577 bytes); it is not read";
+    // Reading it would wait for a writer.
+    QTest::newRow("settings file that is a FIFO") << "FIFO settings" << 2 << "vantile-host.conf is not a regular file";
 }
 
 // What would fail only after a whole conversion, or mean something else than asked, is
@@ -602,6 +744,11 @@ void TestVantileExport::refusesBeforeConverting()
     } else if (problem == QLatin1String("long name")) {
         arguments.first() = folder.filePath(QString(250, QLatin1Char('x')) + QStringLiteral(".pptx"));
         QVERIFY(QFile::copy(Sample, arguments.first()));
+    } else if (problem == QLatin1String("large settings")) {
+        QVERIFY(writeFile(tools.filePath(QStringLiteral("vantile-host.conf")), "[General]\n" + QByteArray(1048577 - 11, '#')
+                                                                                    + '\n'));
+    } else if (problem == QLatin1String("FIFO settings")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(tools.filePath(QStringLiteral("vantile-host.conf"))).constData(), 0600), 0);
     } else {
         arguments.first() = folder.filePath(QStringLiteral("huge.pptx"));
         QByteArray presentation = KDeckPackage::part(Sample, QStringLiteral("ppt/presentation.xml"));
@@ -611,7 +758,9 @@ void TestVantileExport::refusesBeforeConverting()
     }
     const QStringList before = folderEntries(folder.path());
     QProcess exporter;
-    exporter.setProcessEnvironment(converterEnvironment(converter));
+    QProcessEnvironment environment = converterEnvironment(converter);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), tools.path());
+    exporter.setProcessEnvironment(environment);
     exporter.start(Exporter, arguments);
     QVERIFY(exporter.waitForFinished(60000));
     QCOMPARE(exporter.exitCode(), status);
@@ -659,18 +808,41 @@ void TestVantileExport::keepsEveryNameOnItsLine()
     QCOMPARE(folderEntries(folder.path()).size(), 2);
 }
 
+void TestVantileExport::failsWhenTheReportCannotBeWritten_data()
+{
+    QTest::addColumn<bool>("closed"); // standard output closed, else /dev/full
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("full") << false << 1 << "cannot write the report to standard output (No space left on device)";
+    // Nobody reads the report, and the first file opened must not take its place.
+    QTest::newRow("closed") << true << 0 << "";
+}
+
 void TestVantileExport::failsWhenTheReportCannotBeWritten()
 {
+    QFETCH(bool, closed);
+    QFETCH(int, status);
+    QFETCH(QString, message);
     QTemporaryDir tools;
     QTemporaryDir folder;
     QProcess exporter;
     exporter.setProcessEnvironment(converterEnvironment(fakeConverter(tools, "pdf")));
-    exporter.setStandardOutputFile(QStringLiteral("/dev/full"));
-    exporter.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
+    if (closed) {
+        exporter.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" >&-"), Exporter,
+                                              Sample, QStringLiteral("--dir"), folder.path()});
+    } else {
+        exporter.setStandardOutputFile(QStringLiteral("/dev/full"));
+        exporter.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
+    }
     QVERIFY(exporter.waitForFinished(60000));
-    QCOMPARE(exporter.exitCode(), 1);
     const QString errors = QString::fromUtf8(exporter.readAllStandardError());
-    QVERIFY2(errors.contains(QStringLiteral("cannot write the report to standard output")), qPrintable(errors));
+    QVERIFY2(exporter.exitCode() == status, qPrintable(errors));
+    // A sanitizer's report may follow the run.
+    if (message.isEmpty())
+        QVERIFY2(!errors.contains(QStringLiteral("vantile-export: ")), qPrintable(errors));
+    else
+        QVERIFY2(errors.contains(message), qPrintable(errors));
+    QCOMPARE(folderEntries(folder.path()).size(), 1);
 }
 
 void TestVantileExport::statesWhyTheFolderFailed_data()
@@ -683,6 +855,10 @@ void TestVantileExport::statesWhyTheFolderFailed_data()
     QTest::newRow("read-only folder") << "ro,size=1m" << false << QByteArray("pdf")
                                       << "cannot write in %1 (Read-only file system)";
     QTest::newRow("full folder") << "size=4k" << false << QByteArray("pdf") << "cannot write in %1 (it is full: ";
+    // Once the pictures are removed, the folder has room again: only the failed write knew why.
+    QTest::newRow("folder fills while the slide pictures are written")
+        << "size=2m" << false << QByteArray("pdf, then fill $FILL")
+        << "cannot write the slide picture %1/temp1.PNG (No space left on device)";
     QTest::newRow("read-only temporary folder")
         << "ro,size=1m" << true << QByteArray("pdf")
         << "cannot create a folder in the temporary folder %1 to convert %2 (Read-only file system)";
@@ -715,6 +891,7 @@ void TestVantileExport::statesWhyTheFolderFailed()
     QProcessEnvironment environment = converterEnvironment(fakeConverter(tools, behaviour));
     // Qt makes a runtime folder of its own in the temporary folder when there is none.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
+    environment.insert(QStringLiteral("FILL"), folder);
     QProcess exporter;
     exporter.setProcessEnvironment(environment);
     exporter.start(unshare, {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
@@ -733,8 +910,38 @@ void TestVantileExport::statesWhyTheFolderFailed()
     QCOMPARE(errors.count(QStringLiteral("vantile-export: ")), 1);
     // What Poppler finds wrong in the PDF is for the host's log; the line above tells the user.
     QVERIFY2(!errors.contains(QStringLiteral("Error: ")), qPrintable(errors));
-    QCOMPARE(folderEntries(mounted.path()), QStringList());
+    QCOMPARE(folderEntries(mounted.path()).filter(QRegularExpression(QStringLiteral("^(?!filler$)"))), QStringList());
     QCOMPARE(folderEntries(output.path()), QStringList());
+}
+
+// A folder deleted half-way is named with the system's reason, not taken for a picture
+// of the wrong kind.
+void TestVantileExport::statesWhyWhenTheFolderGoes()
+{
+    QTemporaryDir tools;
+    QTemporaryDir work;
+    const QString deck = work.filePath(QStringLiteral("long.pptx"));
+    QVERIFY(writeDeckOfCopies(deck, 200, QByteArray()));
+    QVERIFY(writeFile(tools.filePath(QStringLiteral("sample.pdf")), blankPdf(200)));
+    const QString output = work.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkdir(output));
+    QProcess exporter;
+    exporter.setProcessEnvironment(converterEnvironment(fakeConverter(tools, "pdf")));
+    exporter.start(Exporter, {deck, QStringLiteral("--dir"), output});
+    // Each picture lives for moments only: watched closely, not polled.
+    QElapsedTimer clock;
+    clock.start();
+    bool drawing = false;
+    while (!drawing && clock.elapsed() < 20000 && !exporter.waitForFinished(1))
+        drawing = !QDir(output).entryList({QStringLiteral("temp*.PNG")}).isEmpty();
+    QVERIFY2(drawing, "no slide picture was seen");
+    QVERIFY(QDir(output).removeRecursively());
+    QVERIFY(exporter.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QCOMPARE(exporter.exitCode(), 1);
+    QVERIFY2(errors.contains(QStringLiteral("(No such file or directory)")) && !errors.contains(QStringLiteral("PNG or JPEG")),
+             qPrintable(errors));
+    QVERIFY(!QFileInfo::exists(output));
 }
 
 // In a batch, LibreOffice converts the next deck while the exporter draws and writes the
@@ -828,12 +1035,17 @@ void TestVantileExport::exportsNamesThatAreNotUtf8()
     const QString errors = QString::fromUtf8(exporter.readAllStandardError());
     QVERIFY2(exporter.exitCode() == 0, qPrintable(errors));
     const QString report = QString::fromUtf8(exporter.readAllStandardOutput());
-    QVERIFY2(report.startsWith(work.path() + QStringLiteral("/caf\\xe9/d")), qPrintable(report));
+    // The export keeps the deck's own bytes in its name; the report shows them escaped,
+    // with both sizes.
+    QVERIFY2(report.startsWith(work.path() + QStringLiteral("/caf\\xe9/d\\xe9ck_")), qPrintable(report));
+    QVERIFY2(report.endsWith(QStringLiteral(" (source %1)\n").arg(QLocale::c().formattedDataSize(
+                 QFileInfo(Sample).size(), 1, QLocale::DataSizeSIFormat))),
+             qPrintable(report));
     DIR *listing = ::opendir(folder.constData());
     QVERIFY(listing);
     int exports = 0;
     while (const dirent *entry = ::readdir(listing))
-        exports += QByteArray(entry->d_name).endsWith(".pptx") && QByteArray(entry->d_name) != "d\xe9" "ck.pptx";
+        exports += QByteArray(entry->d_name).startsWith("d\xe9" "ck_") && QByteArray(entry->d_name).endsWith(".pptx");
     ::closedir(listing);
     QCOMPARE(exports, 1);
 }

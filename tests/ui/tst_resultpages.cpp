@@ -6,6 +6,7 @@
 
 #include <filemanagerhost.h>
 #include <kavelipcrequests.h>
+#include <cloudhelper.h>
 #include <kcomobject.h>
 #include <keventrecorder.h>
 #include <kfakedeck.h>
@@ -39,6 +40,7 @@ private slots:
     void viewDocumentOpensTheFileInTheHost_data();
     void viewDocumentOpensTheFileInTheHost();
     void longPathDoesNotWidenTheLink();
+    void cloudRowSaysTheBackupFailed();
     void failurePageNamesTheDeckAsItOpened();
 
 private:
@@ -192,6 +194,36 @@ void TestResultPages::longPathDoesNotWidenTheLink()
     QVERIFY(link->font().underline());
     // The page is as wide as the home page was.
     QCOMPARE(dialog->width(), dialog->findChild<QWidget *>("pPrevierWidget")->width() + 64);
+}
+
+// The export is saved, so the page stays; its cloud row no longer names a backup that
+// does not exist. An answer about another file changes nothing, and no event is posted.
+void TestResultPages::cloudRowSaysTheBackupFailed()
+{
+    QPointer<KVantileDlg> dialog = exportedDialog(m_pFolder->path(), true);
+    QVERIFY(dialog);
+    QLabel *row = dialog->findChild<QLabel *>(QStringLiteral("cloudTitleLabel"));
+    QVERIFY(row);
+    QTRY_VERIFY(button(dialog, "cloudPathButton")->isVisible());
+    const KEventRecorder recorder;
+    const auto answer = [](const QString &path) {
+        orra::avel::UploadFilesToCloudResult result;
+        result.__set_resultCode(orra::avel::ResultCode::FailedOnAvelInternalError);
+        result.__set_filePath(path.toStdString());
+        result.__set_failure("no space left on device");
+        return QMetaObject::invokeMethod(CloudHelper::instance(), "onUploadFileFinished", Q_ARG(bool, true),
+                                         Q_ARG(QString, QStringLiteral("request")),
+                                         Q_ARG(orra::avel::UploadFilesToCloudResult, result));
+    };
+
+    QVERIFY(answer(m_pFolder->filePath(QStringLiteral("another.pptx"))));
+    QCOMPARE(row->text(), QStringLiteral("Cloud location:"));
+    QVERIFY(answer(output(dialog)));
+    QCOMPARE(row->text(), QStringLiteral("The copy to the cloud disk failed: no space left on device"));
+    QVERIFY(row->isVisible());
+    QVERIFY(!button(dialog, "cloudPathButton")->isVisible());
+    QCOMPARE(currentPage(dialog), 1);
+    QCOMPARE(recorder.names(), QStringList());
 }
 
 void TestResultPages::failurePageNamesTheDeckAsItOpened()

@@ -7,11 +7,14 @@
 #include "khostscript.h"
 #include "kpluginlibrary.h"
 
+#include <kcommandlinedecks.h>
 #include <kcoreapplication.h>
+#include <kfilenamebytes.h>
 #include <khostapplication.h>
 #include <khostsettings.h>
 #include <kinterruptwatcher.h>
 #include <kqtnotefilter.h>
+#include <kstandarddescriptors.h>
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -39,6 +42,7 @@ bool asksForScript(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    reserveStandardDescriptors();
     // A script needs no display; one given on purpose (an X server) is used.
     if (asksForScript(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -47,7 +51,11 @@ int main(int argc, char **argv)
     KCoreApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("vantile-host"));
     application.setApplicationVersion(application.productVersion());
-    KHostSettings::loadFile(KHostSettings::userFilePath());
+    QString settingsError;
+    if (!KHostSettings::loadFile(KHostSettings::userFilePath(), &settingsError)) {
+        QTextStream(stderr) << "vantile-host: " << settingsError << '\n';
+        return BadUsage;
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -85,9 +93,9 @@ int main(int argc, char **argv)
 
     KHostMainWindow window(plugin);
     int status = Done;
-    for (const QString &deck : parser.positionalArguments()) {
+    for (const QByteArray &deck : commandLineDecks(parser.positionalArguments(), argc, argv)) {
         QString error;
-        if (!window.openDeck(deck, &error)) {
+        if (!window.openDeck(decodeFileName(deck), &error)) {
             err << "vantile-host: " << error << '\n';
             status = Failed;
         }

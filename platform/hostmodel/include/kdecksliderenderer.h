@@ -38,8 +38,9 @@ public:
     QStringList lossReport() override;
 
     // How many slides of pixelSize are drawn ahead, on as many threads, given the cores
-    // this process may use and the deck's length: one per core, bounded in number and in
-    // the memory they take, which a long deck adds to.
+    // this process may use and the deck's length: one per core, bounded in number, in the
+    // memory their pictures take, and in the memory the workers' page trees take, which
+    // grows with the deck's length.
     static int slidesAhead(const QSize &pixelSize, int cores, int slideCount);
 
 private:

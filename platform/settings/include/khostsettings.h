@@ -62,7 +62,10 @@ void reset(const char *key);
 // The settings file of the host programs: vantile-host.conf in the user's configuration folder.
 QString userFilePath();
 // Takes the keys of an INI file (QSettings) as the file layer, replacing an earlier one;
-// a missing file leaves the layer empty.
-void loadFile(const QString &path);
+// a missing file leaves the layer empty. A file that is not a regular one, or larger than
+// MaxFileBytes, is refused before it is read (a FIFO would block the start, 100 MB
+// would take seconds and gigabytes): false, the layer empty, with the reason naming it.
+inline constexpr qint64 MaxFileBytes = 1024 * 1024;
+bool loadFile(const QString &path, QString *error = nullptr);
 
 } // namespace KHostSettings

@@ -35,7 +35,9 @@ public:
     QVector<KDcEvent> events() const { return m_events; }
 
 private:
-    void appendToEventsFile(const KDcEvent &event) const;
+    void appendToEventsFile(const KDcEvent &event);
 
     QVector<KDcEvent> m_events;
+    // The events file last found unwritable, so that this is said once.
+    QString m_strUnwritableEventsFile;
 };
