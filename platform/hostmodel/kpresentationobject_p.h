@@ -13,6 +13,9 @@ public:
     HRESULT pageSetup(VARIANT *result);
     HRESULT name(VARIANT *result);
     HRESULT path(VARIANT *result);
+    HRESULT slideShowSettings(VARIANT *result);
+    HRESULT sectionProperties(VARIANT *result);
+    HRESULT documentProperties(VARIANT *result);
     HRESULT saveAs(const KArguments &arguments, VARIANT *result);
     HRESULT close(const KArguments &arguments, VARIANT *result);
 };

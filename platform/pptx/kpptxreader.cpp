@@ -5,6 +5,7 @@
 #include "kpptxwriter.h"
 #include "kdeckreadlimit_p.h"
 #include "knotestext_p.h"
+#include "kpresentationstatereader_p.h"
 #include "kregularfile.h"
 #include "kslidescanner_p.h"
 #include "kthemefonts_p.h"
@@ -212,19 +213,20 @@ bool openPart(KZipArchive &archive, const QString &partName, const char *element
 
 // The slide size and the relationship ids of the slides, in presentation order.
 bool readPresentation(KZipArchive &archive, const QString &partName, KPptxDeck *deck,
-                      QStringList *slideIds, QString *reason)
+                      QStringList *slideIds, QStringList *slideNumbers, QByteArray *data, QString *reason)
 {
-    QByteArray data;
     QXmlStreamReader xml;
-    if (!openPart(archive, partName, "presentation", "a presentation", &data, &xml, reason))
+    if (!openPart(archive, partName, "presentation", "a presentation", data, &xml, reason))
         return false;
     bool hasSize = false;
     while (xml.readNextStartElement()) {
         const bool isPresentationElement = isOneOf(xml.namespaceUri(), PresentationNamespaces);
         if (isPresentationElement && xml.name() == QLatin1String("sldIdLst")) {
             while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("sldId"))
+                if (xml.name() == QLatin1String("sldId")) {
                     slideIds->append(relationshipId(xml.attributes()).toString());
+                    slideNumbers->append(xml.attributes().value(QLatin1String("id")).toString());
+                }
                 xml.skipCurrentElement();
             }
             continue;
@@ -338,8 +340,47 @@ private:
     QHash<QString, KInherited> m_masters;
 };
 
-bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inheritance, KPptxSlide *slide,
-               QString *reason)
+// The action of a click or hover a picture deck can keep; false for one it must drop.
+bool keptLink(const KSlideAction &action, const QHash<QString, KRelationship> &relationships,
+              const QHash<QString, int> &slideNumbers, KPptxLink *link)
+{
+    static const QHash<QString, KPptxLink::Action> showJumps{
+        {QStringLiteral("firstslide"), KPptxLink::FirstSlide},
+        {QStringLiteral("lastslide"), KPptxLink::LastSlide},
+        {QStringLiteral("nextslide"), KPptxLink::NextSlide},
+        {QStringLiteral("previousslide"), KPptxLink::PreviousSlide},
+        {QStringLiteral("endshow"), KPptxLink::EndShow}};
+    if (!action.bPlaced || action.nWidth <= 0 || action.nHeight <= 0)
+        return false;
+    link->nX = action.nX;
+    link->nY = action.nY;
+    link->nWidth = action.nWidth;
+    link->nHeight = action.nHeight;
+    link->bHover = action.bHover;
+    const KRelationship target = relationships.value(action.strRelationship);
+    const QString jumpPrefix = QStringLiteral("ppaction://hlinkshowjump?jump=");
+    if (action.strAction.startsWith(jumpPrefix)) {
+        link->action = showJumps.value(action.strAction.mid(jumpPrefix.size()), KPptxLink::Action(0));
+        return link->action != 0;
+    }
+    if (action.strAction.isEmpty() || action.strAction == QLatin1String("ppaction://hlinksldjump")) {
+        if (!target.bExternal && isRelationshipType(target.type, QStringLiteral("slide"))) {
+            link->action = KPptxLink::JumpToSlide;
+            link->nSlide = slideNumbers.value(target.partName);
+            return link->nSlide > 0;
+        }
+        if (action.strAction.isEmpty() && target.bExternal && isRelationshipType(target.type, QStringLiteral("hyperlink"))
+            && KPptxLink::isSafeAddress(target.partName)) {
+            link->action = KPptxLink::OpenAddress;
+            link->strAddress = target.partName;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inheritance,
+               const QHash<QString, int> &slideNumbers, KPptxSlide *slide, QString *reason)
 {
     // A slide without relationships still draws; it only inherits nothing.
     QHash<QString, KRelationship> relationships;
@@ -351,7 +392,15 @@ bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inhe
     QXmlStreamReader xml;
     if (!openPart(archive, partName, "sld", "a slide", &data, &xml, reason))
         return false;
-    KSlideScanner::scan(xml, inherited.fonts, slide);
+    QVector<KSlideAction> actions;
+    KSlideScanner::scan(xml, inherited.fonts, slide, &actions);
+    for (const KSlideAction &action : qAsConst(actions)) {
+        KPptxLink link;
+        if (keptLink(action, relationships, slideNumbers, &link))
+            slide->links.append(link);
+        else
+            slide->bDroppedLink = true;
+    }
     slide->bLinkedPicture = inherited.bLinkedPicture || linksPicture(relationships);
     const QString notesPart = partOfType(relationships, QStringLiteral("notesSlide"));
     QByteArray notes;
@@ -391,6 +440,32 @@ bool openPackage(const QString &filePath, KZipArchive *archive, const std::funct
     return boundDeckReading(archive, isCancelled, reason);
 }
 
+// What the deck says of itself as a whole. What cannot be read is not kept, and the
+// deck still opens.
+KPptxPresentationState readPresentationState(KZipArchive &archive, const QByteArray &presentation,
+                                             const QHash<QString, KRelationship> &relationships,
+                                             const QStringList &slideNumbers)
+{
+    KPptxPresentationState state;
+    state.sections = KPresentationStateReader::sectionRuns(KPresentationStateReader::sections(presentation),
+                                                           slideNumbers);
+    QByteArray data;
+    QString ignored;
+    const QString showPart = partOfType(relationships, QStringLiteral("presProps"));
+    if (!showPart.isEmpty() && archive.readEntry(showPart, MaxPartBytes, &data, &ignored))
+        state.slideShow = KPresentationStateReader::slideShow(data);
+    QHash<QString, KRelationship> packageRelationships;
+    readRelationships(archive, QString(), &packageRelationships, &ignored);
+    for (const KRelationship &relationship : qAsConst(packageRelationships)) {
+        if (!relationship.bExternal && relationship.type.endsWith(QLatin1String("/metadata/core-properties"))
+            && archive.readEntry(relationship.partName, MaxPartBytes, &data, &ignored)) {
+            state.properties = KPresentationStateReader::properties(data);
+            break;
+        }
+    }
+    return state;
+}
+
 bool readDeck(const QString &filePath, KPptxDeck *deck, const std::function<bool()> &isCancelled, QString *reason)
 {
     KZipArchive archive;
@@ -400,9 +475,11 @@ bool readDeck(const QString &filePath, KPptxDeck *deck, const std::function<bool
 
     QString presentationPart;
     QStringList slideIds;
+    QStringList slideNumbers;
+    QByteArray presentation;
     KPptxDeck found;
     if (!findPresentationPart(archive, &presentationPart, reason)
-        || !readPresentation(archive, presentationPart, &found, &slideIds, reason)) {
+        || !readPresentation(archive, presentationPart, &found, &slideIds, &slideNumbers, &presentation, reason)) {
         return false;
     }
     if (slideIds.size() > slideLimit) {
@@ -413,6 +490,10 @@ bool readDeck(const QString &filePath, KPptxDeck *deck, const std::function<bool
     QHash<QString, KRelationship> relationships;
     if (!slideIds.isEmpty() && !readRelationships(archive, presentationPart, &relationships, reason))
         return false;
+    // Where a link jumps to: the first place of the slide part in the show.
+    QHash<QString, int> slideNumberOfPart;
+    for (int i = slideIds.size() - 1; i >= 0; --i)
+        slideNumberOfPart.insert(relationships.value(slideIds[i]).partName, i + 1);
     // Slides that share a part are read once.
     QHash<QString, KPptxSlide> slideParts;
     KInheritance inheritance(archive);
@@ -425,12 +506,13 @@ bool readDeck(const QString &filePath, KPptxDeck *deck, const std::function<bool
         auto known = slideParts.constFind(relationship.partName);
         if (known == slideParts.constEnd()) {
             KPptxSlide slide;
-            if (!readSlide(archive, relationship.partName, &inheritance, &slide, reason))
+            if (!readSlide(archive, relationship.partName, &inheritance, slideNumberOfPart, &slide, reason))
                 return false;
             known = slideParts.insert(relationship.partName, slide);
         }
         found.slides.append(known.value());
     }
+    found.presentation = readPresentationState(archive, presentation, relationships, slideNumbers);
     *deck = found;
     return true;
 }

@@ -228,8 +228,6 @@ void TestFaithfulExport::reportNamesWhatIsLost()
     QCOMPARE(warnings(m_strErrors, FaithfulDeck),
              (QStringList{QStringLiteral("fonts replaced by other families: Frobisher Grotesk (slide 4)"),
                           QStringLiteral("pictures linked to an outside address are blank: slide 4"),
-                          QStringLiteral("hyperlinks do not work in a picture deck: slide 4"),
-                          QStringLiteral("transitions are not kept: slide 4"),
                           QStringLiteral("animations are not kept: slide 4")}));
 }
 
