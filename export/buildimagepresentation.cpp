@@ -12,8 +12,10 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
+#include <QVector>
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -234,23 +236,34 @@ void copySections(KDispatchDriver &source, KDispatchDriver &target)
     if (!bothParts(source, target, QStringLiteral("SectionProperties"), &sourceSections, &newSections)
         || FAILED(sourceSections.getIntProperty(QStringLiteral("Count"), &count)))
         return;
-    int firstSlide = 1;
-    for (int i = 1; i <= count; ++i) {
-        KScopedVariant index = KScopedVariant::integer(i);
-        KScopedVariant name;
+    std::vector<KScopedVariant> names(count);
+    QVector<LONG> slideCounts(count, 0);
+    for (int i = 0; i < count; ++i) {
+        KScopedVariant index = KScopedVariant::integer(i + 1);
         KScopedVariant slides;
-        if (FAILED(sourceSections.invokeMethod1(QStringLiteral("Name"), index.get(), name.get()))
-            || FAILED(sourceSections.invokeMethod1(QStringLiteral("SlidesCount"), index.get(), slides.get())))
+        if (FAILED(sourceSections.invokeMethod1(QStringLiteral("Name"), index.get(), names[size_t(i)].get()))
+            || FAILED(sourceSections.invokeMethod1(QStringLiteral("SlidesCount"), index.get(), slides.get()))
+            || slides.get()->vt != VT_I4)
             return;
-        // An empty section has no slide to start before, so it goes in by its own number.
-        const bool empty = slides.get()->vt == VT_I4 && slides.get()->lVal == 0;
-        KScopedVariant place = KScopedVariant::integer(empty ? i : firstSlide);
-        VARIANT callArguments[] = {*place.get(), *name.get()};
-        if (FAILED(newSections.invokeMethodN(empty ? QStringLiteral("AddSection") : QStringLiteral("AddBeforeSlide"),
-                                             callArguments, 2, nullptr)))
+        slideCounts[i] = slides.get()->lVal;
+    }
+    // Sections that hold slides start before their first one; empty ones have no slide to
+    // start before, so they go in afterwards by their number, when those before them are there.
+    const auto add = [&newSections](const QString &method, LONG place, KScopedVariant &name) {
+        KScopedVariant position = KScopedVariant::integer(place);
+        // Borrowed views for the call; the scoped variants keep ownership.
+        VARIANT callArguments[] = {*position.get(), *name.get()};
+        return SUCCEEDED(newSections.invokeMethodN(method, callArguments, 2, nullptr));
+    };
+    LONG firstSlide = 1;
+    for (int i = 0; i < count; ++i) {
+        if (slideCounts[i] > 0 && !add(QStringLiteral("AddBeforeSlide"), firstSlide, names[size_t(i)]))
             return;
-        if (!empty)
-            firstSlide += slides.get()->vt == VT_I4 ? slides.get()->lVal : 0;
+        firstSlide += qMax<LONG>(0, slideCounts[i]);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (slideCounts[i] <= 0 && !add(QStringLiteral("AddSection"), i + 1, names[size_t(i)]))
+            return;
     }
 }
 

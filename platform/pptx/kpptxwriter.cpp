@@ -386,7 +386,7 @@ QByteArray linkShape(const KPptxLink &link, int shapeId, const QString &relation
                  + "\"";
     const QByteArray id = QByteArray::number(shapeId);
     return "<p:sp><p:nvSpPr><p:cNvPr id=\"" + id + "\" name=\"Link " + id + "\"><a:"
-           + (link.bHover ? "hlinkMouseOver " : "hlinkClick ") + action
+           + (link.bHover ? "hlinkHover " : "hlinkClick ") + action
            + "/></p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"" + QByteArray::number(link.nX)
            + "\" y=\"" + QByteArray::number(link.nY) + "\"/><a:ext cx=\"" + QByteArray::number(link.nWidth)
            + "\" cy=\"" + QByteArray::number(link.nHeight)

@@ -281,13 +281,14 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
             } else if (inRun && name == QLatin1String("t")) {
                 run.strText += xml.readElementText(QXmlStreamReader::SkipChildElements);
                 path.removeLast();
-            } else if ((name == QLatin1String("hlinkClick") || name == QLatin1String("hlinkMouseOver"))
+            } else if ((name == QLatin1String("hlinkClick") || name == QLatin1String("hlinkHover")
+                        || name == QLatin1String("hlinkMouseOver"))
                        && isHyperlink(xml.attributes()) && current
                        && (elementParent == QLatin1String("cNvPr") || elementParent == QLatin1String("rPr"))) {
                 KSlideAction action;
                 action.strRelationship = relationshipAttribute(xml.attributes());
                 action.strAction = xml.attributes().value(QLatin1String("action")).toString();
-                action.bHover = name == QLatin1String("hlinkMouseOver");
+                action.bHover = name != QLatin1String("hlinkClick");
                 current->actions.append(action);
             } else if (current && !current->bHasPlace && depth <= current->nDepth + 4
                        && (name == QLatin1String("off") || name == QLatin1String("ext")

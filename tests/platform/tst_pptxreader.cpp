@@ -376,7 +376,7 @@ void TestPptxReader::readsShowOfSlide_data()
 
     QTest::newRow("web, mail and slide links of a shape and its text, each once")
         << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>")
-                  + placedShape("<a:hlinkMouseOver r:id=\"rId5\" action=\"ppaction://hlinksldjump\"/>", ""))
+                  + placedShape("<a:hlinkHover r:id=\"rId5\" action=\"ppaction://hlinksldjump\"/>", ""))
         << relationship("rId3", "hyperlink", "https://example.org/a?b=1&amp;c", true)
                + relationship("rId4", "hyperlink", "mailto:someone@example.org", true)
                + relationship("rId5", "slide", "slide1.xml")
@@ -387,10 +387,10 @@ void TestPptxReader::readsShowOfSlide_data()
     QTest::newRow("navigation buttons")
         << shapes(placedShape("<a:hlinkClick r:id=\"\" action=\"ppaction://hlinkshowjump?jump=nextslide\"/>", "")
                   + placedShape("<a:hlinkClick r:id=\"\" action=\"ppaction://hlinkshowjump?jump=previousslide\"/>"
-                                "<a:hlinkMouseOver r:id=\"\" action=\"ppaction://hlinkshowjump?jump=endshow\"/>", "",
+                                "<a:hlinkHover r:id=\"\" action=\"ppaction://hlinkshowjump?jump=endshow\"/>", "",
                                 "<a:off x=\"0\" y=\"0\"/><a:ext cx=\"10\" cy=\"10\"/>")
                   + placedShape("<a:hlinkClick action=\"ppaction://hlinkshowjump?jump=firstslide\"/>"
-                                "<a:hlinkMouseOver action=\"ppaction://hlinkshowjump?jump=lastslide\"/>", ""))
+                                "<a:hlinkHover action=\"ppaction://hlinkshowjump?jump=lastslide\"/>", ""))
         << QByteArray() << "none 0 ms"
         << QStringList{"100,200 300x400 next", "0,0 10x10 previous", "0,0 10x10 end hover", "100,200 300x400 first",
                        "100,200 300x400 last hover"}
@@ -399,7 +399,7 @@ void TestPptxReader::readsShowOfSlide_data()
         << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"\" action=\"ppaction://macro?name=Run\"/>")
                   + placedShape("<a:hlinkClick r:id=\"rId4\" action=\"ppaction://program\"/>",
                                 "<a:hlinkClick r:id=\"rId5\" action=\"ppaction://hlinkfile\"/>")
-                  + placedShape("<a:hlinkMouseOver r:id=\"rId6\"/>", "<a:hlinkClick r:id=\"rId7\"/>"))
+                  + placedShape("<a:hlinkHover r:id=\"rId6\"/>", "<a:hlinkMouseOver r:id=\"rId7\"/>"))
         << relationship("rId3", "hyperlink", "file:///etc/passwd", true)
                + relationship("rId4", "hyperlink", "calc.exe", true)
                + relationship("rId5", "hyperlink", "other.pptx", true)
