@@ -99,7 +99,7 @@ QStringList KLossReport::lines(const QVector<KPptxSlide> &slides, const QStringL
         fontLine(slides, drawnFonts),
         kindLine(slides, &KPptxSlide::bLinkedPicture, QStringLiteral("pictures linked to an outside address are blank")),
         kindLine(slides, &KPptxSlide::bDroppedLink,
-                 QStringLiteral("links to files, programs, macros or sounds are dropped")),
+                 QStringLiteral("links to files, programs, macros, sounds or other documents are dropped")),
         kindLine(slides, &KPptxSlide::bLinksLeftOut, QStringLiteral("links are left out (host option keep_links)")),
         kindLine(slides, &KPptxSlide::bApproximatedTransition,
                  QStringLiteral("transitions shown as the nearest standard effect")),

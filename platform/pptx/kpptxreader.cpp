@@ -286,7 +286,41 @@ struct KInherited
 {
     KThemeFonts fonts;
     bool bLinkedPicture = false;
+    // Where the placeholders of the layout and of the master are (KSlideScanner::placeholderPlaces).
+    QHash<QString, KSlideAction> layoutPlaces;
+    QHash<QString, KSlideAction> masterPlaces;
 };
+
+// Where a placeholder without a place of its own is drawn: at its layout's placeholder
+// of the same index or type, else at its master's of the same kind.
+bool placeInherited(const KInherited &inherited, KSlideAction *action)
+{
+    static const QHash<QString, QString> masterKinds{{QString(), QStringLiteral("body")},
+                                                    {QStringLiteral("obj"), QStringLiteral("body")},
+                                                    {QStringLiteral("subTitle"), QStringLiteral("body")},
+                                                    {QStringLiteral("ctrTitle"), QStringLiteral("title")}};
+    if (action->bPlaced || !action->bPlaceholder)
+        return action->bPlaced;
+    const QString type = action->strPlaceholderType;
+    const QStringList layoutKeys{QStringLiteral("idx:%1").arg(action->nPlaceholderIndex), QStringLiteral("type:") + type};
+    KSlideAction place;
+    for (const QString &key : layoutKeys) {
+        if (inherited.layoutPlaces.contains(key) && (key != layoutKeys.first() || action->nPlaceholderIndex >= 0)) {
+            place = inherited.layoutPlaces.value(key);
+            break;
+        }
+    }
+    if (!place.bPlaced)
+        place = inherited.masterPlaces.value(QStringLiteral("type:") + masterKinds.value(type, type));
+    if (!place.bPlaced)
+        return false;
+    action->nX = place.nX;
+    action->nY = place.nY;
+    action->nWidth = place.nWidth;
+    action->nHeight = place.nHeight;
+    action->bPlaced = true;
+    return true;
+}
 
 // Layouts and masters are shared by many slides, so each is read once. What cannot be
 // read is not inherited: the slide still draws, and only the report knows less.
@@ -310,6 +344,9 @@ public:
         readRelationships(m_archive, layoutPart, &relationships, &ignored);
         KInherited layout = ofMaster(partOfType(relationships, QStringLiteral("slideMaster")));
         layout.bLinkedPicture = layout.bLinkedPicture || linksPicture(relationships);
+        QByteArray part;
+        if (m_archive.readEntry(layoutPart, MaxPartBytes, &part, &ignored))
+            layout.layoutPlaces = KSlideScanner::placeholderPlaces(part);
         m_layouts.insert(layoutPart, layout);
         return layout;
     }
@@ -331,6 +368,9 @@ private:
         QByteArray theme;
         if (!themePart.isEmpty() && m_archive.readEntry(themePart, MaxPartBytes, &theme, &ignored))
             master.fonts = KThemeFonts::read(theme);
+        QByteArray part;
+        if (m_archive.readEntry(masterPart, MaxPartBytes, &part, &ignored))
+            master.masterPlaces = KSlideScanner::placeholderPlaces(part);
         m_masters.insert(masterPart, master);
         return master;
     }
@@ -394,8 +434,9 @@ bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inhe
         return false;
     QVector<KSlideAction> actions;
     KSlideScanner::scan(xml, inherited.fonts, slide, &actions);
-    for (const KSlideAction &action : qAsConst(actions)) {
+    for (KSlideAction &action : actions) {
         KPptxLink link;
+        placeInherited(inherited, &action);
         if (keptLink(action, relationships, slideNumbers, &link))
             slide->links.append(link);
         else

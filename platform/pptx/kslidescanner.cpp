@@ -187,6 +187,9 @@ struct KShapeFrame
     bool bHasPlace = false;
     qint64 place[4] = {0, 0, 0, 0};    // x, y, width, height in its parent's coordinates
     qint64 children[4] = {0, 0, 0, 0}; // a group's coordinate space for its members
+    bool bPlaceholder = false;
+    QString strPlaceholderType;
+    int nPlaceholderIndex = -1;
     QVector<KSlideAction> actions;
 };
 
@@ -214,6 +217,9 @@ void placeActions(const QVector<KShapeFrame> &frames, KShapeFrame &shape, QVecto
     }
     for (KSlideAction &action : shape.actions) {
         action.bPlaced = shape.bHasPlace;
+        action.bPlaceholder = shape.bPlaceholder;
+        action.strPlaceholderType = shape.strPlaceholderType;
+        action.nPlaceholderIndex = shape.nPlaceholderIndex;
         action.nX = qRound64(x);
         action.nY = qRound64(y);
         action.nWidth = qRound64(width);
@@ -308,6 +314,13 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
             } else if (name == QLatin1String("ph")) {
                 const QStringRef type = xml.attributes().value(QLatin1String("type"));
                 titleShape = type == QLatin1String("title") || type == QLatin1String("ctrTitle");
+                if (inShape) {
+                    bool hasIndex = false;
+                    const int index = xml.attributes().value(QLatin1String("idx")).toInt(&hasIndex);
+                    shape.bPlaceholder = true;
+                    shape.strPlaceholderType = type.toString();
+                    shape.nPlaceholderIndex = hasIndex ? index : -1;
+                }
             } else if (name == QLatin1String("transition")) {
                 transitions.append({transitionPlace, readTransition(xml)});
                 path.removeLast();
@@ -333,4 +346,62 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
         }
     }
     settleTransition(transitions, slide);
+}
+
+QHash<QString, KSlideAction> KSlideScanner::placeholderPlaces(const QByteArray &part)
+{
+    // Layouts and masters keep their placeholders at the top of the shape tree.
+    QHash<QString, KSlideAction> places;
+    QXmlStreamReader xml(part);
+    KSlideAction shape;
+    bool inShape = false;
+    bool inShapeProperties = false;
+    int shapeDepth = 0;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (inShape && depth == shapeDepth && shape.bPlaceholder && shape.bPlaced) {
+                if (shape.nPlaceholderIndex >= 0 && !places.contains(QStringLiteral("idx:%1").arg(shape.nPlaceholderIndex)))
+                    places.insert(QStringLiteral("idx:%1").arg(shape.nPlaceholderIndex), shape);
+                const QString type = QStringLiteral("type:") + shape.strPlaceholderType;
+                if (!places.contains(type))
+                    places.insert(type, shape);
+            }
+            inShape = inShape && depth != shapeDepth;
+            inShapeProperties = inShapeProperties && xml.name() != QLatin1String("spPr");
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        const QStringRef name = xml.name();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (isPresentationNamespace(xml.namespaceUri())) {
+            if (name == QLatin1String("sp") && !inShape) {
+                shape = KSlideAction();
+                inShape = true;
+                shapeDepth = depth;
+            } else if (inShape && name == QLatin1String("ph")) {
+                bool hasIndex = false;
+                const int index = attributes.value(QLatin1String("idx")).toInt(&hasIndex);
+                shape.bPlaceholder = true;
+                shape.strPlaceholderType = attributes.value(QLatin1String("type")).toString();
+                shape.nPlaceholderIndex = hasIndex ? index : -1;
+            } else if (inShape && name == QLatin1String("spPr")) {
+                inShapeProperties = true;
+            }
+        } else if (inShapeProperties && !shape.bPlaced && isDrawingNamespace(xml.namespaceUri())) {
+            if (name == QLatin1String("off")) {
+                shape.nX = attributes.value(QLatin1String("x")).toLongLong();
+                shape.nY = attributes.value(QLatin1String("y")).toLongLong();
+            } else if (name == QLatin1String("ext")) {
+                shape.nWidth = attributes.value(QLatin1String("cx")).toLongLong();
+                shape.nHeight = attributes.value(QLatin1String("cy")).toLongLong();
+                shape.bPlaced = true;
+            }
+        }
+    }
+    return places;
 }

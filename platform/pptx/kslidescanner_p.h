@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -18,13 +20,20 @@ struct KSlideAction
     qint64 nWidth = 0;
     qint64 nHeight = 0;
     bool bPlaced = false; // false for a placeholder that takes its place from its layout
+    // The placeholder the shape is, if it is one: its type (empty when not written) and
+    // index (-1 when not written).
+    bool bPlaceholder = false;
+    QString strPlaceholderType;
+    int nPlaceholderIndex = -1;
     QString strRelationship;
     QString strAction;
     bool bHover = false;
     bool operator==(const KSlideAction &other) const
     {
         return nX == other.nX && nY == other.nY && nWidth == other.nWidth && nHeight == other.nHeight
-               && bPlaced == other.bPlaced && strRelationship == other.strRelationship
+               && bPlaced == other.bPlaced && bPlaceholder == other.bPlaceholder
+               && strPlaceholderType == other.strPlaceholderType && nPlaceholderIndex == other.nPlaceholderIndex
+               && strRelationship == other.strRelationship
                && strAction == other.strAction && bHover == other.bHover;
     }
 };
@@ -40,4 +49,7 @@ public:
     // a shape carry it.
     static void scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxSlide *slide,
                      QVector<KSlideAction> *actions);
+    // The places of the placeholders of a layout or master part, by "idx:N" and "type:T"
+    // (the first of each); shapes without a place of their own are left out.
+    static QHash<QString, KSlideAction> placeholderPlaces(const QByteArray &part);
 };

@@ -60,7 +60,7 @@ void TestLossReport::namesWhatIsLost_data()
         << QStringList{"|a", "|lht", "|tk", "Wingdings|hs", "|t", "|tk"} << drawn
         << QStringList{"fonts replaced by other families: Wingdings (slide 4)",
                        "pictures linked to an outside address are blank: slide 2",
-                       "links to files, programs, macros or sounds are dropped: slides 2, 4",
+                       "links to files, programs, macros, sounds or other documents are dropped: slides 2, 4",
                        "links are left out (host option keep_links): slides 3, 6",
                        "transitions shown as the nearest standard effect: slides 2, 3, 5, 6",
                        "transition sounds are not kept: slide 4",

@@ -211,6 +211,7 @@ private Q_SLOTS:
     void readsShowOfSlide_data();
     void readsShowOfSlide();
     void readsPresentationState();
+    void placesPlaceholderLinksAsTheirLayout();
     void refusesDamagedPackage_data();
     void refusesDamagedPackage();
     void refusesOtherFiles_data();
@@ -437,6 +438,41 @@ void TestPptxReader::readsShowOfSlide()
     QCOMPARE(slide.bApproximatedTransition, losses.contains(QLatin1String("approximated")));
     QCOMPARE(slide.bDroppedLink, losses.contains(QLatin1String("dropped")));
     QCOMPARE(slide.bTransitionSound, losses.contains(QLatin1String("sound")));
+}
+
+void TestPptxReader::placesPlaceholderLinksAsTheirLayout()
+{
+    const auto placeholder = [](const QByteArray &ph, const QByteArray &xfrm, const QByteArray &link) {
+        return "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\">" + link + "</p:cNvPr><p:cNvSpPr/><p:nvPr>" + ph
+            + "</p:nvPr></p:nvSpPr><p:spPr>" + xfrm + "</p:spPr></p:sp>";
+    };
+    const QByteArray link = "<a:hlinkClick r:id=\"rId3\"/>";
+    const auto xfrm = [](int x) {
+        return "<a:xfrm><a:off x=\"" + QByteArray::number(x) + "\" y=\"2\"/><a:ext cx=\"30\" cy=\"40\"/></a:xfrm>";
+    };
+    KParts parts = deckWithFirstSlide(
+        shapes(placeholder("<p:ph idx=\"1\"/>", "", link) + placeholder("<p:ph type=\"title\"/>", "", link)
+               + placeholder("<p:ph type=\"body\" idx=\"7\"/>", "", link)
+               + placeholder("<p:ph type=\"pic\" idx=\"9\"/>", "", link)),
+        relationship("rId3", "hyperlink", "https://example.org/", true), QByteArray(), QByteArray());
+    parts["ppt/slideLayouts/slideLayout1.xml"] = "<p:sldLayout " + SlideNamespaces + "><p:cSld><p:spTree>"
+        + placeholder("<p:ph type=\"title\"/>", xfrm(100), "") + placeholder("<p:ph idx=\"1\"/>", xfrm(200), "")
+        + placeholder("<p:ph type=\"body\" idx=\"7\"/>", "", "") + "</p:spTree></p:cSld></p:sldLayout>";
+    parts["ppt/slideMasters/slideMaster1.xml"] = "<p:sldMaster " + SlideNamespaces + "><p:cSld><p:spTree>"
+        + placeholder("<p:ph type=\"body\" idx=\"1\"/>", xfrm(300), "") + "</p:spTree></p:cSld></p:sldMaster>";
+    const QString path = m_tempDir.filePath(QStringLiteral("placeholders.pptx"));
+    QVERIFY(KDeckPackage::write(path, parts));
+    KPptxDeck deck;
+    QString error;
+    QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
+    QStringList found;
+    for (const KPptxLink &kept : deck.slides.first().links)
+        found.append(describe(kept));
+    // By index, by type, through a layout placeholder without a place to the master's;
+    // one that nothing places is dropped.
+    QCOMPARE(found, (QStringList{"200,2 30x40 open https://example.org/", "100,2 30x40 open https://example.org/",
+                                 "300,2 30x40 open https://example.org/"}));
+    QVERIFY(deck.slides.first().bDroppedLink);
 }
 
 void TestPptxReader::readsPresentationState()

@@ -274,7 +274,7 @@ void TestExportShow::carriesTheShow()
 void TestExportShow::reportsWhatItDrops()
 {
     QCOMPARE(warnings(m_export.errors, m_strDeck),
-             (QStringList{QStringLiteral("links to files, programs, macros or sounds are dropped: slide 1"),
+             (QStringList{QStringLiteral("links to files, programs, macros, sounds or other documents are dropped: slide 1"),
                           QStringLiteral("transitions shown as the nearest standard effect: slide 2")}));
     const QByteArray slide = KDeckPackage::part(m_strOutput, QStringLiteral("ppt/slides/slide1.xml"));
     const QByteArray relationships = KDeckPackage::part(m_strOutput, QStringLiteral("ppt/slides/_rels/slide1.xml.rels"));
