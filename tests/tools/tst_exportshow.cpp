@@ -5,13 +5,13 @@
 // areas, the slide-show settings, sections and document properties.
 #include <kdeckpackage.h>
 #include <kpicturedeckcheck.h>
+#include <kprogramrun.h>
 
 #include <kpptxreader.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,29 +22,11 @@ const QString Exporter = QStringLiteral(VANTILE_EXPORT_PROGRAM);
 const QString SampleDeck = QStringLiteral(VANTILE_SAMPLE_DECK);
 const QString ToolsDir = QStringLiteral(VANTILE_TOOLS_DIR);
 
-struct KRun
-{
-    int nExitCode = -1;
-    QByteArray output;
-    QByteArray errors;
-};
+using KRun = KProgramRun;
 
 KRun run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = {})
 {
-    QProcess process;
-    if (!environment.isEmpty())
-        process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    KRun result;
-    if (!process.waitForFinished(180000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.nExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.output = process.readAllStandardOutput();
-    result.errors = process.readAllStandardError();
-    return result;
+    return KProgramRun::run(program, arguments, environment);
 }
 
 // An invisible rectangle whose name carries `shapeAction` and whose text `runAction`,
@@ -139,31 +121,20 @@ bool writeShowDeck(const QString &path)
          {QStringLiteral("docProps/core.xml"), core}});
 }
 
-// The exporter's warnings about one deck, without the deck's name.
+// The exporter's warnings about one deck but for fonts, which depend on the machine.
 QStringList warnings(const QByteArray &errors, const QString &deck)
 {
-    QStringList found;
-    const QString prefix = QStringLiteral("vantile-export: %1: warning: ").arg(deck);
-    for (const QString &line : QString::fromUtf8(errors).split(QLatin1Char('\n'))) {
-        if (line.startsWith(prefix) && !line.contains(QLatin1String("fonts replaced")))
-            found.append(line.mid(prefix.size()));
-    }
-    return found;
+    return KProgramRun::exporterWarnings(QString::fromUtf8(errors), deck)
+        .filter(QRegularExpression(QStringLiteral("^(?!fonts replaced)")));
 }
 
 // Per page, how LibreOffice shows it: the transition attributes of its page style and
 // the targets of its click actions, in document order.
 QStringList showAsLibreOfficeReadsIt(const QString &deck, const QString &folder)
 {
-    const KRun converted = run(QStringLiteral("soffice"),
-                               {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                QStringLiteral("-env:UserInstallation=file://%1/profile").arg(folder),
-                                QStringLiteral("--convert-to"), QStringLiteral("fodp"), QStringLiteral("--outdir"),
-                                folder, deck});
-    QFile flat(QDir(folder).filePath(QFileInfo(deck).completeBaseName() + QStringLiteral(".fodp")));
-    if (converted.nExitCode != 0 || !flat.open(QIODevice::ReadOnly))
+    const QString document = KProgramRun::asLibreOfficeReadsIt(deck, folder);
+    if (document.isEmpty())
         return QStringList();
-    const QString document = QString::fromUtf8(flat.readAll());
     static const QRegularExpression style(QStringLiteral("<style:style style:name=\"(dp\\d+)\"[^>]*>\\s*"
                                                          "<style:drawing-page-properties([^>]*)>"));
     static const QRegularExpression transition(
