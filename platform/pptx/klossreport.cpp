@@ -100,6 +100,8 @@ QStringList KLossReport::lines(const QVector<KPptxSlide> &slides, const QStringL
         kindLine(slides, &KPptxSlide::bLinkedPicture, QStringLiteral("pictures linked to an outside address are blank")),
         kindLine(slides, &KPptxSlide::bDroppedLink,
                  QStringLiteral("links to files, programs, macros, sounds or other documents are dropped")),
+        kindLine(slides, &KPptxSlide::bUnplacedLink,
+                 QStringLiteral("links on shapes that take their size from their text are dropped")),
         kindLine(slides, &KPptxSlide::bLinksLeftOut, QStringLiteral("links are left out (host option keep_links)")),
         kindLine(slides, &KPptxSlide::bApproximatedTransition,
                  QStringLiteral("transitions shown as the nearest standard effect")),

@@ -390,8 +390,6 @@ bool keptLink(const KSlideAction &action, const QHash<QString, KRelationship> &r
         {QStringLiteral("nextslide"), KPptxLink::NextSlide},
         {QStringLiteral("previousslide"), KPptxLink::PreviousSlide},
         {QStringLiteral("endshow"), KPptxLink::EndShow}};
-    if (!action.bPlaced || action.nWidth <= 0 || action.nHeight <= 0)
-        return false;
     link->nX = action.nX;
     link->nY = action.nY;
     link->nWidth = action.nWidth;
@@ -436,11 +434,12 @@ bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inhe
     KSlideScanner::scan(xml, inherited.fonts, slide, &actions);
     for (KSlideAction &action : actions) {
         KPptxLink link;
-        placeInherited(inherited, &action);
-        if (keptLink(action, relationships, slideNumbers, &link))
+        const bool placed = placeInherited(inherited, &action) && action.nWidth > 0 && action.nHeight > 0;
+        const bool kept = keptLink(action, relationships, slideNumbers, &link);
+        if (kept && placed)
             slide->links.append(link);
-        else
-            slide->bDroppedLink = true;
+        slide->bUnplacedLink = slide->bUnplacedLink || (kept && !placed);
+        slide->bDroppedLink = slide->bDroppedLink || !kept;
     }
     slide->bLinkedPicture = inherited.bLinkedPicture || linksPicture(relationships);
     const QString notesPart = partOfType(relationships, QStringLiteral("notesSlide"));

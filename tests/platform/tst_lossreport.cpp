@@ -7,7 +7,8 @@
 namespace {
 
 // Slides described as "fonts|losses": families separated by ',', losses by letters:
-// l linked picture, h link that cannot be kept, k links left out by the host's option,
+// l linked picture, h link that cannot be kept, u link without a place, k links left out by
+// the host's option,
 // t transition shown as a standard one, s transition sound, a animation.
 QVector<KPptxSlide> slides(const QStringList &descriptions)
 {
@@ -19,6 +20,7 @@ QVector<KPptxSlide> slides(const QStringList &descriptions)
         slide.requestedFonts = fonts.split(QLatin1Char(','), Qt::SkipEmptyParts);
         slide.bLinkedPicture = losses.contains(QLatin1Char('l'));
         slide.bDroppedLink = losses.contains(QLatin1Char('h'));
+        slide.bUnplacedLink = losses.contains(QLatin1Char('u'));
         slide.bLinksLeftOut = losses.contains(QLatin1Char('k'));
         slide.bApproximatedTransition = losses.contains(QLatin1Char('t'));
         slide.bTransitionSound = losses.contains(QLatin1Char('s'));
@@ -57,10 +59,11 @@ void TestLossReport::namesWhatIsLost_data()
         << QStringList{"fonts replaced by other families: Arial Narrow (slide 1); Calibri Light (slide 2)"};
     QTest::newRow("nothing drawn yet: fonts are not judged") << QStringList{"Segoe UI|"} << QStringList() << QStringList();
     QTest::newRow("each kind once, in order")
-        << QStringList{"|a", "|lht", "|tk", "Wingdings|hs", "|t", "|tk"} << drawn
+        << QStringList{"|a", "|lht", "|tk", "Wingdings|hs", "|tu", "|tk"} << drawn
         << QStringList{"fonts replaced by other families: Wingdings (slide 4)",
                        "pictures linked to an outside address are blank: slide 2",
                        "links to files, programs, macros, sounds or other documents are dropped: slides 2, 4",
+                       "links on shapes that take their size from their text are dropped: slide 5",
                        "links are left out (host option keep_links): slides 3, 6",
                        "transitions shown as the nearest standard effect: slides 2, 3, 5, 6",
                        "transition sounds are not kept: slide 4",

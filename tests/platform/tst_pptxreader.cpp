@@ -263,7 +263,7 @@ void TestPptxReader::readsWhatPicturesLose_data()
     QTest::addColumn<QByteArray>("masterRelationships");
     QTest::addColumn<QByteArray>("notes");
     QTest::addColumn<QStringList>("fonts");
-    QTest::addColumn<QString>("losses"); // dropped link, transition sound, animation, linked picture
+    QTest::addColumn<QString>("losses"); // dropped or unplaced link, transition sound, animation, linked picture
     QTest::addColumn<QString>("notesText");
 
     QTest::newRow("the families the text is drawn in")
@@ -278,12 +278,12 @@ void TestPptxReader::readsWhatPicturesLose_data()
     QTest::newRow("a hyperlink on text")
         << shapes(shape("", "<a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p>"))
         << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
-        << QStringList{"Body Face"} << "hyperlink" << "";
+        << QStringList{"Body Face"} << "unplaced" << "";
     // Whether it can be drawn is LibreOffice's to judge; what came before the damage counts.
     QTest::newRow("a slide damaged after its hyperlink")
         << shapes(shape("", "<a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p>")) + "<p:timing><broken"
         << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
-        << QStringList{"Body Face"} << "hyperlink" << "";
+        << QStringList{"Body Face"} << "unplaced" << "";
     QTest::newRow("a click that does nothing")
         << shapes("<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\"><a:hlinkClick r:id=\"\" action=\"ppaction://noaction\"/>"
                   "</p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr/></p:sp>")
@@ -330,7 +330,8 @@ void TestPptxReader::readsWhatPicturesLose()
     QCOMPARE(deck.slides.size(), 3);
     const KPptxSlide &slide = deck.slides.first();
     QCOMPARE(slide.requestedFonts, fonts);
-    QCOMPARE(slide.bDroppedLink, losses.contains(QLatin1String("hyperlink")));
+    QCOMPARE(slide.bDroppedLink, losses.contains(QLatin1String("dropped")));
+    QCOMPARE(slide.bUnplacedLink, losses.contains(QLatin1String("unplaced")));
     QCOMPARE(slide.bTransitionSound, losses.contains(QLatin1String("sound")));
     QCOMPARE(slide.bAnimation, losses.contains(QLatin1String("animation")));
     QCOMPARE(slide.bLinkedPicture, losses.contains(QLatin1String("linked")));
@@ -469,10 +470,11 @@ void TestPptxReader::placesPlaceholderLinksAsTheirLayout()
     for (const KPptxLink &kept : deck.slides.first().links)
         found.append(describe(kept));
     // By index, by type, through a layout placeholder without a place to the master's;
-    // one that nothing places is dropped.
+    // one that nothing places is dropped, and said to be.
     QCOMPARE(found, (QStringList{"200,2 30x40 open https://example.org/", "100,2 30x40 open https://example.org/",
                                  "300,2 30x40 open https://example.org/"}));
-    QVERIFY(deck.slides.first().bDroppedLink);
+    QVERIFY(deck.slides.first().bUnplacedLink);
+    QVERIFY(!deck.slides.first().bDroppedLink);
 }
 
 void TestPptxReader::readsPresentationState()

@@ -25,6 +25,7 @@ struct KPptxSlide
     // A link or action that a picture deck must not carry: one to a file or another
     // program, a macro, a sound, an outside presentation.
     bool bDroppedLink = false;
+    bool bUnplacedLink = false; // a link on a shape whose size the deck leaves to its text
     bool bLinksLeftOut = false; // its links are not kept because the host is told so
     // Its entry effect is one that only some programs know, kept as the nearest standard one.
     bool bApproximatedTransition = false;
