@@ -443,9 +443,18 @@ QByteArray presentationProperties(const KPptxSlideShow &show)
         settings += " loop=\"1\"";
     if (!show.bUseTimings)
         settings += " useTimings=\"0\"";
-    settings += show.kind == KPptxSlideShow::Kiosk ? "><p:kiosk/>" : show.kind == KPptxSlideShow::Window ? "><p:browse/>" : "><p:present/>";
+    if (show.kind == KPptxSlideShow::Kiosk)
+        settings += "><p:kiosk/>";
+    else if (show.kind == KPptxSlideShow::Window)
+        settings += "><p:browse/>";
+    else
+        settings += "><p:present/>";
     settings += "<p:sldAll/></p:showPr>";
-    return xml.replace("/>", ">" + settings + "</p:presentationPr>");
+    // The template's root is an empty element; the settings go inside it.
+    if (!xml.endsWith("/>"))
+        return QByteArray();
+    xml.chop(2);
+    return xml + ">" + settings + "</p:presentationPr>";
 }
 
 // A notes page with the slide's picture above and the notes below, as its master lays out.
