@@ -12,6 +12,10 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
+#include <QVector>
+
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -85,18 +89,67 @@ bool notesText(KDispatchDriver &slide, KDispatchDriver *range)
            && SUCCEEDED(frame.getDispatchProperty(QStringLiteral("TextRange"), range->receive()));
 }
 
-// Carries over what a picture cannot show: whether the slide is left out of the show,
-// and its speaker notes as text. A host without these members keeps neither, and the
-// run goes on.
+// Copies properties from one object to another, as the host gives them. A property the
+// host does not have, or will not take, is left as it was.
+void copyProperties(KDispatchDriver &from, KDispatchDriver &to, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        KScopedVariant value;
+        if (SUCCEEDED(from.getVariantProperty(QLatin1String(name), value.get())))
+            to.putProperty(QLatin1String(name), value.get());
+    }
+}
+
+// The same part (a transition, settings, ...) of two objects, for copying between them.
+bool bothParts(KDispatchDriver &from, KDispatchDriver &to, const QString &part, KDispatchDriver *fromPart,
+               KDispatchDriver *toPart)
+{
+    return SUCCEEDED(from.getDispatchProperty(part, fromPart->receive()))
+           && SUCCEEDED(to.getDispatchProperty(part, toPart->receive()));
+}
+
+// The source slide's link areas, over the same bounds and with the same actions.
+void copyLinkAreas(KDispatchDriver &source, KDispatchDriver &slide)
+{
+    KDispatchDriver sourceAreas;
+    KDispatchDriver newAreas;
+    int count = 0;
+    if (!bothParts(source, slide, QStringLiteral("LinkAreas"), &sourceAreas, &newAreas)
+        || FAILED(sourceAreas.getIntProperty(QStringLiteral("Count"), &count)))
+        return;
+    for (int i = 1; i <= count; ++i) {
+        KScopedVariant index = KScopedVariant::integer(i);
+        KScopedVariant found;
+        KDispatchDriver area;
+        if (FAILED(sourceAreas.invokeMethod1(QStringLiteral("Item"), index.get(), found.get()))
+            || !takeObject(found, area))
+            continue;
+        KScopedVariant bounds[4];
+        const char *const sides[] = {"Left", "Top", "Width", "Height"};
+        bool placed = true;
+        for (int side = 0; side < 4; ++side)
+            placed = placed && SUCCEEDED(area.getVariantProperty(QLatin1String(sides[side]), bounds[side].get()));
+        // Borrowed views for the call; the scoped variants keep ownership.
+        VARIANT callArguments[] = {*bounds[0].get(), *bounds[1].get(), *bounds[2].get(), *bounds[3].get()};
+        KScopedVariant added;
+        KDispatchDriver newArea;
+        if (placed && SUCCEEDED(newAreas.invokeMethodN(QStringLiteral("Add"), callArguments, 4, added.get()))
+            && takeObject(added, newArea))
+            copyProperties(area, newArea, {"Action", "Address", "SlideNumber", "Hover"});
+    }
+}
+
+// Carries over what a picture cannot show: whether the slide is left out of the show, how
+// it enters and advances, its links, and its speaker notes as text. A host without these
+// members keeps none of them, and the run goes on.
 void copySlideState(KDispatchDriver &source, KDispatchDriver &slide)
 {
     KDispatchDriver sourceTransition;
     KDispatchDriver newTransition;
-    KScopedVariant hidden;
-    if (SUCCEEDED(source.getDispatchProperty(QStringLiteral("SlideShowTransition"), sourceTransition.receive()))
-        && SUCCEEDED(sourceTransition.getVariantProperty(QStringLiteral("Hidden"), hidden.get()))
-        && SUCCEEDED(slide.getDispatchProperty(QStringLiteral("SlideShowTransition"), newTransition.receive())))
-        newTransition.putProperty(QStringLiteral("Hidden"), hidden.get());
+    if (bothParts(source, slide, QStringLiteral("SlideShowTransition"), &sourceTransition, &newTransition))
+        copyProperties(sourceTransition, newTransition,
+                       {"Hidden", "EntryEffect", "Duration", "AdvanceOnClick", "AdvanceTime", "AdvanceOnTime"});
+    copyLinkAreas(source, slide);
 
     KDispatchDriver sourceNotes;
     KDispatchDriver newNotes;
@@ -190,6 +243,68 @@ bool copySlideSize(KDispatchDriver &newPresentation)
            && SUCCEEDED(newPageSetup.putProperty(QStringLiteral("SlideWidth"), width.get()));
 }
 
+// The source's sections, with the same names over the same slides.
+void copySections(KDispatchDriver &source, KDispatchDriver &target)
+{
+    KDispatchDriver sourceSections;
+    KDispatchDriver newSections;
+    int count = 0;
+    if (!bothParts(source, target, QStringLiteral("SectionProperties"), &sourceSections, &newSections)
+        || FAILED(sourceSections.getIntProperty(QStringLiteral("Count"), &count)))
+        return;
+    std::vector<KScopedVariant> names(count);
+    QVector<LONG> slideCounts(count, 0);
+    for (int i = 0; i < count; ++i) {
+        KScopedVariant index = KScopedVariant::integer(i + 1);
+        KScopedVariant slides;
+        if (FAILED(sourceSections.invokeMethod1(QStringLiteral("Name"), index.get(), names[size_t(i)].get()))
+            || FAILED(sourceSections.invokeMethod1(QStringLiteral("SlidesCount"), index.get(), slides.get()))
+            || slides.get()->vt != VT_I4)
+            return;
+        slideCounts[i] = slides.get()->lVal;
+    }
+    // Sections that hold slides start before their first one; empty ones have no slide to
+    // start before, so they go in afterwards by their number, when those before them are there.
+    const auto add = [&newSections](const QString &method, LONG place, KScopedVariant &name) {
+        KScopedVariant position = KScopedVariant::integer(place);
+        // Borrowed views for the call; the scoped variants keep ownership.
+        VARIANT callArguments[] = {*position.get(), *name.get()};
+        return SUCCEEDED(newSections.invokeMethodN(method, callArguments, 2, nullptr));
+    };
+    LONG firstSlide = 1;
+    for (int i = 0; i < count; ++i) {
+        if (slideCounts[i] > 0 && !add(QStringLiteral("AddBeforeSlide"), firstSlide, names[size_t(i)]))
+            return;
+        firstSlide += qMax<LONG>(0, slideCounts[i]);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (slideCounts[i] <= 0 && !add(QStringLiteral("AddSection"), i + 1, names[size_t(i)]))
+            return;
+    }
+}
+
+// What the presentation says of itself as a whole: how its slide show runs, its sections
+// and its document properties. The host decides which of them a saved deck keeps.
+void copyPresentationState(KDispatchDriver &newPresentation)
+{
+    KDispatchDriver activePresentation;
+    getActivePresentation(activePresentation.receive());
+    if (activePresentation.isNull())
+        return;
+    KDispatchDriver sourceSettings;
+    KDispatchDriver newSettings;
+    if (bothParts(activePresentation, newPresentation, QStringLiteral("SlideShowSettings"), &sourceSettings,
+                  &newSettings))
+        copyProperties(sourceSettings, newSettings, {"LoopUntilStopped", "ShowType", "AdvanceMode"});
+    KDispatchDriver sourceProperties;
+    KDispatchDriver newProperties;
+    if (bothParts(activePresentation, newPresentation, QStringLiteral("DocumentProperties"), &sourceProperties,
+                  &newProperties))
+        copyProperties(sourceProperties, newProperties,
+                       {"Title", "Subject", "Author", "Keywords", "Category", "Language"});
+    copySections(activePresentation, newPresentation);
+}
+
 bool isTaken(const QString &path)
 {
     const QFileInfo file(path);
@@ -280,6 +395,7 @@ bool buildImagePresentation(const QString &directory, QString *outputPath,
 
     if (!copySlideSize(newPresentation))
         return failed(failure, KBuildFailure::HostRefused);
+    copyPresentationState(newPresentation);
     const HRESULT saved = saveUnderFreeName(newPresentation, outputPath);
     if (FAILED(saved))
         return failed(failure, KBuildFailure::HostRefused, 0, newPresentation.lastErrorText());

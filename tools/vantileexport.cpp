@@ -40,6 +40,9 @@ int main(int argc, char **argv)
     const QCommandLineOption lossless(QStringLiteral("lossless"),
                                       QStringLiteral("Store every slide picture as PNG, photographs too."));
     parser.addOption(lossless);
+    const QCommandLineOption noLinks(QStringLiteral("no-links"),
+                                     QStringLiteral("Leave out the decks' links and navigation buttons."));
+    parser.addOption(noLinks);
     const QCommandLineOption dpi(
         QStringLiteral("dpi"),
         QStringLiteral("Draw the slide pictures at N dots per inch (%1 to %2; %3 unless the settings say "
@@ -85,6 +88,8 @@ int main(int argc, char **argv)
         KHostSettings::setValue(KHostSettings::LosslessPictures, true);
     if (parser.isSet(dpi))
         KHostSettings::setValue(KHostSettings::PictureDpi, parser.value(dpi));
+    if (parser.isSet(noLinks))
+        KHostSettings::setValue(KHostSettings::KeepLinks, false);
     // Failures reach the user once, in the exporter's own report, not once per slide.
     QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false\nvantile.pptx.warning=false"));
     return KBatchExporter().run(commandLineDecks(parser.positionalArguments(), argc, argv), parser.value(dir));

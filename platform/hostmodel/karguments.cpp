@@ -33,6 +33,11 @@ QString KArguments::text(int index) const
     return QString::fromUtf16(m_values[index].bstrVal, int(SysStringLen(m_values[index].bstrVal)));
 }
 
+double KArguments::number(int index, double fallback) const
+{
+    return has(index) && m_values[index].vt == VT_R8 ? m_values[index].dblVal : fallback;
+}
+
 void KArguments::append(const VARIANT &value)
 {
     m_values.append(value);

@@ -22,6 +22,7 @@ public:
     LONG integer(int index, LONG fallback = 0) const;
     bool boolean(int index, bool fallback = false) const;
     QString text(int index) const;
+    double number(int index, double fallback = 0) const;
 
     // Takes over a coerced value; VT_EMPTY marks an omitted argument.
     void append(const VARIANT &value);

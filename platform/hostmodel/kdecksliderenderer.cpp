@@ -6,6 +6,7 @@
 #include "khostdocument.h"
 
 #include <kencodedpictures.h>
+#include <khostsettings.h>
 #include <klossreport.h>
 #include <kpngencoder.h>
 
@@ -143,7 +144,15 @@ void KDeckSlideRenderer::cancel()
 
 QStringList KDeckSlideRenderer::lossReport()
 {
-    return KLossReport::lines(m_slides, m_pages.drawnFonts());
+    // An option that cannot be read fails the save itself, which says why.
+    bool keepLinks = true;
+    QString ignored;
+    if (KHostSettings::flag(KHostSettings::KeepLinks, true, &keepLinks, &ignored) && keepLinks)
+        return KLossReport::lines(m_slides, m_pages.drawnFonts());
+    QVector<KPptxSlide> slides = m_slides;
+    for (KPptxSlide &slide : slides)
+        slide.bLinksLeftOut = !slide.links.isEmpty();
+    return KLossReport::lines(slides, m_pages.drawnFonts());
 }
 
 QString KDeckSlideRenderer::errorString() const

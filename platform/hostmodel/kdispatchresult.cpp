@@ -41,3 +41,10 @@ HRESULT returnSingle(float value, VARIANT *result)
     result->fltVal = value;
     return S_OK;
 }
+
+HRESULT returnDouble(double value, VARIANT *result)
+{
+    result->vt = VT_R8;
+    result->dblVal = value;
+    return S_OK;
+}

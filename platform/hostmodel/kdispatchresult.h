@@ -12,3 +12,4 @@ HRESULT returnText(const QString &text, VARIANT *result);
 HRESULT returnInteger(LONG value, VARIANT *result);
 HRESULT returnBoolean(bool value, VARIANT *result);
 HRESULT returnSingle(float value, VARIANT *result);
+HRESULT returnDouble(double value, VARIANT *result);

@@ -40,8 +40,52 @@ int KHostDocument::insertSlide(int position, int layout)
     KHostSlide slide;
     slide.nId = m_nNextSlideId++;
     slide.nLayout = layout;
-    m_slides.insert(qBound(0, position, m_slides.size()), slide);
+    const int at = qBound(0, position, m_slides.size());
+    const int section = sectionOfSlide(qMax(0, at - 1));
+    if (section >= 0)
+        ++m_presentation.sections[section].nSlides;
+    m_slides.insert(at, slide);
     return slide.nId;
+}
+
+int KHostDocument::sectionOfSlide(int position) const
+{
+    int first = 0;
+    for (int i = 0; i < m_presentation.sections.size(); ++i) {
+        first += m_presentation.sections[i].nSlides;
+        if (position < first)
+            return i;
+    }
+    return m_presentation.sections.isEmpty() ? -1 : m_presentation.sections.size() - 1;
+}
+
+bool KHostDocument::addSectionBeforeSlide(int position, const QString &name)
+{
+    if (position < 0 || position >= m_slides.size())
+        return false;
+    QVector<KPptxSection> &sections = m_presentation.sections;
+    if (sections.isEmpty()) {
+        if (position > 0)
+            sections.append({QString(), position});
+        sections.append({name, int(m_slides.size()) - position});
+        return true;
+    }
+    int first = 0;
+    for (int i = 0; i < sections.size(); ++i) {
+        if (position < first + sections[i].nSlides) {
+            const int before = position - first;
+            sections.insert(i + 1, {name, sections[i].nSlides - before});
+            sections[i].nSlides = before;
+            return true;
+        }
+        first += sections[i].nSlides;
+    }
+    return false;
+}
+
+void KHostDocument::addEmptySection(int position, const QString &name)
+{
+    m_presentation.sections.insert(qBound(0, position, int(m_presentation.sections.size())), {name, 0});
 }
 
 void KHostDocument::appendSourceSlide(int sourceNumber, bool hidden, const QString &notes)
@@ -61,6 +105,9 @@ bool KHostDocument::removeSlide(int slideId)
         return false;
     if (!m_slides[index].strPicturePath.isEmpty())
         m_pSpool->remove(m_slides[index].strPicturePath);
+    const int section = sectionOfSlide(index);
+    if (section >= 0 && m_presentation.sections[section].nSlides > 0)
+        --m_presentation.sections[section].nSlides;
     m_slides.remove(index);
     return true;
 }
@@ -93,6 +140,32 @@ bool KHostDocument::setNotes(int slideId, const QString &notes)
     if (slide)
         slide->strNotes = notes;
     return slide;
+}
+
+bool KHostDocument::setTransition(int slideId, const KPptxTransition &transition)
+{
+    KHostSlide *slide = findSlide(slideId);
+    if (slide)
+        slide->transition = transition;
+    return slide;
+}
+
+int KHostDocument::addLink(int slideId, const KPptxLink &link)
+{
+    KHostSlide *slide = findSlide(slideId);
+    if (!slide)
+        return -1;
+    slide->links.append(link);
+    return slide->links.size() - 1;
+}
+
+bool KHostDocument::setLink(int slideId, int index, const KPptxLink &link)
+{
+    KHostSlide *slide = findSlide(slideId);
+    if (!slide || index < 0 || index >= slide->links.size())
+        return false;
+    slide->links[index] = link;
+    return true;
 }
 
 bool KHostDocument::setBackgroundPicture(int slideId, const QString &pictureFile,

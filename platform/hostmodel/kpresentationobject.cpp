@@ -4,11 +4,15 @@
 
 #include "kautomation_p.h"
 #include "kdispatchresult.h"
+#include "kdocumentpropertiesobject_p.h"
 #include "khostapplication.h"
 #include "khostdocument.h"
 #include "kpagesetupobject_p.h"
+#include "ksectionpropertiesobject_p.h"
+#include "kslideshowsettingsobject_p.h"
 #include "kslidesobject_p.h"
 
+#include <khostsettings.h>
 #include <kpptxwriter.h>
 #include <QDir>
 
@@ -29,6 +33,9 @@ const KDispatchTable<KPresentationObject> &KPresentationObject::dispatchTable()
                                   .property("Name", &KPresentationObject::name)
                                   .property("Path", &KPresentationObject::path)
                                   .property("PictureLosses", &KPresentationObject::pictureLosses)
+                                  .property("SlideShowSettings", &KPresentationObject::slideShowSettings)
+                                  .property("SectionProperties", &KPresentationObject::sectionProperties)
+                                  .property("DocumentProperties", &KPresentationObject::documentProperties)
                                   .method("SaveAs", &KPresentationObject::saveAs, {VT_BSTR, VT_I4, VT_I4}, 1)
                                   .method("Close", &KPresentationObject::close);
     return table;
@@ -65,6 +72,27 @@ HRESULT KPresentationObject::pictureLosses(VARIANT *result)
     return returnText(m_pDocument->lossReport().join(QLatin1Char('\n')), result);
 }
 
+HRESULT KPresentationObject::slideShowSettings(VARIANT *result)
+{
+    if (m_pDocument->isClosed())
+        return E_FAIL;
+    return returnObject(new KSlideShowSettingsObject(m_pDocument), result);
+}
+
+HRESULT KPresentationObject::sectionProperties(VARIANT *result)
+{
+    if (m_pDocument->isClosed())
+        return E_FAIL;
+    return returnObject(new KSectionPropertiesObject(m_pDocument), result);
+}
+
+HRESULT KPresentationObject::documentProperties(VARIANT *result)
+{
+    if (m_pDocument->isClosed())
+        return E_FAIL;
+    return returnObject(new KDocumentPropertiesObject(m_pDocument), result);
+}
+
 HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)
 {
     if (m_pDocument->isClosed())
@@ -74,6 +102,12 @@ HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)
         return E_INVALIDARG;
     if (arguments.integer(1, SaveAsPresentation) != SaveAsPresentation)
         return fail(E_INVALIDARG, QStringLiteral("unsupported file format %1").arg(arguments.integer(1)));
+    bool keepLinks = true;
+    bool keepProperties = true;
+    QString optionError;
+    if (!KHostSettings::flag(KHostSettings::KeepLinks, true, &keepLinks, &optionError)
+        || !KHostSettings::flag(KHostSettings::KeepProperties, true, &keepProperties, &optionError))
+        return fail(E_INVALIDARG, optionError);
     QVector<KPptxPictureSlide> pictures;
     pictures.reserve(m_pDocument->slideCount());
     for (int i = 0; i < m_pDocument->slideCount(); ++i) {
@@ -84,13 +118,19 @@ HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)
                                        .arg(m_pDocument->name()));
         pictures.append({slide.bFollowMasterBackground ? QString() : m_pDocument->storedPicturePath(i), slide.bHidden,
                          slide.strNotes});
+        pictures.last().transition = slide.transition;
+        if (keepLinks)
+            pictures.last().links = slide.links;
     }
+    KPptxPresentationState presentation = m_pDocument->presentationState();
+    if (!keepProperties)
+        presentation.properties = KPptxProperties();
     // This host never replaces a file: a taken name fails with E_FILE_EXISTS, so that two
     // exports finishing the same name cannot both end in one file.
     QString error;
     bool exists = false;
-    if (!KPptxWriter::write(target, m_pDocument->slideWidthEmu(), m_pDocument->slideHeightEmu(),
-                            pictures, &error, &exists, [] { return host().isCancelled(); }))
+    if (!KPptxWriter::write(target, m_pDocument->slideWidthEmu(), m_pDocument->slideHeightEmu(), pictures,
+                            presentation, &error, &exists, [] { return host().isCancelled(); }))
         return fail(exists ? E_FILE_EXISTS : E_FAIL, error);
     m_pDocument->setFilePath(target);
     host().logLosses();

@@ -16,6 +16,9 @@ public:
     // What a picture deck drawn from this presentation cannot keep: the host's report,
     // one line per kind of loss, each naming its slides; empty when nothing is lost.
     HRESULT pictureLosses(VARIANT *result);
+    HRESULT slideShowSettings(VARIANT *result);
+    HRESULT sectionProperties(VARIANT *result);
+    HRESULT documentProperties(VARIANT *result);
     HRESULT saveAs(const KArguments &arguments, VARIANT *result);
     HRESULT close(const KArguments &arguments, VARIANT *result);
 };

@@ -5,6 +5,7 @@
 #include "kautomation_p.h"
 #include "kdispatchresult.h"
 #include "kbackgroundobject_p.h"
+#include "klinkareasobject_p.h"
 #include "knotespageobject_p.h"
 #include "kslideshowtransitionobject_p.h"
 
@@ -20,7 +21,8 @@ const KDispatchTable<KSlideObject> &KSlideObject::dispatchTable()
                                             &KSlideObject::setFollowMasterBackground, VT_BOOL)
                                   .property("Background", &KSlideObject::background)
                                   .property("SlideShowTransition", &KSlideObject::slideShowTransition)
-                                  .property("NotesPage", &KSlideObject::notesPage);
+                                  .property("NotesPage", &KSlideObject::notesPage)
+                                  .property("LinkAreas", &KSlideObject::linkAreas);
     return table;
 }
 
@@ -56,6 +58,11 @@ HRESULT KSlideObject::slideShowTransition(VARIANT *result)
 HRESULT KSlideObject::notesPage(VARIANT *result)
 {
     return returnPart<KNotesPageObject>(result);
+}
+
+HRESULT KSlideObject::linkAreas(VARIANT *result)
+{
+    return returnPart<KLinkAreasObject>(result);
 }
 
 void *KSlideObject::findInterface(REFIID riid)

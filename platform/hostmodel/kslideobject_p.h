@@ -19,6 +19,7 @@ public:
     HRESULT background(VARIANT *result);
     HRESULT slideShowTransition(VARIANT *result);
     HRESULT notesPage(VARIANT *result);
+    HRESULT linkAreas(VARIANT *result);
 
 protected:
     void *findInterface(REFIID riid) override;

@@ -98,8 +98,14 @@ QStringList KLossReport::lines(const QVector<KPptxSlide> &slides, const QStringL
     const QStringList candidates = {
         fontLine(slides, drawnFonts),
         kindLine(slides, &KPptxSlide::bLinkedPicture, QStringLiteral("pictures linked to an outside address are blank")),
-        kindLine(slides, &KPptxSlide::bHyperlink, QStringLiteral("hyperlinks do not work in a picture deck")),
-        kindLine(slides, &KPptxSlide::bTransition, QStringLiteral("transitions are not kept")),
+        kindLine(slides, &KPptxSlide::bDroppedLink,
+                 QStringLiteral("links to files, programs, macros, sounds or other documents are dropped")),
+        kindLine(slides, &KPptxSlide::bUnplacedLink,
+                 QStringLiteral("links on shapes that take their size from their text are dropped")),
+        kindLine(slides, &KPptxSlide::bLinksLeftOut, QStringLiteral("links are left out (host option keep_links)")),
+        kindLine(slides, &KPptxSlide::bApproximatedTransition,
+                 QStringLiteral("transitions shown as the nearest standard effect")),
+        kindLine(slides, &KPptxSlide::bTransitionSound, QStringLiteral("transition sounds are not kept")),
         kindLine(slides, &KPptxSlide::bAnimation, QStringLiteral("animations are not kept")),
     };
     QStringList lines;

@@ -6,6 +6,7 @@
 #include "kdeckreadlimit_p.h"
 #include "knotestext_p.h"
 #include "koutsidereferences_p.h"
+#include "kpresentationstatereader_p.h"
 #include "kregularfile.h"
 #include "kslidescanner_p.h"
 #include "kthemefonts_p.h"
@@ -234,19 +235,20 @@ bool openPart(KZipArchive &archive, const QString &partName, const char *element
 
 // The slide size and the relationship ids of the slides, in presentation order.
 bool readPresentation(KZipArchive &archive, const QString &partName, KPptxDeck *deck,
-                      QStringList *slideIds, QString *reason)
+                      QStringList *slideIds, QStringList *slideNumbers, QByteArray *data, QString *reason)
 {
-    QByteArray data;
     QXmlStreamReader xml;
-    if (!openPart(archive, partName, "presentation", "a presentation", &data, &xml, reason))
+    if (!openPart(archive, partName, "presentation", "a presentation", data, &xml, reason))
         return false;
     bool hasSize = false;
     while (xml.readNextStartElement()) {
         const bool isPresentationElement = isOneOf(xml.namespaceUri(), PresentationNamespaces);
         if (isPresentationElement && xml.name() == QLatin1String("sldIdLst")) {
             while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("sldId"))
+                if (xml.name() == QLatin1String("sldId")) {
                     slideIds->append(relationshipId(xml.attributes()).toString());
+                    slideNumbers->append(xml.attributes().value(QLatin1String("id")).toString());
+                }
                 xml.skipCurrentElement();
             }
             continue;
@@ -321,7 +323,41 @@ struct KInherited
 {
     KThemeFonts fonts;
     bool bLinkedPicture = false;
+    // Where the placeholders of the layout and of the master are (KSlideScanner::placeholderPlaces).
+    QHash<QString, KSlideAction> layoutPlaces;
+    QHash<QString, KSlideAction> masterPlaces;
 };
+
+// Where a placeholder without a place of its own is drawn: at its layout's placeholder
+// of the same index or type, else at its master's of the same kind.
+bool placeInherited(const KInherited &inherited, KSlideAction *action)
+{
+    static const QHash<QString, QString> masterKinds{{QString(), QStringLiteral("body")},
+                                                    {QStringLiteral("obj"), QStringLiteral("body")},
+                                                    {QStringLiteral("subTitle"), QStringLiteral("body")},
+                                                    {QStringLiteral("ctrTitle"), QStringLiteral("title")}};
+    if (action->bPlaced || !action->bPlaceholder)
+        return action->bPlaced;
+    const QString type = action->strPlaceholderType;
+    const QStringList layoutKeys{QStringLiteral("idx:%1").arg(action->nPlaceholderIndex), QStringLiteral("type:") + type};
+    KSlideAction place;
+    for (const QString &key : layoutKeys) {
+        if (inherited.layoutPlaces.contains(key) && (key != layoutKeys.first() || action->nPlaceholderIndex >= 0)) {
+            place = inherited.layoutPlaces.value(key);
+            break;
+        }
+    }
+    if (!place.bPlaced)
+        place = inherited.masterPlaces.value(QStringLiteral("type:") + masterKinds.value(type, type));
+    if (!place.bPlaced)
+        return false;
+    action->nX = place.nX;
+    action->nY = place.nY;
+    action->nWidth = place.nWidth;
+    action->nHeight = place.nHeight;
+    action->bPlaced = true;
+    return true;
+}
 
 // Layouts and masters are shared by many slides, so each is read once. What cannot be
 // read is not inherited: the slide still draws, and only the report knows less.
@@ -345,6 +381,9 @@ public:
         readRelationships(m_archive, layoutPart, &relationships, &ignored);
         KInherited layout = ofMaster(partOfType(relationships, QStringLiteral("slideMaster")));
         layout.bLinkedPicture = layout.bLinkedPicture || linksPicture(m_archive, relationships);
+        QByteArray part;
+        if (m_archive.readEntry(layoutPart, MaxPartBytes, &part, &ignored))
+            layout.layoutPlaces = KSlideScanner::placeholderPlaces(part);
         m_layouts.insert(layoutPart, layout);
         return layout;
     }
@@ -366,6 +405,9 @@ private:
         QByteArray theme;
         if (!themePart.isEmpty() && m_archive.readEntry(themePart, MaxPartBytes, &theme, &ignored))
             master.fonts = KThemeFonts::read(theme);
+        QByteArray part;
+        if (m_archive.readEntry(masterPart, MaxPartBytes, &part, &ignored))
+            master.masterPlaces = KSlideScanner::placeholderPlaces(part);
         m_masters.insert(masterPart, master);
         return master;
     }
@@ -375,8 +417,45 @@ private:
     QHash<QString, KInherited> m_masters;
 };
 
-bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inheritance, KPptxSlide *slide,
-               QString *reason)
+// The action of a click or hover a picture deck can keep; false for one it must drop.
+bool keptLink(const KSlideAction &action, const QHash<QString, KRelationship> &relationships,
+              const QHash<QString, int> &slideNumbers, KPptxLink *link)
+{
+    static const QHash<QString, KPptxLink::Action> showJumps{
+        {QStringLiteral("firstslide"), KPptxLink::FirstSlide},
+        {QStringLiteral("lastslide"), KPptxLink::LastSlide},
+        {QStringLiteral("nextslide"), KPptxLink::NextSlide},
+        {QStringLiteral("previousslide"), KPptxLink::PreviousSlide},
+        {QStringLiteral("endshow"), KPptxLink::EndShow}};
+    link->nX = action.nX;
+    link->nY = action.nY;
+    link->nWidth = action.nWidth;
+    link->nHeight = action.nHeight;
+    link->bHover = action.bHover;
+    const KRelationship target = relationships.value(action.strRelationship);
+    const QString jumpPrefix = QStringLiteral("ppaction://hlinkshowjump?jump=");
+    if (action.strAction.startsWith(jumpPrefix)) {
+        link->action = showJumps.value(action.strAction.mid(jumpPrefix.size()), KPptxLink::Action(0));
+        return link->action != 0;
+    }
+    if (action.strAction.isEmpty() || action.strAction == QLatin1String("ppaction://hlinksldjump")) {
+        if (!target.bExternal && isRelationshipType(target.type, QStringLiteral("slide"))) {
+            link->action = KPptxLink::JumpToSlide;
+            link->nSlide = slideNumbers.value(target.partName);
+            return link->nSlide > 0;
+        }
+        if (action.strAction.isEmpty() && target.bExternal && isRelationshipType(target.type, QStringLiteral("hyperlink"))
+            && KPptxLink::isSafeAddress(target.partName)) {
+            link->action = KPptxLink::OpenAddress;
+            link->strAddress = target.partName;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inheritance,
+               const QHash<QString, int> &slideNumbers, KPptxSlide *slide, QString *reason)
 {
     // A slide without relationships still draws; it only inherits nothing.
     QHash<QString, KRelationship> relationships;
@@ -388,7 +467,17 @@ bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inhe
     QXmlStreamReader xml;
     if (!openPart(archive, partName, "sld", "a slide", &data, &xml, reason))
         return false;
-    KSlideScanner::scan(xml, inherited.fonts, slide);
+    QVector<KSlideAction> actions;
+    KSlideScanner::scan(xml, inherited.fonts, slide, &actions);
+    for (KSlideAction &action : actions) {
+        KPptxLink link;
+        const bool placed = placeInherited(inherited, &action) && action.nWidth > 0 && action.nHeight > 0;
+        const bool kept = keptLink(action, relationships, slideNumbers, &link);
+        if (kept && placed)
+            slide->links.append(link);
+        slide->bUnplacedLink = slide->bUnplacedLink || (kept && !placed);
+        slide->bDroppedLink = slide->bDroppedLink || !kept;
+    }
     slide->bLinkedPicture = inherited.bLinkedPicture || linksPicture(archive, relationships);
     const QString notesPart = partOfType(relationships, QStringLiteral("notesSlide"));
     QByteArray notes;
@@ -428,6 +517,32 @@ bool openPackage(const QString &filePath, KZipArchive *archive, const std::funct
     return boundDeckReading(archive, isCancelled, reason);
 }
 
+// What the deck says of itself as a whole. What cannot be read is not kept, and the
+// deck still opens.
+KPptxPresentationState readPresentationState(KZipArchive &archive, const QByteArray &presentation,
+                                             const QHash<QString, KRelationship> &relationships,
+                                             const QStringList &slideNumbers)
+{
+    KPptxPresentationState state;
+    state.sections = KPresentationStateReader::sectionRuns(KPresentationStateReader::sections(presentation),
+                                                           slideNumbers);
+    QByteArray data;
+    QString ignored;
+    const QString showPart = partOfType(relationships, QStringLiteral("presProps"));
+    if (!showPart.isEmpty() && archive.readEntry(showPart, MaxPartBytes, &data, &ignored))
+        state.slideShow = KPresentationStateReader::slideShow(data);
+    QHash<QString, KRelationship> packageRelationships;
+    readRelationships(archive, QString(), &packageRelationships, &ignored);
+    for (const KRelationship &relationship : qAsConst(packageRelationships)) {
+        if (!relationship.bExternal && relationship.type.endsWith(QLatin1String("/metadata/core-properties"))
+            && archive.readEntry(relationship.partName, MaxPartBytes, &data, &ignored)) {
+            state.properties = KPresentationStateReader::properties(data);
+            break;
+        }
+    }
+    return state;
+}
+
 bool readDeck(const QString &filePath, KPptxDeck *deck, const std::function<bool()> &isCancelled, QString *reason)
 {
     KZipArchive archive;
@@ -437,9 +552,11 @@ bool readDeck(const QString &filePath, KPptxDeck *deck, const std::function<bool
 
     QString presentationPart;
     QStringList slideIds;
+    QStringList slideNumbers;
+    QByteArray presentation;
     KPptxDeck found;
     if (!findPresentationPart(archive, &presentationPart, reason)
-        || !readPresentation(archive, presentationPart, &found, &slideIds, reason)) {
+        || !readPresentation(archive, presentationPart, &found, &slideIds, &slideNumbers, &presentation, reason)) {
         return false;
     }
     if (slideIds.size() > slideLimit) {
@@ -451,28 +568,32 @@ bool readDeck(const QString &filePath, KPptxDeck *deck, const std::function<bool
     if (!slideIds.isEmpty() && !readRelationships(archive, presentationPart, &relationships, reason))
         return false;
     // A part named twice would be converted once for each time: a list of 30 KB naming
-    // one part 10,000 times keeps the converter busy for minutes and gigabytes.
-    QHash<QString, int> slideOfPart;
-    KInheritance inheritance(archive);
+    // one part 10,000 times keeps the converter busy for minutes and gigabytes. Each
+    // part's place in the show is also where a link to it jumps.
+    QHash<QString, int> slideNumberOfPart;
     for (int i = 0; i < slideIds.size(); ++i) {
         const KRelationship relationship = relationships.value(slideIds[i]);
         if (relationship.bExternal || !isRelationshipType(relationship.type, QStringLiteral("slide"))) {
             *reason = QStringLiteral("slide %1 names no slide part (relationship \"%2\")").arg(i + 1).arg(slideIds[i]);
             return false;
         }
-        const int earlier = slideOfPart.value(relationship.partName);
+        const int earlier = slideNumberOfPart.value(relationship.partName);
         if (earlier > 0) {
             *reason = QStringLiteral("its slide list names the part %1 twice (slides %2 and %3); "
                                      "each slide must have a part of its own")
                           .arg(relationship.partName).arg(earlier).arg(i + 1);
             return false;
         }
-        slideOfPart.insert(relationship.partName, i + 1);
+        slideNumberOfPart.insert(relationship.partName, i + 1);
+    }
+    KInheritance inheritance(archive);
+    for (const QString &slideId : qAsConst(slideIds)) {
         KPptxSlide slide;
-        if (!readSlide(archive, relationship.partName, &inheritance, &slide, reason))
+        if (!readSlide(archive, relationships.value(slideId).partName, &inheritance, slideNumberOfPart, &slide, reason))
             return false;
         found.slides.append(slide);
     }
+    found.presentation = readPresentationState(archive, presentation, relationships, slideNumbers);
     *deck = found;
     return true;
 }

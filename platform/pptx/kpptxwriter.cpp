@@ -5,6 +5,7 @@
 #include "kexclusiverename_p.h"
 #include "kfilenamebytes.h"
 #include "kleftovers_p.h"
+#include "kpptxtransitioneffects.h"
 #include "kziparchive_p.h"
 
 #include <QBuffer>
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QUuid>
 #include <QXmlStreamWriter>
 
 #include <functional>
@@ -51,6 +53,7 @@ struct KRelationship
 {
     QString type;
     QString target;
+    bool bExternal = false;
 };
 
 QString displayPath(const QString &path)
@@ -119,6 +122,8 @@ QByteArray relationships(const QVector<KRelationship> &entries)
             xml.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(i + 1));
             xml.writeAttribute(QStringLiteral("Type"), entries[i].type);
             xml.writeAttribute(QStringLiteral("Target"), entries[i].target);
+            if (entries[i].bExternal)
+                xml.writeAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
         }
         xml.writeEndElement();
     });
@@ -182,18 +187,38 @@ QByteArray contentTypes(int slideCount, const QVector<const KPictureKind *> &pic
     });
 }
 
-QByteArray coreProperties()
+// Characters XML cannot carry at all; notes typed elsewhere may hold them.
+QString xmlText(const QString &text)
 {
-    return variablePart([](QXmlStreamWriter &xml) {
+    QString clean;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 || c == QLatin1Char('\t'))
+            clean += c;
+    }
+    return clean;
+}
+
+QByteArray coreProperties(const KPptxProperties &properties)
+{
+    return variablePart([&properties](QXmlStreamWriter &xml) {
         const QString cp = QStringLiteral("http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
+        const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
         const QString dcterms = QStringLiteral("http://purl.org/dc/terms/");
         const QString xsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
         xml.writeNamespace(cp, QStringLiteral("cp"));
-        xml.writeNamespace(QStringLiteral("http://purl.org/dc/elements/1.1/"), QStringLiteral("dc"));
+        xml.writeNamespace(dc, QStringLiteral("dc"));
         xml.writeNamespace(dcterms, QStringLiteral("dcterms"));
         xml.writeNamespace(QStringLiteral("http://purl.org/dc/dcmitype/"), QStringLiteral("dcmitype"));
         xml.writeNamespace(xsi, QStringLiteral("xsi"));
         xml.writeStartElement(cp, QStringLiteral("coreProperties"));
+        const QPair<QPair<QString, const char *>, QString> fields[] = {
+            {{dc, "title"}, properties.strTitle},       {{dc, "subject"}, properties.strSubject},
+            {{dc, "creator"}, properties.strAuthor},    {{cp, "keywords"}, properties.strKeywords},
+            {{cp, "category"}, properties.strCategory}, {{dc, "language"}, properties.strLanguage}};
+        for (const auto &field : fields) {
+            if (!field.second.isEmpty())
+                xml.writeTextElement(field.first.first, QLatin1String(field.first.second), xmlText(field.second));
+        }
         const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
         for (const char *name : {"created", "modified"}) {
             xml.writeStartElement(dcterms, QLatin1String(name));
@@ -242,9 +267,40 @@ QString notesMasterRelationship(int slideCount)
     return QStringLiteral("rId%1").arg(slideCount + 6);
 }
 
-QByteArray presentation(int slideCount, qint64 widthEmu, qint64 heightEmu, bool hasNotes)
+// The sections in the extension every reader that knows them looks for.
+void writeSections(QXmlStreamWriter &xml, int slideCount, const QVector<KPptxSection> &sections)
 {
-    return variablePart([=](QXmlStreamWriter &xml) {
+    const QString p14 = QStringLiteral("http://schemas.microsoft.com/office/powerpoint/2010/main");
+    xml.writeStartElement(NamespacePml, QStringLiteral("extLst"));
+    xml.writeStartElement(NamespacePml, QStringLiteral("ext"));
+    xml.writeAttribute(QStringLiteral("uri"), QStringLiteral("{521415D9-36F7-43E2-AB2F-B90AF26B5E84}"));
+    xml.writeNamespace(p14, QStringLiteral("p14"));
+    xml.writeStartElement(p14, QStringLiteral("sectionLst"));
+    // Section ids only need to be unique in the deck; deriving them keeps exports repeatable.
+    const QUuid idSpace(QStringLiteral("{6f0d4a6e-2b7c-4d3e-9a51-0c8e4f1b7a24}"));
+    int next = 0;
+    for (int i = 0; i < sections.size() && next <= slideCount; ++i) {
+        xml.writeStartElement(p14, QStringLiteral("section"));
+        xml.writeAttribute(QStringLiteral("name"), xmlText(sections[i].strName));
+        xml.writeAttribute(QStringLiteral("id"),
+                           QUuid::createUuidV5(idSpace, QString::number(i)).toString().toUpper());
+        xml.writeStartElement(p14, QStringLiteral("sldIdLst"));
+        for (int k = 0; k < sections[i].nSlides && next < slideCount; ++k, ++next) {
+            xml.writeEmptyElement(p14, QStringLiteral("sldId"));
+            xml.writeAttribute(QStringLiteral("id"), QString::number(FirstSlideId + next));
+        }
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+QByteArray presentation(int slideCount, qint64 widthEmu, qint64 heightEmu, bool hasNotes,
+                        const QVector<KPptxSection> &sections)
+{
+    return variablePart([=, &sections](QXmlStreamWriter &xml) {
         const QString &p = NamespacePml;
         const QString &r = NamespaceRelationships;
         xml.writeNamespace(QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main"), QStringLiteral("a"));
@@ -279,28 +335,131 @@ QByteArray presentation(int slideCount, qint64 widthEmu, qint64 heightEmu, bool 
         };
         size(QStringLiteral("sldSz"), widthEmu, heightEmu);
         size(QStringLiteral("notesSz"), NotesWidthEmu, NotesHeightEmu);
+        if (!sections.isEmpty())
+            writeSections(xml, slideCount, sections);
         xml.writeEndElement();
     });
 }
 
-// A slide part from its template; a hidden one is left out of the show.
-QByteArray slidePart(bool hasPicture, bool hidden)
+// The transition element, with the exact duration for readers that know it and the
+// nearest speed for the others. Every value in it is a number or from a fixed table.
+QByteArray transitionElement(const KPptxTransition &transition)
+{
+    const auto element = [&transition](bool exactDuration) {
+        QByteArray xml = "<p:transition";
+        if (transition.nDurationMs > 0) {
+            xml += " spd=\"" + KPptxTransitionEffects::nearestSpeed(transition.nDurationMs).toLatin1() + "\"";
+            if (exactDuration)
+                xml += " p14:dur=\"" + QByteArray::number(transition.nDurationMs) + "\"";
+        }
+        if (!transition.bAdvanceOnClick)
+            xml += " advClick=\"0\"";
+        if (transition.bAdvanceOnTime)
+            xml += " advTm=\"" + QByteArray::number(transition.nAdvanceAfterMs) + "\"";
+        QVector<QPair<QString, QString>> attributes;
+        const QString effect = KPptxTransitionEffects::isEffect(transition.nEffect)
+                                   ? KPptxTransitionEffects::element(transition.nEffect, &attributes)
+                                   : QString();
+        if (effect.isEmpty())
+            return xml + "/>";
+        xml += "><p:" + effect.toLatin1();
+        for (const auto &attribute : attributes)
+            xml += " " + attribute.first.toLatin1() + "=\"" + attribute.second.toLatin1() + "\"";
+        return xml + "/></p:transition>";
+    };
+    if (transition.nDurationMs <= 0
+        || KPptxTransitionEffects::speedDurationMs(KPptxTransitionEffects::nearestSpeed(transition.nDurationMs))
+               == transition.nDurationMs)
+        return element(false);
+    return "<mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+           "<mc:Choice xmlns:p14=\"http://schemas.microsoft.com/office/powerpoint/2010/main\" Requires=\"p14\">"
+        + element(true) + "</mc:Choice><mc:Fallback>" + element(false) + "</mc:Fallback></mc:AlternateContent>";
+}
+
+const char *const ShowJumps[] = {"firstslide", "lastslide", "nextslide", "previousslide", "endshow"};
+
+// An invisible rectangle with the link's action; `relationship` names its target, if it has one.
+QByteArray linkShape(const KPptxLink &link, int shapeId, const QString &relationship)
+{
+    QByteArray action;
+    if (link.action == KPptxLink::OpenAddress)
+        action = "r:id=\"" + relationship.toLatin1() + "\"";
+    else if (link.action == KPptxLink::JumpToSlide)
+        action = "r:id=\"" + relationship.toLatin1() + "\" action=\"ppaction://hlinksldjump\"";
+    else
+        action = QByteArray("action=\"ppaction://hlinkshowjump?jump=") + ShowJumps[link.action - KPptxLink::FirstSlide]
+                 + "\"";
+    const QByteArray id = QByteArray::number(shapeId);
+    return "<p:sp><p:nvSpPr><p:cNvPr id=\"" + id + "\" name=\"Link " + id + "\"><a:"
+           + (link.bHover ? "hlinkHover " : "hlinkClick ") + action
+           + "/></p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"" + QByteArray::number(link.nX)
+           + "\" y=\"" + QByteArray::number(link.nY) + "\"/><a:ext cx=\"" + QByteArray::number(link.nWidth)
+           + "\" cy=\"" + QByteArray::number(link.nHeight)
+           + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/><a:ln><a:noFill/></a:ln>"
+             "</p:spPr></p:sp>";
+}
+
+bool isWritable(const KPptxLink &link, int slideCount)
+{
+    if (link.nWidth <= 0 || link.nHeight <= 0 || !KPptxLink::isAction(link.action))
+        return false;
+    if (link.action == KPptxLink::OpenAddress)
+        return KPptxLink::isSafeAddress(link.strAddress);
+    return link.action != KPptxLink::JumpToSlide || (link.nSlide >= 1 && link.nSlide <= slideCount);
+}
+
+// A slide part from its template; a hidden one is left out of the show. Link areas get
+// their relationships appended to `relationships`.
+QByteArray slidePart(bool hasPicture, const KPptxPictureSlide &slide, int slideCount,
+                     QVector<KRelationship> *relationships)
 {
     QByteArray xml = fixedPart(hasPicture ? "pictureslide.xml" : "slide.xml");
-    if (hidden)
+    if (slide.bHidden)
         xml.replace("<p:sld ", "<p:sld show=\"0\" ");
+    QByteArray shapes;
+    int shapeId = 1;
+    for (const KPptxLink &link : slide.links) {
+        if (!isWritable(link, slideCount))
+            continue;
+        QString relationship;
+        if (link.action == KPptxLink::OpenAddress)
+            relationships->append({RelationshipType + QStringLiteral("hyperlink"), link.strAddress, true});
+        else if (link.action == KPptxLink::JumpToSlide)
+            relationships->append({RelationshipType + QStringLiteral("slide"), QStringLiteral("slide%1.xml").arg(link.nSlide)});
+        if (link.action == KPptxLink::OpenAddress || link.action == KPptxLink::JumpToSlide)
+            relationship = QStringLiteral("rId%1").arg(relationships->size());
+        shapes += linkShape(link, ++shapeId, relationship);
+    }
+    if (!shapes.isEmpty())
+        xml.replace("</p:spTree>", shapes + "</p:spTree>");
+    if (!slide.transition.isPlain())
+        xml.replace("</p:clrMapOvr>", "</p:clrMapOvr>" + transitionElement(slide.transition));
     return xml;
 }
 
-// Characters XML cannot carry at all; notes typed elsewhere may hold them.
-QString xmlText(const QString &text)
+// How the slide show runs; the template when it runs as usual.
+QByteArray presentationProperties(const KPptxSlideShow &show)
 {
-    QString clean;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 || c == QLatin1Char('\t'))
-            clean += c;
-    }
-    return clean;
+    QByteArray xml = fixedPart("presprops.xml");
+    if (show == KPptxSlideShow())
+        return xml;
+    QByteArray settings = "<p:showPr";
+    if (show.bLoop)
+        settings += " loop=\"1\"";
+    if (!show.bUseTimings)
+        settings += " useTimings=\"0\"";
+    if (show.kind == KPptxSlideShow::Kiosk)
+        settings += "><p:kiosk/>";
+    else if (show.kind == KPptxSlideShow::Window)
+        settings += "><p:browse/>";
+    else
+        settings += "><p:present/>";
+    settings += "<p:sldAll/></p:showPr>";
+    // The template's root is an empty element; the settings go inside it.
+    if (!xml.endsWith("/>"))
+        return QByteArray();
+    xml.chop(2);
+    return xml + ">" + settings + "</p:presentationPr>";
 }
 
 // A notes page with the slide's picture above and the notes below, as its master lays out.
@@ -443,7 +602,8 @@ int cancelWhenAsked(zip_t *, void *isCancelled)
 }
 
 bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
-                  const QVector<KPptxPictureSlide> &slides, const std::function<bool()> &isCancelled,
+                  const QVector<KPptxPictureSlide> &slides, const KPptxPresentationState &state,
+                  const std::function<bool()> &isCancelled,
                   bool *targetExists, QString *reason)
 {
     if (!KPptxWriter::isSlideSide(widthEmu) || !KPptxWriter::isSlideSide(heightEmu)) {
@@ -487,11 +647,12 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
     // [Content_Types].xml first: some readers stream the package.
     bool ok = addXmlPart(archive, "[Content_Types].xml", contentTypes(slideCount, pictureKinds, notes), reason)
         && addXmlPart(archive, "_rels/.rels", fixedPart("package.rels.xml"), reason)
-        && addXmlPart(archive, "docProps/core.xml", coreProperties(), reason)
+        && addXmlPart(archive, "docProps/core.xml", coreProperties(state.properties), reason)
         && addXmlPart(archive, "docProps/app.xml", appProperties(slideCount), reason)
-        && addXmlPart(archive, "ppt/presentation.xml", presentation(slideCount, widthEmu, heightEmu, hasNotes), reason)
+        && addXmlPart(archive, "ppt/presentation.xml", presentation(slideCount, widthEmu, heightEmu, hasNotes, state.sections),
+                      reason)
         && addXmlPart(archive, "ppt/_rels/presentation.xml.rels", presentationRelationships(slideCount, hasNotes), reason)
-        && addXmlPart(archive, "ppt/presProps.xml", fixedPart("presprops.xml"), reason)
+        && addXmlPart(archive, "ppt/presProps.xml", presentationProperties(state.slideShow), reason)
         && addXmlPart(archive, "ppt/viewProps.xml", fixedPart("viewprops.xml"), reason)
         && addXmlPart(archive, "ppt/tableStyles.xml", fixedPart("tablestyles.xml"), reason)
         && addXmlPart(archive, "ppt/theme/theme1.xml", fixedPart("theme.xml"), reason)
@@ -529,9 +690,8 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
                                               QStringLiteral("../slides/slide%1.xml").arg(i + 1)}}),
                               reason);
         }
-        ok = ok
-            && addXmlPart(archive, "ppt/slides/slide" + number + ".xml", slidePart(pictureKinds[i], slides[i].bHidden),
-                          reason)
+        const QByteArray slide = slidePart(pictureKinds[i], slides[i], slideCount, &slideRelationships);
+        ok = ok && addXmlPart(archive, "ppt/slides/slide" + number + ".xml", slide, reason)
             && addXmlPart(archive, "ppt/slides/_rels/slide" + number + ".xml.rels",
                           relationships(slideRelationships), reason);
     }
@@ -558,9 +718,17 @@ bool KPptxWriter::write(const QString &targetPath, qint64 slideWidthEmu, qint64 
                         const QVector<KPptxPictureSlide> &slides, QString *errorMessage, bool *targetExists,
                         const std::function<bool()> &isCancelled)
 {
+    return write(targetPath, slideWidthEmu, slideHeightEmu, slides, KPptxPresentationState(), errorMessage,
+                 targetExists, isCancelled);
+}
+
+bool KPptxWriter::write(const QString &targetPath, qint64 slideWidthEmu, qint64 slideHeightEmu,
+                        const QVector<KPptxPictureSlide> &slides, const KPptxPresentationState &presentation,
+                        QString *errorMessage, bool *targetExists, const std::function<bool()> &isCancelled)
+{
     QString reason;
     bool exists = false;
-    const bool written = writePackage(targetPath, slideWidthEmu, slideHeightEmu, slides, isCancelled,
+    const bool written = writePackage(targetPath, slideWidthEmu, slideHeightEmu, slides, presentation, isCancelled,
                                       &exists, &reason);
     if (targetExists)
         *targetExists = exists;

@@ -213,7 +213,7 @@ void TestBuildImagePresentation::drivesTheHostInOrder()
 
     const QStringList calls = KInvocationLog::calls();
     const QString directory = folder().path() + QDir::separator();
-    const QStringList expectedTail = {
+    const QStringList expectedSize = {
         QStringLiteral("UserPicture(\"%1temp2.PNG\")").arg(directory),
         QStringLiteral("get ActivePresentation"),
         QStringLiteral("get PageSetup"),
@@ -222,10 +222,15 @@ void TestBuildImagePresentation::drivesTheHostInOrder()
         QStringLiteral("get SlideWidth"),
         QStringLiteral("put SlideHeight(540)"),
         QStringLiteral("put SlideWidth(960)"),
-        QStringLiteral("SaveAs(\"%1\", 1, -2)").arg(output),
-        QStringLiteral("Close()"),
     };
-    QCOMPARE(calls.mid(calls.size() - expectedTail.size()), expectedTail);
+    const int sizeEnd = calls.indexOf(expectedSize.last()) + 1;
+    QCOMPARE(calls.mid(sizeEnd - expectedSize.size(), expectedSize.size()), expectedSize);
+    // What the presentation says of itself comes after the slides and before the save.
+    const QStringList state = calls.mid(sizeEnd, calls.size() - sizeEnd - 2);
+    for (const char *part : {"get SlideShowSettings", "get DocumentProperties", "get SectionProperties"})
+        QVERIFY2(state.contains(QLatin1String(part)), part);
+    QCOMPARE(calls.mid(calls.size() - 2),
+             (QStringList{QStringLiteral("SaveAs(\"%1\", 1, -2)").arg(output), QStringLiteral("Close()")}));
     QVERIFY(calls.contains(QStringLiteral("Add(false)")));
     QCOMPARE(calls.filter(QStringLiteral("put FollowMasterBackground(false)")).size(), 2);
     QCOMPARE(calls.filter(QRegularExpression(QStringLiteral("^Add\\(\\d, 12\\)$"))),

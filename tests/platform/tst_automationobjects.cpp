@@ -74,8 +74,14 @@ private slots:
     void newPresentationStartsWithOneSlide();
     void userPictureReadsTheFileWhenCalled();
     void slidesKeepTheirShowStateAndNotes();
+    void showMembersTakeWhatADeckCanHold_data();
+    void showMembersTakeWhatADeckCanHold();
+    void sectionsFollowTheSlides();
 
 private:
+    // One of the objects behind the show members: "transition" and "links" of slide 1,
+    // "area" (a new link area on it), "settings", "sections" or "properties".
+    IDispatch *showObject(const QString &name);
     IDispatch *slidesOfActive();
 
     int m_nAliveBefore = 0;
@@ -304,6 +310,147 @@ void TestAutomationObjects::slidesKeepTheirShowStateAndNotes()
     for (VARIANT *v : {&slide, &picture, &body})
         VariantClear(v);
     slides->Release();
+}
+
+IDispatch *TestAutomationObjects::showObject(const QString &name)
+{
+    VARIANT presentation;
+    VariantInit(&presentation);
+    call(m_pApplication, "ActivePresentation", DISPATCH_PROPERTYGET, {}, &presentation);
+    IDispatch *object = nullptr;
+    if (name == QLatin1String("settings"))
+        object = walk(presentation.pdispVal, {"SlideShowSettings"});
+    else if (name == QLatin1String("sections"))
+        object = walk(presentation.pdispVal, {"SectionProperties"});
+    else if (name == QLatin1String("properties"))
+        object = walk(presentation.pdispVal, {"DocumentProperties"});
+    VariantClear(&presentation);
+    if (object)
+        return object;
+    IDispatch *slides = slidesOfActive();
+    VARIANT slide;
+    VariantInit(&slide);
+    call(slides, "Item", DISPATCH_METHOD, {integer(1)}, &slide);
+    slides->Release();
+    object = walk(slide.pdispVal, {name == QLatin1String("transition") ? "SlideShowTransition" : "LinkAreas"});
+    VariantClear(&slide);
+    if (name != QLatin1String("area"))
+        return object;
+    VARIANT area;
+    VariantInit(&area);
+    call(object, "Add", DISPATCH_METHOD, {real(72), real(36.5), real(144), real(0.00007874)}, &area);
+    object->Release();
+    return area.pdispVal;
+}
+
+void TestAutomationObjects::showMembersTakeWhatADeckCanHold_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("expected"); // the put's code; a value put is read back
+
+    QTest::newRow("an entry effect") << "transition" << "EntryEffect" << QVariant(5) << int(S_OK);
+    QTest::newRow("no entry effect") << "transition" << "EntryEffect" << QVariant(0) << int(S_OK);
+    QTest::newRow("an effect the deck cannot hold") << "transition" << "EntryEffect" << QVariant(100000)
+                                                    << int(E_INVALIDARG);
+    QTest::newRow("a duration in seconds") << "transition" << "Duration" << QVariant(1.25) << int(S_OK);
+    QTest::newRow("a negative duration") << "transition" << "Duration" << QVariant(-1.0) << int(E_INVALIDARG);
+    QTest::newRow("advancing after a time") << "transition" << "AdvanceTime" << QVariant(7.0) << int(S_OK);
+    QTest::newRow("not advancing on a click") << "transition" << "AdvanceOnClick" << QVariant(0) << int(S_OK);
+    QTest::newRow("advancing on time") << "transition" << "AdvanceOnTime" << QVariant(-1) << int(S_OK);
+    QTest::newRow("a kiosk") << "settings" << "ShowType" << QVariant(3) << int(S_OK);
+    QTest::newRow("a show type there is not") << "settings" << "ShowType" << QVariant(4) << int(E_INVALIDARG);
+    QTest::newRow("looping") << "settings" << "LoopUntilStopped" << QVariant(-1) << int(S_OK);
+    QTest::newRow("by hand") << "settings" << "AdvanceMode" << QVariant(1) << int(S_OK);
+    QTest::newRow("an advance mode there is not") << "settings" << "AdvanceMode" << QVariant(3) << int(E_INVALIDARG);
+    QTest::newRow("a title") << "properties" << "Title" << QVariant(QStringLiteral("季度 <review>")) << int(S_OK);
+    QTest::newRow("a language") << "properties" << "Language" << QVariant(QStringLiteral("zh-CN")) << int(S_OK);
+    QTest::newRow("a web address") << "area" << "Address" << QVariant(QStringLiteral("https://example.org/x?y"))
+                                   << int(S_OK);
+    QTest::newRow("a mail address") << "area" << "Address" << QVariant(QStringLiteral("mailto:a@example.org"))
+                                    << int(S_OK);
+    QTest::newRow("a file") << "area" << "Address" << QVariant(QStringLiteral("file:///etc/passwd"))
+                            << int(E_INVALIDARG);
+    QTest::newRow("a program") << "area" << "Address" << QVariant(QStringLiteral("C:\\Windows\\calc.exe"))
+                               << int(E_INVALIDARG);
+    QTest::newRow("a jump") << "area" << "Action" << QVariant(2) << int(S_OK);
+    QTest::newRow("an action there is not") << "area" << "Action" << QVariant(8) << int(E_INVALIDARG);
+    QTest::newRow("a slide to jump to") << "area" << "SlideNumber" << QVariant(3) << int(S_OK);
+}
+
+void TestAutomationObjects::showMembersTakeWhatADeckCanHold()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, member);
+    QFETCH(QVariant, value);
+    QFETCH(int, expected);
+    IDispatch *target = showObject(object);
+    QVERIFY(target);
+    const QByteArray name = member.toLatin1();
+    VARIANT argument = value.type() == QVariant::String ? text(value.toString())
+                       : value.type() == QVariant::Double ? real(value.toDouble())
+                                                           : integer(value.toInt());
+    QCOMPARE(call(target, name.constData(), DISPATCH_PROPERTYPUT, {argument}), HRESULT(expected));
+    if (expected == S_OK) {
+        VARIANT read;
+        VariantInit(&read);
+        QCOMPARE(call(target, name.constData(), DISPATCH_PROPERTYGET, {}, &read), S_OK);
+        if (read.vt == VT_BSTR)
+            QCOMPARE(QString::fromUtf16(read.bstrVal), value.toString());
+        else if (read.vt == VT_R8)
+            QCOMPARE(read.dblVal, value.toDouble());
+        else
+            QCOMPARE(int(read.lVal), value.toInt());
+        VariantClear(&read);
+    }
+    if (object == QLatin1String("area")) {
+        // Points to EMU and back, to the EMU: 72 pt is 914400 EMU, 0.00007874 pt one EMU.
+        const KPptxLink &link = KHostApplication::instance().activePresentation()->slideAt(0).links.first();
+        QCOMPARE(link.nX, qint64(914400));
+        QCOMPARE(link.nY, qint64(463550));
+        QCOMPARE(link.nHeight, qint64(1));
+    }
+    target->Release();
+}
+
+void TestAutomationObjects::sectionsFollowTheSlides()
+{
+    const std::shared_ptr<KHostDocument> document = KHostApplication::instance().activePresentation();
+    IDispatch *sections = showObject(QStringLiteral("sections"));
+    QVERIFY(sections);
+    // Three slides: a section from slide 2 leaves the first one in an unnamed section.
+    QCOMPARE(call(sections, "AddBeforeSlide", DISPATCH_METHOD, {integer(2), text(QStringLiteral("Body"))}), S_OK);
+    QCOMPARE(call(sections, "AddBeforeSlide", DISPATCH_METHOD, {integer(3), text(QStringLiteral("End"))}), S_OK);
+    QCOMPARE(call(sections, "AddSection", DISPATCH_METHOD, {integer(2), text(QStringLiteral("Empty"))}), S_OK);
+    QCOMPARE(call(sections, "AddBeforeSlide", DISPATCH_METHOD, {integer(4), text(QStringLiteral("Past"))}),
+             HRESULT(DISP_E_BADINDEX));
+    QCOMPARE(call(sections, "AddSection", DISPATCH_METHOD, {integer(6), text(QStringLiteral("Past"))}),
+             HRESULT(DISP_E_BADINDEX));
+    QCOMPARE(document->presentationState().sections,
+             (QVector<KPptxSection>{{QString(), 1}, {QStringLiteral("Empty"), 0}, {QStringLiteral("Body"), 1},
+                                    {QStringLiteral("End"), 1}}));
+    VARIANT value;
+    VariantInit(&value);
+    QCOMPARE(call(sections, "Name", DISPATCH_METHOD, {integer(3)}, &value), S_OK);
+    QCOMPARE(QString::fromUtf16(value.bstrVal), QStringLiteral("Body"));
+    VariantClear(&value);
+    QCOMPARE(call(sections, "SlidesCount", DISPATCH_METHOD, {integer(4)}, &value), S_OK);
+    QCOMPARE(value.lVal, 1);
+    // A slide added joins the section before it; a slide removed leaves its own.
+    IDispatch *slides = slidesOfActive();
+    VARIANT slide;
+    VariantInit(&slide);
+    QCOMPARE(call(slides, "Add", DISPATCH_METHOD, {integer(3), integer(12)}, &slide), S_OK);
+    VariantClear(&slide);
+    QCOMPARE(call(slides, "Item", DISPATCH_METHOD, {integer(1)}, &slide), S_OK);
+    QCOMPARE(call(slide.pdispVal, "Delete", DISPATCH_METHOD, {}), S_OK);
+    VariantClear(&slide);
+    QCOMPARE(document->presentationState().sections,
+             (QVector<KPptxSection>{{QString(), 0}, {QStringLiteral("Empty"), 0}, {QStringLiteral("Body"), 2},
+                                    {QStringLiteral("End"), 1}}));
+    slides->Release();
+    sections->Release();
 }
 
 QTEST_MAIN(TestAutomationObjects)

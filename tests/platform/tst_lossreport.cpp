@@ -7,7 +7,9 @@
 namespace {
 
 // Slides described as "fonts|losses": families separated by ',', losses by letters:
-// l linked picture, h hyperlink, t transition, a animation.
+// l linked picture, h link that cannot be kept, u link without a place, k links left out by
+// the host's option,
+// t transition shown as a standard one, s transition sound, a animation.
 QVector<KPptxSlide> slides(const QStringList &descriptions)
 {
     QVector<KPptxSlide> result;
@@ -17,8 +19,11 @@ QVector<KPptxSlide> slides(const QStringList &descriptions)
         const QString losses = description.section(QLatin1Char('|'), 1);
         slide.requestedFonts = fonts.split(QLatin1Char(','), Qt::SkipEmptyParts);
         slide.bLinkedPicture = losses.contains(QLatin1Char('l'));
-        slide.bHyperlink = losses.contains(QLatin1Char('h'));
-        slide.bTransition = losses.contains(QLatin1Char('t'));
+        slide.bDroppedLink = losses.contains(QLatin1Char('h'));
+        slide.bUnplacedLink = losses.contains(QLatin1Char('u'));
+        slide.bLinksLeftOut = losses.contains(QLatin1Char('k'));
+        slide.bApproximatedTransition = losses.contains(QLatin1Char('t'));
+        slide.bTransitionSound = losses.contains(QLatin1Char('s'));
         slide.bAnimation = losses.contains(QLatin1Char('a'));
         result.append(slide);
     }
@@ -54,11 +59,14 @@ void TestLossReport::namesWhatIsLost_data()
         << QStringList{"fonts replaced by other families: Arial Narrow (slide 1); Calibri Light (slide 2)"};
     QTest::newRow("nothing drawn yet: fonts are not judged") << QStringList{"Segoe UI|"} << QStringList() << QStringList();
     QTest::newRow("each kind once, in order")
-        << QStringList{"|a", "|lht", "|t", "Wingdings|h", "|t", "|t"} << drawn
+        << QStringList{"|a", "|lht", "|tk", "Wingdings|hs", "|tu", "|tk"} << drawn
         << QStringList{"fonts replaced by other families: Wingdings (slide 4)",
                        "pictures linked to an outside address are blank: slide 2",
-                       "hyperlinks do not work in a picture deck: slides 2, 4",
-                       "transitions are not kept: slides 2, 3, 5, 6",
+                       "links to files, programs, macros, sounds or other documents are dropped: slides 2, 4",
+                       "links on shapes that take their size from their text are dropped: slide 5",
+                       "links are left out (host option keep_links): slides 3, 6",
+                       "transitions shown as the nearest standard effect: slides 2, 3, 5, 6",
+                       "transition sounds are not kept: slide 4",
                        "animations are not kept: slide 1"};
 }
 

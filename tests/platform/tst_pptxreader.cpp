@@ -3,6 +3,7 @@
 #include <kdeckpackage.h>
 #include <khostsettings.h>
 #include <kpptxreader.h>
+#include <kpptxtransitioneffects.h>
 
 #include <QDir>
 #include <QFile>
@@ -155,6 +156,47 @@ bool writeFile(const QString &path, const QByteArray &data)
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
+// "push dir=u 750 ms, no click, after 2000 ms": what a test row expects of a transition.
+QString describe(const KPptxTransition &transition)
+{
+    QVector<QPair<QString, QString>> attributes;
+    QString text = KPptxTransitionEffects::isEffect(transition.nEffect)
+        ? KPptxTransitionEffects::element(transition.nEffect, &attributes)
+        : QStringLiteral("none");
+    for (const auto &attribute : attributes)
+        text += QStringLiteral(" %1=%2").arg(attribute.first, attribute.second);
+    text += QStringLiteral(" %1 ms").arg(transition.nDurationMs);
+    if (!transition.bAdvanceOnClick)
+        text += QStringLiteral(", no click");
+    if (transition.bAdvanceOnTime)
+        text += QStringLiteral(", after %1 ms").arg(transition.nAdvanceAfterMs);
+    return text;
+}
+
+// "1,2 3x4 open https://example.org/ hover".
+QString describe(const KPptxLink &link)
+{
+    static const char *const actions[] = {"", "open", "slide", "first", "last", "next", "previous", "end"};
+    QString text = QStringLiteral("%1,%2 %3x%4 %5").arg(link.nX).arg(link.nY).arg(link.nWidth).arg(link.nHeight)
+                       .arg(QLatin1String(actions[link.action]));
+    if (link.action == KPptxLink::OpenAddress)
+        text += QLatin1Char(' ') + link.strAddress;
+    if (link.action == KPptxLink::JumpToSlide)
+        text += QLatin1Char(' ') + QString::number(link.nSlide);
+    return link.bHover ? text + QStringLiteral(" hover") : text;
+}
+
+// A shape at a known place whose name and text carry actions.
+QByteArray placedShape(const QByteArray &shapeAction, const QByteArray &runAction,
+                       const QByteArray &place = "<a:off x=\"100\" y=\"200\"/><a:ext cx=\"300\" cy=\"400\"/>")
+{
+    return "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\">" + shapeAction
+        + "</p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm>" + place
+        + "</a:xfrm></p:spPr><p:txBody><a:bodyPr/><a:p><a:r><a:rPr lang=\"en\">" + runAction
+        + "</a:rPr><a:t>x</a:t></a:r><a:r><a:rPr lang=\"en\">" + runAction + "</a:rPr><a:t>y</a:t></a:r></a:p>"
+          "</p:txBody></p:sp>";
+}
+
 } // namespace
 
 class TestPptxReader : public QObject
@@ -168,6 +210,10 @@ private Q_SLOTS:
     void readsWhatPicturesLose();
     void findsPicturesThatNameTheOutside_data();
     void findsPicturesThatNameTheOutside();
+    void readsShowOfSlide_data();
+    void readsShowOfSlide();
+    void readsPresentationState();
+    void placesPlaceholderLinksAsTheirLayout();
     void refusesDamagedPackage_data();
     void refusesDamagedPackage();
     void refusesOtherFiles_data();
@@ -219,7 +265,7 @@ void TestPptxReader::readsWhatPicturesLose_data()
     QTest::addColumn<QByteArray>("masterRelationships");
     QTest::addColumn<QByteArray>("notes");
     QTest::addColumn<QStringList>("fonts");
-    QTest::addColumn<QString>("losses"); // hyperlink, transition, animation, linked picture
+    QTest::addColumn<QString>("losses"); // dropped or unplaced link, transition sound, animation, linked picture
     QTest::addColumn<QString>("notesText");
 
     QTest::newRow("the families the text is drawn in")
@@ -234,12 +280,12 @@ void TestPptxReader::readsWhatPicturesLose_data()
     QTest::newRow("a hyperlink on text")
         << shapes(shape("", "<a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p>"))
         << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
-        << QStringList{"Body Face"} << "hyperlink" << "";
+        << QStringList{"Body Face"} << "unplaced" << "";
     // Whether it can be drawn is LibreOffice's to judge; what came before the damage counts.
     QTest::newRow("a slide damaged after its hyperlink")
         << shapes(shape("", "<a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p>")) + "<p:timing><broken"
         << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
-        << QStringList{"Body Face"} << "hyperlink" << "";
+        << QStringList{"Body Face"} << "unplaced" << "";
     QTest::newRow("a click that does nothing")
         << shapes("<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\"><a:hlinkClick r:id=\"\" action=\"ppaction://noaction\"/>"
                   "</p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr/></p:sp>")
@@ -248,7 +294,7 @@ void TestPptxReader::readsWhatPicturesLose_data()
         << shapes("") + "<p:transition><p:fade/></p:transition><p:timing><p:tnLst><p:par><p:cTn id=\"1\" nodeType=\"tmRoot\">"
                         "<p:childTnLst><p:par><p:cTn id=\"2\" presetClass=\"entr\" presetID=\"1\"/></p:par></p:childTnLst>"
                         "</p:cTn></p:par></p:tnLst></p:timing>"
-        << QByteArray() << QByteArray() << QByteArray() << QStringList() << "transition animation" << "";
+        << QByteArray() << QByteArray() << QByteArray() << QStringList() << "animation" << "";
     QTest::newRow("a transition without effect, a timing without animation")
         << shapes("") + "<p:transition spd=\"slow\"/><p:timing><p:tnLst><p:par><p:cTn id=\"1\" nodeType=\"tmRoot\"/>"
                         "</p:par></p:tnLst></p:timing>"
@@ -290,8 +336,9 @@ void TestPptxReader::readsWhatPicturesLose()
     QCOMPARE(deck.slides.size(), 3);
     const KPptxSlide &slide = deck.slides.first();
     QCOMPARE(slide.requestedFonts, fonts);
-    QCOMPARE(slide.bHyperlink, losses.contains(QLatin1String("hyperlink")));
-    QCOMPARE(slide.bTransition, losses.contains(QLatin1String("transition")));
+    QCOMPARE(slide.bDroppedLink, losses.contains(QLatin1String("dropped")));
+    QCOMPARE(slide.bUnplacedLink, losses.contains(QLatin1String("unplaced")));
+    QCOMPARE(slide.bTransitionSound, losses.contains(QLatin1String("sound")));
     QCOMPARE(slide.bAnimation, losses.contains(QLatin1String("animation")));
     QCOMPARE(slide.bLinkedPicture, losses.contains(QLatin1String("linked")));
     QCOMPARE(slide.strNotes, notesText);
@@ -338,6 +385,187 @@ void TestPptxReader::findsPicturesThatNameTheOutside()
     QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
     QCOMPARE(deck.slides.first().bLinkedPicture, linked);
     QVERIFY(!deck.slides.at(1).bLinkedPicture);
+}
+
+void TestPptxReader::readsShowOfSlide_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("slideRelationships");
+    QTest::addColumn<QString>("transition");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("losses"); // approximated, dropped link, sound
+
+    const QByteArray p14 = "xmlns:p14=\"http://schemas.microsoft.com/office/powerpoint/2010/main\"";
+    const QByteArray mc = "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"";
+    QTest::newRow("no transition") << shapes("") << QByteArray() << "none 0 ms" << QStringList() << "";
+    QTest::newRow("an effect with its direction, speed and timings")
+        << shapes("") + "<p:transition spd=\"med\" advClick=\"0\" advTm=\"2000\"><p:push dir=\"u\"/></p:transition>"
+        << QByteArray() << "push dir=u 750 ms, no click, after 2000 ms" << QStringList() << "";
+    QTest::newRow("defaults written out and values unknown")
+        << shapes("") + "<p:transition spd=\"slow\"><p:split orient=\"horz\" dir=\"sideways\"/></p:transition>"
+        << QByteArray() << "split 1000 ms" << QStringList() << "";
+    QTest::newRow("a timing alone, with a sound")
+        << shapes("") + "<p:transition advTm=\"0\"><p:sndAc><p:endSnd/></p:sndAc></p:transition>" << QByteArray()
+        << "none 0 ms, after 0 ms" << QStringList() << "sound";
+    QTest::newRow("an exact duration of a standard effect")
+        << shapes("") + "<mc:AlternateContent " + mc + "><mc:Choice " + p14 + " Requires=\"p14\">"
+               "<p:transition spd=\"slow\" p14:dur=\"1600\" advTm=\"500\"><p:wipe dir=\"d\"/></p:transition></mc:Choice>"
+               "<mc:Fallback><p:transition spd=\"slow\" advTm=\"500\"><p:wipe dir=\"d\"/></p:transition></mc:Fallback>"
+               "</mc:AlternateContent>"
+        << QByteArray() << "wipe dir=d 1600 ms, after 500 ms" << QStringList() << "";
+    QTest::newRow("a newer effect becomes its fallback")
+        << shapes("") + "<mc:AlternateContent " + mc + "><mc:Choice " + p14 + " Requires=\"p14\">"
+               "<p:transition spd=\"slow\" p14:dur=\"2000\"><p14:vortex dir=\"r\"/></p:transition></mc:Choice>"
+               "<mc:Fallback><p:transition spd=\"slow\"><p:cover dir=\"rd\"/></p:transition></mc:Fallback>"
+               "</mc:AlternateContent>"
+        << QByteArray() << "cover dir=rd 2000 ms" << QStringList() << "approximated";
+    QTest::newRow("a newer effect without fallback fades")
+        << shapes("") + "<mc:AlternateContent " + mc + "><mc:Choice " + p14 + " Requires=\"p14\">"
+               "<p:transition><p14:prism/></p:transition></mc:Choice></mc:AlternateContent>"
+        << QByteArray() << "fade 0 ms" << QStringList() << "approximated";
+
+    QTest::newRow("web, mail and slide links of a shape and its text, each once")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>")
+                  + placedShape("<a:hlinkHover r:id=\"rId5\" action=\"ppaction://hlinksldjump\"/>", ""))
+        << relationship("rId3", "hyperlink", "https://example.org/a?b=1&amp;c", true)
+               + relationship("rId4", "hyperlink", "mailto:someone@example.org", true)
+               + relationship("rId5", "slide", "slide1.xml")
+        << "none 0 ms"
+        << QStringList{"100,200 300x400 open https://example.org/a?b=1&c",
+                       "100,200 300x400 open mailto:someone@example.org", "100,200 300x400 slide 2 hover"}
+        << "";
+    QTest::newRow("navigation buttons")
+        << shapes(placedShape("<a:hlinkClick r:id=\"\" action=\"ppaction://hlinkshowjump?jump=nextslide\"/>", "")
+                  + placedShape("<a:hlinkClick r:id=\"\" action=\"ppaction://hlinkshowjump?jump=previousslide\"/>"
+                                "<a:hlinkHover r:id=\"\" action=\"ppaction://hlinkshowjump?jump=endshow\"/>", "",
+                                "<a:off x=\"0\" y=\"0\"/><a:ext cx=\"10\" cy=\"10\"/>")
+                  + placedShape("<a:hlinkClick action=\"ppaction://hlinkshowjump?jump=firstslide\"/>"
+                                "<a:hlinkHover action=\"ppaction://hlinkshowjump?jump=lastslide\"/>", ""))
+        << QByteArray() << "none 0 ms"
+        << QStringList{"100,200 300x400 next", "0,0 10x10 previous", "0,0 10x10 end hover", "100,200 300x400 first",
+                       "100,200 300x400 last hover"}
+        << "";
+    QTest::newRow("files, programs, macros and pages elsewhere are dropped")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"\" action=\"ppaction://macro?name=Run\"/>")
+                  + placedShape("<a:hlinkClick r:id=\"rId4\" action=\"ppaction://program\"/>",
+                                "<a:hlinkClick r:id=\"rId5\" action=\"ppaction://hlinkfile\"/>")
+                  + placedShape("<a:hlinkHover r:id=\"rId6\"/>", "<a:hlinkMouseOver r:id=\"rId7\"/>"))
+        << relationship("rId3", "hyperlink", "file:///etc/passwd", true)
+               + relationship("rId4", "hyperlink", "calc.exe", true)
+               + relationship("rId5", "hyperlink", "other.pptx", true)
+               + relationship("rId6", "hyperlink", "javascript:alert(1)", true)
+               + relationship("rId7", "hyperlink", "#_ftn1")
+        << "none 0 ms" << QStringList() << "dropped";
+    QTest::newRow("a link in groups, scaled and moved with them")
+        << shapes("<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"5\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
+                  "<p:grpSpPr><a:xfrm><a:off x=\"1000\" y=\"2000\"/><a:ext cx=\"600\" cy=\"800\"/>"
+                  "<a:chOff x=\"100\" y=\"200\"/><a:chExt cx=\"300\" cy=\"400\"/></a:xfrm></p:grpSpPr>"
+                  + placedShape("<a:hlinkClick r:id=\"rId3\"/>", "")
+                  + "</p:grpSp>" + placedShape("", "<a:hlinkClick r:id=\"rId3\"/>", "<a:off x=\"7\" y=\"8\"/><a:ext cx=\"9\" cy=\"10\"/>"))
+        << relationship("rId3", "hyperlink", "http://example.org/", true) << "none 0 ms"
+        << QStringList{"1000,2000 600x800 open http://example.org/", "7,8 9x10 open http://example.org/"} << "";
+}
+
+void TestPptxReader::readsShowOfSlide()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, slideRelationships);
+    QFETCH(QString, transition);
+    QFETCH(QStringList, links);
+    QFETCH(QString, losses);
+    const QString path = m_tempDir.filePath(QStringLiteral("show.pptx"));
+    QVERIFY(KDeckPackage::write(path, deckWithFirstSlide(content, slideRelationships, QByteArray(), QByteArray())));
+    KPptxDeck deck;
+    QString error;
+    QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
+    const KPptxSlide &slide = deck.slides.first();
+    QCOMPARE(describe(slide.transition), transition);
+    QStringList found;
+    for (const KPptxLink &link : slide.links)
+        found.append(describe(link));
+    QCOMPARE(found, links);
+    QCOMPARE(slide.bApproximatedTransition, losses.contains(QLatin1String("approximated")));
+    QCOMPARE(slide.bDroppedLink, losses.contains(QLatin1String("dropped")));
+    QCOMPARE(slide.bTransitionSound, losses.contains(QLatin1String("sound")));
+}
+
+void TestPptxReader::placesPlaceholderLinksAsTheirLayout()
+{
+    const auto placeholder = [](const QByteArray &ph, const QByteArray &xfrm, const QByteArray &link) {
+        return "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\">" + link + "</p:cNvPr><p:cNvSpPr/><p:nvPr>" + ph
+            + "</p:nvPr></p:nvSpPr><p:spPr>" + xfrm + "</p:spPr></p:sp>";
+    };
+    const QByteArray link = "<a:hlinkClick r:id=\"rId3\"/>";
+    const auto xfrm = [](int x) {
+        return "<a:xfrm><a:off x=\"" + QByteArray::number(x) + "\" y=\"2\"/><a:ext cx=\"30\" cy=\"40\"/></a:xfrm>";
+    };
+    KParts parts = deckWithFirstSlide(
+        shapes(placeholder("<p:ph idx=\"1\"/>", "", link) + placeholder("<p:ph type=\"title\"/>", "", link)
+               + placeholder("<p:ph type=\"body\" idx=\"7\"/>", "", link)
+               + placeholder("<p:ph type=\"pic\" idx=\"9\"/>", "", link)),
+        relationship("rId3", "hyperlink", "https://example.org/", true), QByteArray(), QByteArray());
+    parts["ppt/slideLayouts/slideLayout1.xml"] = "<p:sldLayout " + SlideNamespaces + "><p:cSld><p:spTree>"
+        + placeholder("<p:ph type=\"title\"/>", xfrm(100), "") + placeholder("<p:ph idx=\"1\"/>", xfrm(200), "")
+        + placeholder("<p:ph type=\"body\" idx=\"7\"/>", "", "") + "</p:spTree></p:cSld></p:sldLayout>";
+    parts["ppt/slideMasters/slideMaster1.xml"] = "<p:sldMaster " + SlideNamespaces + "><p:cSld><p:spTree>"
+        + placeholder("<p:ph type=\"body\" idx=\"1\"/>", xfrm(300), "") + "</p:spTree></p:cSld></p:sldMaster>";
+    const QString path = m_tempDir.filePath(QStringLiteral("placeholders.pptx"));
+    QVERIFY(KDeckPackage::write(path, parts));
+    KPptxDeck deck;
+    QString error;
+    QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
+    QStringList found;
+    for (const KPptxLink &kept : deck.slides.first().links)
+        found.append(describe(kept));
+    // By index, by type, through a layout placeholder without a place to the master's;
+    // one that nothing places is dropped, and said to be.
+    QCOMPARE(found, (QStringList{"200,2 30x40 open https://example.org/", "100,2 30x40 open https://example.org/",
+                                 "300,2 30x40 open https://example.org/"}));
+    QVERIFY(deck.slides.first().bUnplacedLink);
+    QVERIFY(!deck.slides.first().bDroppedLink);
+}
+
+void TestPptxReader::readsPresentationState()
+{
+    KParts parts = tinyDeck();
+    parts["ppt/presentation.xml"] = presentation(
+        TransitionalNamespaces, ThreeSlideIds,
+        "<p:sldSz cx=\"9144000\" cy=\"5143500\"/><p:notesSz cx=\"6858000\" cy=\"9144000\"/><p:extLst>"
+        "<p:ext uri=\"{521415D9-36F7-43E2-AB2F-B90AF26B5E84}\"><p14:sectionLst "
+        "xmlns:p14=\"http://schemas.microsoft.com/office/powerpoint/2010/main\">"
+        "<p14:section name=\"Intro &amp; more\" id=\"{1}\"><p14:sldIdLst><p14:sldId id=\"256\"/></p14:sldIdLst></p14:section>"
+        "<p14:section name=\"Empty\" id=\"{2}\"><p14:sldIdLst/></p14:section>"
+        "<p14:section name=\"Rest\" id=\"{3}\"><p14:sldIdLst><p14:sldId id=\"257\"/><p14:sldId id=\"258\"/>"
+        "</p14:sldIdLst></p14:section></p14:sectionLst></p:ext></p:extLst>");
+    parts["ppt/presentation.xml"].replace("<p:notesSz cx=\"6858000\" cy=\"9144000\"/></p:presentation>", "</p:presentation>");
+    parts["ppt/_rels/presentation.xml.rels"].replace(
+        "</Relationships>", relationship("rId20", "presProps", "presProps.xml") + "</Relationships>");
+    parts["ppt/presProps.xml"] = "<p:presentationPr " + TransitionalNamespaces
+        + "><p:showPr loop=\"1\" useTimings=\"0\"><p:kiosk restart=\"300000\"/><p:sldAll/></p:showPr></p:presentationPr>";
+    parts["_rels/.rels"].replace("</Relationships>",
+                                 "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/package/2006/"
+                                 "relationships/metadata/core-properties\" Target=\"docProps/core.xml\"/></Relationships>");
+    parts["docProps/core.xml"] =
+        "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Über uns</dc:title><dc:subject>S</dc:subject>"
+        "<dc:creator>A. Author</dc:creator><cp:keywords>k1, k2</cp:keywords><cp:category>C</cp:category>"
+        "<dc:language>de-DE</dc:language><dc:description>not kept</dc:description>"
+        "<cp:lastModifiedBy>not kept</cp:lastModifiedBy><cp:revision>7</cp:revision></cp:coreProperties>";
+    const QString path = m_tempDir.filePath(QStringLiteral("state.pptx"));
+    QVERIFY(KDeckPackage::write(path, parts));
+    KPptxDeck deck;
+    QString error;
+    QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
+    QCOMPARE(deck.presentation.sections,
+             (QVector<KPptxSection>{{"Intro & more", 1}, {"Empty", 0}, {"Rest", 2}}));
+    KPptxSlideShow kiosk;
+    kiosk.kind = KPptxSlideShow::Kiosk;
+    kiosk.bLoop = true;
+    kiosk.bUseTimings = false;
+    QVERIFY(deck.presentation.slideShow == kiosk);
+    QVERIFY(deck.presentation.properties
+            == (KPptxProperties{QStringLiteral("Über uns"), QStringLiteral("S"), QStringLiteral("A. Author"),
+                                QStringLiteral("k1, k2"), QStringLiteral("C"), QStringLiteral("de-DE")}));
 }
 
 void TestPptxReader::refusesDamagedPackage_data()

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void writesDeck();
     void writesEmptyDeck();
     void keepsHiddenSlidesAndNotes();
+    void writesOnlyLinksThatCanWork();
     void refusesBadInput_data();
     void refusesBadInput();
     void keepsTargetWhenWritingFails_data();
@@ -250,6 +251,57 @@ void TestPptxWriter::keepsHiddenSlidesAndNotes()
     QCOMPARE(deck.slides[0].strNotes, QStringLiteral("Intro\rSecond\vline"));
     QCOMPARE(deck.slides[1].strNotes, QString());
     QCOMPARE(deck.slides[2].strNotes, QStringLiteral("答案 & <notes>"));
+
+    if (!QFile::exists(toolPath("pptx-check")))
+        QSKIP("the .pptx judges are not available");
+    QByteArray output;
+    int exitCode = 0;
+    QVERIFY(runTool({toolPath("pptx-check"), QStringLiteral("--picture-deck"), target}, &output, &exitCode));
+    QVERIFY2(exitCode == 0, output.constData());
+}
+
+void TestPptxWriter::writesOnlyLinksThatCanWork()
+{
+    QTemporaryDir folder;
+    const QString picture = makePicture(folder.path(), 1, "PNG");
+    const QString target = folder.filePath(QStringLiteral("links.pptx"));
+    const auto area = [](KPptxLink::Action action, const QString &address, int slide, qint64 width = 100) {
+        KPptxLink link;
+        link.nX = 1;
+        link.nY = 2;
+        link.nWidth = width;
+        link.nHeight = 3;
+        link.action = action;
+        link.strAddress = address;
+        link.nSlide = slide;
+        return link;
+    };
+    KPptxPictureSlide first(picture);
+    first.links = {area(KPptxLink::OpenAddress, QStringLiteral("https://example.org/?q=<&>\""), 0),
+                   area(KPptxLink::OpenAddress, QStringLiteral("file:///etc/passwd"), 0),
+                   area(KPptxLink::OpenAddress, QStringLiteral("javascript:alert(1)"), 0),
+                   area(KPptxLink::JumpToSlide, QString(), 2),
+                   area(KPptxLink::JumpToSlide, QString(), 3),
+                   area(KPptxLink::PreviousSlide, QString(), 0, 0),
+                   area(KPptxLink::Action(0), QString(), 0),
+                   area(KPptxLink::LastSlide, QString(), 0)};
+    first.transition.nEffect = 1;
+    first.transition.nDurationMs = 750;
+    KPptxPictureSlide second(picture);
+    second.transition.nDurationMs = 1234;
+    second.transition.bAdvanceOnTime = true;
+    QString error;
+    QVERIFY2(KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {first, second}, &error), qPrintable(error));
+
+    KPptxDeck deck;
+    QVERIFY2(KPptxReader::read(target, &deck, &error), qPrintable(error));
+    QCOMPARE(deck.slides[0].links, (QVector<KPptxLink>{first.links[0], first.links[3], first.links[7]}));
+    QVERIFY(deck.slides[0].transition == first.transition);
+    QVERIFY(deck.slides[1].transition == second.transition);
+    // An exact duration only where no speed says it.
+    const KZipReader package(target);
+    QVERIFY(!package.part(QStringLiteral("ppt/slides/slide1.xml")).contains("AlternateContent"));
+    QVERIFY(package.part(QStringLiteral("ppt/slides/slide2.xml")).contains("p14:dur=\"1234\""));
 
     if (!QFile::exists(toolPath("pptx-check")))
         QSKIP("the .pptx judges are not available");

@@ -625,10 +625,10 @@ void TestExportJob::successPageNamesWhatWasLost_data()
         << QStringList{"hyperlinks do not work in a picture deck: slides 1-3", "charts are drawn flat: slide 2"}
         << "Some things a picture deck cannot keep: hyperlinks do not work in a picture deck; charts are drawn flat";
     // A deck with a font the system lacks, a linked picture, a hyperlink, a transition
-    // and an animation, drawn by the host's real renderer.
+    // and an animation, drawn by the host's real renderer; the link and the transition are kept.
     QTest::newRow("deck of each kind") << true << QStringList()
                                        << "Some things a picture deck cannot keep: fonts replaced by other families; "
-                                          "pictures linked to an outside address are blank; hyperlinks do not work";
+                                          "pictures linked to an outside address are blank; animations are not kept";
 }
 
 void TestExportJob::successPageNamesWhatWasLost()
@@ -661,11 +661,11 @@ void TestExportJob::successPageNamesWhatWasLost()
     QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= 516);
     const QStringList tip = shown->toolTip().split(QLatin1Char('\n'));
     if (realDeck) {
-        QCOMPARE(tip.size(), 5);
+        // Its web link and its fade are kept now, so only these are lost.
+        QCOMPARE(tip.size(), 3);
         for (const char *kind : {"fonts replaced by other families: Frobisher Grotesk (slide 4)",
                                  "pictures linked to an outside address are blank: slide 4",
-                                 "hyperlinks do not work in a picture deck: slide 4",
-                                 "transitions are not kept: slide 4", "animations are not kept: slide 4"})
+                                 "animations are not kept: slide 4"})
             QVERIFY2(tip.contains(QLatin1String(kind)), kind);
     } else {
         QCOMPARE(tip, report);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <kpptxshow.h>
+
 #include <QImage>
 #include <QString>
 #include <QVector>
@@ -20,6 +22,8 @@ struct KHostSlide
     bool bFollowMasterBackground = true;
     QString strNotes; // speaker notes, paragraphs separated by '\r'
     QString strPicturePath; // background picture, a copy in the document's spool folder
+    KPptxTransition transition;
+    QVector<KPptxLink> links; // invisible click and hover areas
 };
 
 // One presentation open in the host: its slides, size and file identity. Background
@@ -55,6 +59,22 @@ public:
     bool setFollowMasterBackground(int slideId, bool follow);
     bool setHidden(int slideId, bool hidden);
     bool setNotes(int slideId, const QString &notes);
+    bool setTransition(int slideId, const KPptxTransition &transition);
+    // The index of the new link area, or -1 when the slide is gone.
+    int addLink(int slideId, const KPptxLink &link);
+    bool setLink(int slideId, int index, const KPptxLink &link);
+
+    // Slide-show settings, sections and document properties. Sections follow the slides:
+    // a slide added joins the section of the slide before it, a slide removed leaves its own.
+    const KPptxPresentationState &presentationState() const { return m_presentation; }
+    void setSlideShow(const KPptxSlideShow &show) { m_presentation.slideShow = show; }
+    void setProperties(const KPptxProperties &properties) { m_presentation.properties = properties; }
+    void setSections(const QVector<KPptxSection> &sections) { m_presentation.sections = sections; }
+    // Starts a section at the 0-based slide position, taking the slides up to the next
+    // section; false past the last slide.
+    bool addSectionBeforeSlide(int position, const QString &name);
+    // An empty section at the 0-based section position (clamped to the end).
+    void addEmptySection(int position, const QString &name);
     // Copies the picture into the spool folder now; false with a reason if it cannot.
     bool setBackgroundPicture(int slideId, const QString &pictureFile, QString *errorMessage);
     // The file a package stores as the slide's background picture: the kept copy or a
@@ -84,12 +104,15 @@ public:
 
 private:
     KHostSlide *findSlide(int slideId); // null once the slide is deleted
+    // The section that holds the slide at a 0-based position; -1 when there are none.
+    int sectionOfSlide(int position) const;
 
     QString m_strName;
     QString m_strFolder;
     qint64 m_nSlideWidthEmu;
     qint64 m_nSlideHeightEmu;
     QVector<KHostSlide> m_slides;
+    KPptxPresentationState m_presentation;
     int m_nNextSlideId = 256;
     bool m_bClosed = false;
     std::unique_ptr<KSlideRenderer> m_pRenderer;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "kpptxshow.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -17,9 +19,17 @@ struct KPptxSlide
     QString strNotes;
     // The font families its text asks for, each once, theme fonts resolved.
     QStringList requestedFonts;
+    KPptxTransition transition;
+    QVector<KPptxLink> links; // the click and hover areas a picture deck keeps
     bool bLinkedPicture = false; // a picture on it, its layout or master is only linked
-    bool bHyperlink = false;
-    bool bTransition = false;
+    // A link or action that a picture deck must not carry: one to a file or another
+    // program, a macro, a sound, an outside presentation.
+    bool bDroppedLink = false;
+    bool bUnplacedLink = false; // a link on a shape whose size the deck leaves to its text
+    bool bLinksLeftOut = false; // its links are not kept because the host is told so
+    // Its entry effect is one that only some programs know, kept as the nearest standard one.
+    bool bApproximatedTransition = false;
+    bool bTransitionSound = false;
     bool bAnimation = false;
 };
 
@@ -29,6 +39,7 @@ struct KPptxDeck
     qint64 slideWidthEmu = 0;
     qint64 slideHeightEmu = 0;
     QVector<KPptxSlide> slides; // in presentation order
+    KPptxPresentationState presentation;
 };
 
 // Opens presentation packages written by other programs: Transitional and Strict,

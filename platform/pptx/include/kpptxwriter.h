@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "kpptxshow.h"
+
 #include <QString>
 #include <QVector>
 
@@ -22,6 +24,10 @@ struct KPptxPictureSlide
     // Speaker notes, text only: paragraphs separated by '\r' or '\n', line breaks within
     // one by '\v'. A slide with empty notes gets no notes page.
     QString strNotes;
+    KPptxTransition transition;
+    // Invisible areas with a click or hover action; a jump to a slide the deck does not
+    // have is left out.
+    QVector<KPptxLink> links;
 };
 
 // Saves a presentation whose every slide is one picture stretched over the whole slide.
@@ -43,4 +49,10 @@ public:
     static bool write(const QString &targetPath, qint64 slideWidthEmu, qint64 slideHeightEmu,
                       const QVector<KPptxPictureSlide> &slides, QString *errorMessage,
                       bool *targetExists = nullptr, const std::function<bool()> &isCancelled = {});
+    // The same, with the slide-show settings, sections and document properties given.
+    // Sections past the last slide are left out.
+    static bool write(const QString &targetPath, qint64 slideWidthEmu, qint64 slideHeightEmu,
+                      const QVector<KPptxPictureSlide> &slides, const KPptxPresentationState &presentation,
+                      QString *errorMessage, bool *targetExists = nullptr,
+                      const std::function<bool()> &isCancelled = {});
 };

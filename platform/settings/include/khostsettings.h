@@ -40,6 +40,10 @@ inline constexpr const char LosslessPictures[] = "lossless_pictures";
 // at a lower density where it would otherwise exceed picture_megapixels.
 inline constexpr const char PictureDpi[] = "picture_dpi";
 inline constexpr const char PictureMegapixels[] = "picture_megapixels";
+// Whether a saved picture deck keeps the source's links as invisible click areas, and its
+// document properties (title, subject, author, keywords, category, language).
+inline constexpr const char KeepLinks[] = "keep_links";
+inline constexpr const char KeepProperties[] = "keep_properties";
 // The plug-in library the host application loads; empty means libvantile.so beside it.
 inline constexpr const char PluginLibrary[] = "plugin_library";
 
