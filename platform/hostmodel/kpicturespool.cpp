@@ -3,6 +3,7 @@
 #include "kpicturespool.h"
 
 #include "kavailablecores_p.h"
+#include "kpicturememory.h"
 
 #include <kcompactpicture.h>
 #include <khostsettings.h>
@@ -39,6 +40,7 @@ KPictureSpool::KPictureSpool()
 KPictureSpool::~KPictureSpool()
 {
     m_bClosing = true;
+    KPictureMemory::process().wakeWaiting();
     m_workers.waitForDone();
 }
 
@@ -66,7 +68,13 @@ QString KPictureSpool::keep(const QString &pictureFile, const QString &name, QSt
     }
     if (format == "png" && !bLossless) {
         const QString jpeg = m_folder.filePath(name + QStringLiteral(".compact.jpg"));
-        auto choice = std::make_shared<std::packaged_task<QString()>>([this, kept, jpeg] {
+        // A judge takes more than a slide drawn ahead, and there is one per core: it waits
+        // while the slides drawn ahead and the other judges take the budget.
+        const qint64 judgingBytes = KCompactPicture::judgingBytes(QImageReader(kept).size());
+        auto choice = std::make_shared<std::packaged_task<QString()>>([this, kept, jpeg, judgingBytes] {
+            if (m_bClosing)
+                return kept;
+            const KPictureMemory::Reservation memory = KPictureMemory::process().reserve(judgingBytes, &m_bClosing);
             return m_bClosing ? kept : KCompactPicture::choose(kept, jpeg);
         });
         m_choices.insert(kept, choice->get_future().share());
