@@ -24,6 +24,9 @@ constexpr double SampleMargin = 1.5;
 // compared, with the JPEG read back (4) and its coefficients again. Full colour is only
 // tried where half failed, on a few slides, and may then take 2 bytes more.
 constexpr qint64 JudgingBytesPerPixel = 12;
+// The picture with the sample of its rows (1), the sample's encoder rows (1) and its
+// coefficients.
+constexpr qint64 LookingBytesPerPixel = 6;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -82,6 +85,11 @@ QString choose(const QString &pngPath, const QString &jpegPath)
 qint64 judgingBytes(const QSize &pixelSize)
 {
     return pixelSize.isEmpty() ? 0 : qint64(pixelSize.width()) * pixelSize.height() * JudgingBytesPerPixel;
+}
+
+qint64 lookingBytes(const QSize &pixelSize)
+{
+    return pixelSize.isEmpty() ? 0 : qint64(pixelSize.width()) * pixelSize.height() * LookingBytesPerPixel;
 }
 
 bool isWorthTrying(const QString &pngPath)

@@ -32,6 +32,8 @@ bool isWorthTrying(const QString &pngPath);
 // The memory choose() takes for a picture of this many pixels: the picture, the JPEG's
 // coefficients and file, and the JPEG read back to be compared.
 qint64 judgingBytes(const QSize &pixelSize);
+// The memory isWorthTrying() takes for a picture of this many pixels, half of the above.
+qint64 lookingBytes(const QSize &pixelSize);
 
 // Peak signal-to-noise ratio of two pictures of one size over their red, green and blue
 // values, in dB: infinity when they are equal, 0 when the sizes differ or one is null.
