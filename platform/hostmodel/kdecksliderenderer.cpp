@@ -17,7 +17,7 @@ namespace {
 constexpr int MaxDrawingThreads = 8;
 // What the workers may take together: the slides drawn ahead with their encoding, and
 // the documents they draw from.
-constexpr qint64 AheadBudgetBytes = KPictureMemory::BudgetBytes;
+constexpr qint64 AheadBudgetBytes = 96 * 1024 * 1024;
 // A slide drawn ahead takes 4 bytes a pixel, and while it is encoded about as much again
 // for its filtered rows and their compressed form.
 constexpr qint64 AheadBytesPerPixel = 8;
@@ -108,11 +108,7 @@ void KDeckSlideRenderer::drawAhead()
     m_workers.setMaxThreadCount(ahead);
     for (int next = m_nAheadFirst + int(m_ahead.size()); int(m_ahead.size()) < ahead && next <= m_nSlideCount; ++next) {
         const auto task = std::make_shared<std::packaged_task<KDrawnSlide()>>([this, pixelSize, dotsPerInch, next] {
-            // Bounded by slidesAhead() already; counted so that the pictures judged as JPEG,
-            // which share the budget, wait for it.
-            KPictureMemory::Reservation memory = KPictureMemory::process().take(
-                qint64(pixelSize.width()) * pixelSize.height() * AheadBytesPerPixel);
-            KDrawnSlide drawn{m_pages.renderSlide(next, pixelSize, dotsPerInch), QByteArray(), std::move(memory)};
+            KDrawnSlide drawn{m_pages.renderSlide(next, pixelSize, dotsPerInch), QByteArray()};
             if (!drawn.image.isNull()) {
                 QBuffer file(&drawn.png);
                 if (!file.open(QIODevice::WriteOnly) || !KPngEncoder::encode(drawn.image, -1, &file))

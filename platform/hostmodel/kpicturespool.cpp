@@ -3,7 +3,6 @@
 #include "kpicturespool.h"
 
 #include "kavailablecores_p.h"
-#include "kpicturememory.h"
 
 #include <kcompactpicture.h>
 #include <khostsettings.h>
@@ -40,7 +39,6 @@ KPictureSpool::KPictureSpool()
 KPictureSpool::~KPictureSpool()
 {
     m_bClosing = true;
-    KPictureMemory::process().wakeWaiting();
     m_workers.waitForDone();
 }
 
@@ -68,23 +66,7 @@ QString KPictureSpool::keep(const QString &pictureFile, const QString &name, QSt
     }
     if (format == "png" && !bLossless) {
         const QString jpeg = m_folder.filePath(name + QStringLiteral(".compact.jpg"));
-        // A judge takes more than a slide drawn ahead, and there is one per core: it waits
-        // while the slides drawn ahead and the other judges take the budget. Most pictures
-        // end at the first look, which takes half as much and so goes beside the drawing.
-        // The look's memory goes back before the trial waits for its own: two judges each
-        // holding some while waiting for more would wait for each other.
-        const QSize size = QImageReader(kept).size();
-        auto choice = std::make_shared<std::packaged_task<QString()>>([this, kept, jpeg, size] {
-            if (m_bClosing)
-                return kept;
-            {
-                const KPictureMemory::Reservation memory =
-                    KPictureMemory::process().reserve(KCompactPicture::lookingBytes(size), &m_bClosing);
-                if (m_bClosing || !KCompactPicture::isWorthTrying(kept))
-                    return kept;
-            }
-            const KPictureMemory::Reservation memory =
-                KPictureMemory::process().reserve(KCompactPicture::judgingBytes(size), &m_bClosing);
+        auto choice = std::make_shared<std::packaged_task<QString()>>([this, kept, jpeg] {
             return m_bClosing ? kept : KCompactPicture::choose(kept, jpeg);
         });
         m_choices.insert(kept, choice->get_future().share());

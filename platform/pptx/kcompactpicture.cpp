@@ -19,14 +19,6 @@ namespace {
 constexpr int SampledBandShare = 4;
 // ... and a picture is left out when its sampled JPEG weighs this much more than the limit.
 constexpr double SampleMargin = 1.5;
-// The picture (4 bytes a pixel) with the coefficients of its JPEG (3 with colour at half
-// resolution, 6 at full; a progressive file is built whole) and the file; or, while it is
-// compared, with the JPEG read back (4) and its coefficients again. Full colour is only
-// tried where half failed, on a few slides, and may then take 2 bytes more.
-constexpr qint64 JudgingBytesPerPixel = 12;
-// The picture with the sample of its rows (1), the sample's encoder rows (1) and its
-// coefficients.
-constexpr qint64 LookingBytesPerPixel = 6;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -80,16 +72,6 @@ QString choose(const QString &pngPath, const QString &jpegPath)
         break;
     }
     return pngPath;
-}
-
-qint64 judgingBytes(const QSize &pixelSize)
-{
-    return pixelSize.isEmpty() ? 0 : qint64(pixelSize.width()) * pixelSize.height() * JudgingBytesPerPixel;
-}
-
-qint64 lookingBytes(const QSize &pixelSize)
-{
-    return pixelSize.isEmpty() ? 0 : qint64(pixelSize.width()) * pixelSize.height() * LookingBytesPerPixel;
 }
 
 bool isWorthTrying(const QString &pngPath)

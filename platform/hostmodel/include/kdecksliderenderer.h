@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "kpicturememory.h"
 #include "ksliderenderer.h"
 
 #include <kpdfsliderenderer.h>
@@ -57,7 +56,6 @@ private:
     {
         QImage image;
         QByteArray png; // empty when it could not be encoded
-        KPictureMemory::Reservation memory; // until the caller takes the slide
     };
     // Slides drawn ahead, in order: slide m_nAheadFirst + i is m_ahead[i].
     std::deque<std::future<KDrawnSlide>> m_ahead;

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QImage;
-class QSize;
 
 // How a slide picture goes into a package: as the lossless PNG it arrived as, or as a
 // JPEG of it where that is much smaller and looks the same. Photographs shrink to a
@@ -29,11 +28,6 @@ QString choose(const QString &pngPath, const QString &jpegPath);
 // size could be, or a JPEG of a sample of its rows is far larger than the limit), which
 // is how flat slides end, nor where the file is no opaque picture.
 bool isWorthTrying(const QString &pngPath);
-// The memory choose() takes for a picture of this many pixels: the picture, the JPEG's
-// coefficients and file, and the JPEG read back to be compared.
-qint64 judgingBytes(const QSize &pixelSize);
-// The memory isWorthTrying() takes for a picture of this many pixels, half of the above.
-qint64 lookingBytes(const QSize &pixelSize);
 
 // Peak signal-to-noise ratio of two pictures of one size over their red, green and blue
 // values, in dB: infinity when they are equal, 0 when the sizes differ or one is null.
