@@ -15,10 +15,39 @@
 
 namespace {
 
+// One band of block rows in this many goes into the sample ...
+constexpr int SampledBandShare = 4;
+// ... and a picture is left out when its sampled JPEG weighs this much more than the limit.
+constexpr double SampleMargin = 1.5;
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// The PNG file's picture where a JPEG of it may qualify, with the most bytes that JPEG may
+// have; a null image where it cannot or the file is no opaque picture.
+QImage pictureWorthTrying(const QString &pngPath, double *limit)
+{
+    const qint64 pngBytes = QFileInfo(pngPath).size();
+    *limit = double(pngBytes) * KCompactPicture::MaxJpegShare;
+    // Flat slides (shapes, a few words) make PNGs that no JPEG of their size can undercut:
+    // knowing that from the header spares decoding them.
+    if (pngBytes <= 0 || double(KJpegEncoder::leastBytes(QImageReader(pngPath, "PNG").size())) > *limit)
+        return QImage();
+    QImage picture(pngPath, "PNG");
+    if (picture.isNull() || picture.hasAlphaChannel())
+        return QImage();
+    // Text and line art that pass the header's bound still make JPEGs several times the
+    // limit; a sample of the picture tells so at a small part of a trial's cost. Only
+    // pictures far above the limit are left out, so that a sample's error never changes
+    // the choice.
+    const qint64 sampled = KJpegEncoder::sampledBytes(picture, KCompactPicture::JpegQuality, KJpegEncoder::Chroma::Halved,
+                                                      SampledBandShare);
+    if (double(sampled) > *limit * SampleMargin)
+        return QImage();
+    return picture;
 }
 
 } // namespace
@@ -27,14 +56,9 @@ namespace KCompactPicture {
 
 QString choose(const QString &pngPath, const QString &jpegPath)
 {
-    const qint64 pngBytes = QFileInfo(pngPath).size();
-    const double limit = double(pngBytes) * MaxJpegShare;
-    // Flat slides (shapes, a few words) make PNGs that no JPEG of their size can undercut:
-    // knowing that from the header spares decoding and encoding them.
-    if (double(KJpegEncoder::leastBytes(QImageReader(pngPath, "PNG").size())) > limit)
-        return pngPath;
-    const QImage picture(pngPath, "PNG");
-    if (picture.isNull() || picture.hasAlphaChannel() || pngBytes <= 0)
+    double limit = 0;
+    const QImage picture = pictureWorthTrying(pngPath, &limit);
+    if (picture.isNull())
         return pngPath;
     for (const KJpegEncoder::Chroma chroma : {KJpegEncoder::Chroma::Halved, KJpegEncoder::Chroma::Full}) {
         const QByteArray jpeg = KJpegEncoder::encode(picture, JpegQuality, chroma);
@@ -48,6 +72,12 @@ QString choose(const QString &pngPath, const QString &jpegPath)
         break;
     }
     return pngPath;
+}
+
+bool isWorthTrying(const QString &pngPath)
+{
+    double limit = 0;
+    return !pictureWorthTrying(pngPath, &limit).isNull();
 }
 
 double psnr(const QImage &a, const QImage &b)

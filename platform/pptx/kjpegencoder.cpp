@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <jpeglib.h>
 
@@ -28,8 +29,8 @@ void ignoreMessage(j_common_ptr) {}
 
 // libjpeg reports errors by longjmp, which skips destructors: only plain data lives in
 // this frame. *bytes is libjpeg's buffer (malloc'ed) whether or not this succeeds.
-bool compress(const QImage &rgb, int quality, KJpegEncoder::Chroma chroma, unsigned char **bytes,
-              unsigned long *size)
+bool compress(const QImage &rows, J_COLOR_SPACE layout, int quality, KJpegEncoder::Chroma chroma,
+              unsigned char **bytes, unsigned long *size)
 {
     jpeg_compress_struct info;
     KJpegError error;
@@ -42,10 +43,10 @@ bool compress(const QImage &rgb, int quality, KJpegEncoder::Chroma chroma, unsig
     }
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, bytes, size);
-    info.image_width = JDIMENSION(rgb.width());
-    info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.image_width = JDIMENSION(rows.width());
+    info.image_height = JDIMENSION(rows.height());
+    info.input_components = layout == JCS_RGB ? 3 : 4;
+    info.in_color_space = layout;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     // Huffman tables fitted to the picture, and progressive scans: each some 5 % smaller,
@@ -58,7 +59,7 @@ bool compress(const QImage &rgb, int quality, KJpegEncoder::Chroma chroma, unsig
     }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
+        JSAMPROW row = const_cast<JSAMPROW>(rows.constScanLine(int(info.next_scanline)));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -74,15 +75,41 @@ QByteArray encode(const QImage &image, int quality, Chroma chroma)
 {
     if (image.isNull())
         return QByteArray();
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    // A drawn slide's 32-bit pixels go in as they are: a copy in the encoder's own layout
+    // would take another 3 bytes a pixel of the memory budgeted for judging.
+    const bool asIs = image.format() == QImage::Format_RGB32;
+    const QImage rows = asIs ? image : image.convertToFormat(QImage::Format_RGB888);
+    const J_COLOR_SPACE layout = !asIs ? JCS_RGB : Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     unsigned char *bytes = nullptr;
     unsigned long size = 0;
-    const bool encoded = compress(rgb, quality, chroma, &bytes, &size);
+    const bool encoded = compress(rows, layout, quality, chroma, &bytes, &size);
     QByteArray jpeg;
     if (encoded)
         jpeg = QByteArray(reinterpret_cast<const char *>(bytes), int(size));
     std::free(bytes);
     return jpeg;
+}
+
+qint64 sampledBytes(const QImage &image, int quality, Chroma chroma, int everyNth)
+{
+    constexpr int BandRows = 16;
+    everyNth = qMax(1, everyNth);
+    const int bands = (image.height() + BandRows - 1) / BandRows;
+    const int sampledBands = (bands + everyNth - 1) / everyNth;
+    if (image.isNull() || sampledBands == bands)
+        return encode(image, quality, chroma).size();
+    QImage sample(image.width(), sampledBands * BandRows, image.format());
+    sample.setColorTable(image.colorTable());
+    int sampleRow = 0;
+    for (int band = 0; band < bands; band += everyNth) {
+        for (int row = 0; row < BandRows; ++row, ++sampleRow) {
+            // The last band may be cut short: its last row is repeated, as the encoder pads.
+            const int source = qMin(band * BandRows + row, image.height() - 1);
+            std::memcpy(sample.scanLine(sampleRow), image.constScanLine(source), size_t(image.bytesPerLine()));
+        }
+    }
+    const qint64 sampled = encode(sample, quality, chroma).size();
+    return sampled * image.height() / sample.height();
 }
 
 qint64 leastBytes(const QSize &size)

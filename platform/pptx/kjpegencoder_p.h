@@ -20,5 +20,9 @@ QByteArray encode(const QImage &image, int quality, Chroma chroma);
 // the progressive scans spend at least two bits on every 8 x 8 block of every component
 // (the DC symbol and its refinement bit), fewest with colour at half resolution.
 qint64 leastBytes(const QSize &size);
+// What encode() is expected to make of the image, judged from a JPEG of every
+// `everyNth` band of 16 rows (the height of a block row with colour at half resolution):
+// scans sampled evenly over the slide weigh about their share of the whole file.
+qint64 sampledBytes(const QImage &image, int quality, Chroma chroma, int everyNth);
 
 } // namespace KJpegEncoder

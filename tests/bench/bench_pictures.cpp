@@ -10,8 +10,13 @@
 //   would make it); the chosen package against the other two;
 // - how many pictures went in as JPEG and the least PSNR of a stored picture against its
 //   lossless one;
+// - how many pictures the choice left untried (KCompactPicture::isWorthTrying), and the
+//   smallest of those pictures' JPEGs against the most a JPEG may weigh (above 1: no
+//   picture left untried could have been stored as JPEG);
 // - the medians of N runs (default 3) of the export at --dpi 144 and at --dpi 96, and their ratio.
 #include "kprocesscost.h"
+
+#include "kjpegencoder_p.h"
 
 #include <kcompactpicture.h>
 #include <kpptxreader.h>
@@ -38,6 +43,8 @@ struct KDeckFigures
 {
     int nSlides = 0;
     int nJpeg = 0;
+    int nUntried = 0;
+    double dLeastUntriedShare = std::numeric_limits<double>::infinity();
     double dMinPsnr = std::numeric_limits<double>::infinity();
     qint64 nExportBytes = 0;
     qint64 nLosslessExportBytes = 0;
@@ -128,6 +135,12 @@ bool measureDeck(const QString &exporter, const QString &deckPath, int runs, KDe
         }
         if (chosenParts[i].endsWith(QLatin1String(".jpeg")))
             ++figures->nJpeg;
+        if (!KCompactPicture::isWorthTrying(stem + QStringLiteral("-png"))) {
+            ++figures->nUntried;
+            const QByteArray jpeg = KJpegEncoder::encode(picture, KCompactPicture::JpegQuality, KJpegEncoder::Chroma::Halved);
+            figures->dLeastUntriedShare = std::min(figures->dLeastUntriedShare,
+                                                   jpeg.size() / (pngBytes.size() * KCompactPicture::MaxJpegShare));
+        }
         figures->dMinPsnr = std::min(figures->dMinPsnr, KCompactPicture::psnr(QImage::fromData(chosenBytes), picture));
         asChosen.append(stem + QStringLiteral("-chosen"));
         asPng.append(stem + QStringLiteral("-png"));
@@ -173,7 +186,7 @@ int main(int argc, char **argv)
             exporter = arguments.takeFirst();
     }
     out << allowedCores() << " cores, medians of " << runs << " runs; sizes in MB\n"
-        << "deck\tslides\tJPEG\texport\tlossless export\tchosen\tall PNG\tall JPEG q90\tchosen/JPEG\tchosen/PNG"
+        << "deck\tslides\tJPEG\tuntried\tleast untried JPEG/limit\texport\tlossless export\tchosen\tall PNG\tall JPEG q90\tchosen/JPEG\tchosen/PNG"
            "\tleast dB\t144 dpi s\t96 dpi s\t144/96\n";
     out.flush();
     for (const QString &deck : qAsConst(arguments)) {
@@ -183,7 +196,8 @@ int main(int argc, char **argv)
             out << name << "\tfailed\n";
             continue;
         }
-        out << name << '\t' << figures.nSlides << '\t' << figures.nJpeg << '\t' << megabytes(figures.nExportBytes) << '\t'
+        out << name << '\t' << figures.nSlides << '\t' << figures.nJpeg << '\t' << figures.nUntried << '\t'
+            << QString::number(figures.dLeastUntriedShare, 'f', 2) << '\t' << megabytes(figures.nExportBytes) << '\t'
             << megabytes(figures.nLosslessExportBytes) << '\t' << megabytes(figures.nChosenBytes) << '\t'
             << megabytes(figures.nPngBytes) << '\t' << megabytes(figures.nJpegBytes) << '\t'
             << QString::number(double(figures.nChosenBytes) / figures.nJpegBytes, 'f', 2) << '\t'

@@ -48,6 +48,9 @@ private slots:
     void unreadableFileStaysAsItIs();
     void noJpegIsSmallerThanTheLeast_data();
     void noJpegIsSmallerThanTheLeast();
+    void samePixelsMakeTheSameJpeg();
+    void untriedPicturesCouldNotQualify_data();
+    void untriedPicturesCouldNotQualify();
 };
 
 void TestCompactPicture::psnrOfKnownPairs_data()
@@ -167,6 +170,48 @@ void TestCompactPicture::noJpegIsSmallerThanTheLeast()
     for (const auto chroma : {KJpegEncoder::Chroma::Halved, KJpegEncoder::Chroma::Full}) {
         const QByteArray jpeg = KJpegEncoder::encode(picture, KCompactPicture::JpegQuality, chroma);
         QVERIFY2(jpeg.size() >= least, qPrintable(QStringLiteral("%1 < %2").arg(jpeg.size()).arg(least)));
+    }
+}
+
+// Drawn slides reach the encoder in their own 32-bit layout, other pictures as RGB rows:
+// the file must not depend on which (a channel taken for another would).
+void TestCompactPicture::samePixelsMakeTheSameJpeg()
+{
+    const QImage picture = KSlidePictures::colouredWordsOnPhotograph(SlideSize);
+    QCOMPARE(picture.format(), QImage::Format_RGB32);
+    for (const auto chroma : {KJpegEncoder::Chroma::Halved, KJpegEncoder::Chroma::Full}) {
+        const QByteArray jpeg = KJpegEncoder::encode(picture, KCompactPicture::JpegQuality, chroma);
+        QVERIFY(!jpeg.isEmpty());
+        QCOMPARE(jpeg, KJpegEncoder::encode(picture.convertToFormat(QImage::Format_RGB888), KCompactPicture::JpegQuality,
+                                            chroma));
+    }
+}
+
+void TestCompactPicture::untriedPicturesCouldNotQualify_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<bool>("tried");
+
+    QTest::newRow("photograph") << KSlidePictures::photograph(QSize(1920, 1080), 2) << true;
+    QTest::newRow("coloured words on a photograph") << KSlidePictures::colouredWordsOnPhotograph(QSize(1920, 1080)) << true;
+    QTest::newRow("text") << KSlidePictures::textSlide(QSize(1920, 1080)) << false;
+    QTest::newRow("small text") << KSlidePictures::textSlide(SlideSize) << false;
+}
+
+// A picture left untried must be one whose JPEG is over the limit, so that leaving it
+// changes no choice; and flat slides are left untried.
+void TestCompactPicture::untriedPicturesCouldNotQualify()
+{
+    QFETCH(QImage, picture);
+    QFETCH(bool, tried);
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("slide.png"));
+    QVERIFY(picture.save(png));
+
+    QCOMPARE(KCompactPicture::isWorthTrying(png), tried);
+    if (!tried) {
+        const QByteArray jpeg = KJpegEncoder::encode(picture, KCompactPicture::JpegQuality, KJpegEncoder::Chroma::Halved);
+        QVERIFY2(jpeg.size() > KCompactPicture::MaxJpegShare * QFileInfo(png).size(), qPrintable(QString::number(jpeg.size())));
     }
 }
 

@@ -23,6 +23,11 @@ constexpr double MinPsnrDb = 38.0;
 // unreadable file, a picture with transparency, a JPEG that cannot be written), returns
 // pngPath and leaves nothing at jpegPath. Safe to call from any thread.
 QString choose(const QString &pngPath, const QString &jpegPath);
+// Whether choose() tries the PNG file as JPEG at all. It does not where a cheap look shows
+// that no JPEG of it can be small enough (the PNG is smaller than the least JPEG of its
+// size could be, or a JPEG of a sample of its rows is far larger than the limit), which
+// is how flat slides end, nor where the file is no opaque picture.
+bool isWorthTrying(const QString &pngPath);
 
 // Peak signal-to-noise ratio of two pictures of one size over their red, green and blue
 // values, in dB: infinity when they are equal, 0 when the sizes differ or one is null.
