@@ -4,7 +4,7 @@
 
 #include <avelipc.h>
 #include <kaccount.h>
-#include <kcoreapplication.h>
+#include <kapplicationfacade.h>
 #include <kuserinfo.h>
 
 #include <QCoreApplication>
@@ -44,8 +44,7 @@ CloudHelper *CloudHelper::instance()
 
 KAccount *CloudHelper::account()
 {
-    auto *application = qobject_cast<KCoreApplication *>(QCoreApplication::instance());
-    return application ? application->account() : nullptr;
+    return KApplicationFacade::instance()->account();
 }
 
 std::string CloudHelper::userId()

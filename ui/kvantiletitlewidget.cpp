@@ -11,7 +11,7 @@
 #include <postusageevent.h>
 #include <usageevents.h>
 
-#include <kcoreapplication.h>
+#include <kapplicationfacade.h>
 #include <krtproduct.h>
 
 #include <QDesktopServices>
@@ -20,17 +20,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
-
-namespace {
-
-// The host's version text, empty when the application object is not the host's.
-QString hostVersion()
-{
-    const auto *application = qobject_cast<KCoreApplication *>(QCoreApplication::instance());
-    return application ? application->productVersion() : QString();
-}
-
-} // namespace
 
 KVantileTitleWidget::KVantileTitleWidget(QWidget *parent)
     : QWidget(parent)
@@ -131,7 +120,7 @@ void KVantileTitleWidget::onFeedbackClicked()
     QHash<QString, QString> params{{UsageKey::UserClick, UsageValue::Feedback}};
     postUsageEvent(UsageEvent::ClickButton, params, true);
     QDesktopServices::openUrl(feedbackUrl(tr("export graph ppt"), QStringLiteral("client"), pluginName(),
-                                          hostVersion(), krt::product::distribNumber()));
+                                          KApplicationFacade::instance()->productVersion(), krt::product::distribNumber()));
 }
 
 QString flatButtonStyleSheet()
