@@ -42,6 +42,14 @@ KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckPath, const KPptxDeck 
 {
 }
 
+KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckName, const KPptxDeck &deck,
+                                       KPdfSlideRenderer::KPdfSource source)
+    : m_pages(deckName, deck.slides.size(), std::move(source))
+    , m_slides(deck.slides)
+    , m_nSlideCount(deck.slides.size())
+{
+}
+
 KDeckSlideRenderer::~KDeckSlideRenderer()
 {
     if (m_pConversion)

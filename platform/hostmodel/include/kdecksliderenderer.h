@@ -25,6 +25,9 @@ class KDeckSlideRenderer : public KSlideRenderer
 {
 public:
     KDeckSlideRenderer(const QString &deckPath, const KPptxDeck &deck);
+    // A deck that lives in a program: its pages come from the PDF that source writes,
+    // on the thread that first needs them (call prepare() where that must be one thread).
+    KDeckSlideRenderer(const QString &deckName, const KPptxDeck &deck, KPdfSlideRenderer::KPdfSource source);
     ~KDeckSlideRenderer() override;
 
     QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
