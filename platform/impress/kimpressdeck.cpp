@@ -61,7 +61,8 @@ css::beans::PropertyValue property(const char *name, const css::uno::Any &value)
 
 } // namespace
 
-std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::frame::XModel> &model, QString *errorMessage)
+std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::frame::XModel> &model, QString *errorMessage,
+                                                  int drawnSlides)
 {
     const Reference<css::drawing::XDrawPagesSupplier> supplier(model, UNO_QUERY);
     const Reference<css::drawing::XDrawPages> pages = supplier.is() ? supplier->getDrawPages() : nullptr;
@@ -95,10 +96,14 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::frame::XM
     const QString name = location.isLocalFile() ? location.fileName()
                          : title.is()           ? toQString(title->getTitle())
                                                 : QStringLiteral("Presentation");
+    KPptxDeck drawn = deck;
+    const int drawnPages = drawnSlides >= 0 && drawnSlides < deck.slides.size() ? drawnSlides : -1;
+    if (drawnPages >= 0)
+        drawn.slides.resize(drawnPages);
     auto document = std::make_shared<KHostDocument>(
         name, deck.slideWidthEmu, deck.slideHeightEmu,
-        std::make_unique<KDeckSlideRenderer>(name, deck, [model](const QString &pdfPath, QString *reason) {
-            return writePdf(model, pdfPath, reason);
+        std::make_unique<KDeckSlideRenderer>(name, drawn, [model, drawnPages](const QString &pdfPath, QString *reason) {
+            return writePdf(model, pdfPath, reason, drawnPages);
         }));
     // A document never saved, or saved elsewhere than on this machine, has no folder.
     if (location.isLocalFile())
@@ -108,7 +113,8 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::frame::XM
     return document;
 }
 
-bool KImpressDeck::writePdf(const Reference<css::frame::XModel> &model, const QString &pdfPath, QString *errorMessage)
+bool KImpressDeck::writePdf(const Reference<css::frame::XModel> &model, const QString &pdfPath, QString *errorMessage,
+                            int pages)
 {
     const Reference<css::frame::XStorable> storable(model, UNO_QUERY);
     if (!storable.is()) {
@@ -120,10 +126,11 @@ bool KImpressDeck::writePdf(const Reference<css::frame::XModel> &model, const QS
         property("ExportHiddenSlides", css::uno::Any(true)),
         property("UseLosslessCompression", css::uno::Any(true)),
         property("ReduceImageResolution", css::uno::Any(false)),
+        property("PageRange", css::uno::Any(pages > 0 ? OUString::number(1) + "-" + OUString::number(pages) : OUString())),
     };
     const css::beans::PropertyValue arguments[] = {
         property("FilterName", css::uno::Any(OUString("impress_pdf_Export"))),
-        property("FilterData", css::uno::Any(css::uno::Sequence<css::beans::PropertyValue>(filterData, 3))),
+        property("FilterData", css::uno::Any(css::uno::Sequence<css::beans::PropertyValue>(filterData, pages > 0 ? 4 : 3))),
     };
     try {
         storable->storeToURL(toOUString(QString::fromLatin1(QUrl::fromLocalFile(pdfPath).toEncoded())),

@@ -20,11 +20,13 @@ class KImpressDeck
 public:
     KImpressDeck() = delete;
 
-    // Null, with a reason, when the model is not a presentation.
+    // Null, with a reason, when the model is not a presentation. With drawnSlides only
+    // the first so many slides can be drawn (the rest give null pictures), from a PDF of
+    // them alone, which is quicker to make: for a preview.
     static std::shared_ptr<KHostDocument> read(const css::uno::Reference<css::frame::XModel> &model,
-                                               QString *errorMessage);
+                                               QString *errorMessage, int drawnSlides = -1);
     // Writes the live document as PDF, hidden slides included, without changing where it
-    // is saved or whether it counts as modified.
+    // is saved or whether it counts as modified; its first `pages` slides, or all of them.
     static bool writePdf(const css::uno::Reference<css::frame::XModel> &model, const QString &pdfPath,
-                         QString *errorMessage);
+                         QString *errorMessage, int pages = -1);
 };

@@ -52,6 +52,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcImpress, "vantile.impress")
 
 constexpr char TestLocateFileVariable[] = "VANTILE_TEST_LOCATE_FILE";
+// The home page shows the first two slides.
+constexpr int PreviewSlides = 2;
 const QString FileMenuSource = QStringLiteral("orp_fileMenu");
 const QString FeaturedAppsSource = QStringLiteral("orp_featuredApps");
 
@@ -185,7 +187,11 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
         }
         const Reference<css::frame::XModel> model = modelOf(context, frame);
         QString error;
-        const std::shared_ptr<KHostDocument> document = model.is() ? takeDocument(model, &error) : nullptr;
+        // The dialog draws its preview while it is made, on this thread, which is also the
+        // one LibreOffice lets export the document: a PDF of the previewed slides is made
+        // now, and one of the whole deck once an export draws its first slide.
+        const std::shared_ptr<KHostDocument> document =
+            model.is() ? takeDocument(model, &error, PreviewSlides) : nullptr;
         // The dialog still opens, as over a host without a presentation, and says what fails.
         if (!document)
             qCWarning(lcImpress).noquote() << "No presentation to export:" << (model.is() ? error : QStringLiteral("no document"));
@@ -206,6 +212,9 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
             else
                 m_pLibrary->acceptHostMessage(FeaturedAppsSource);
         });
+        // Nothing can change the deck under the window-modal dialog.
+        if (document && !takeDocument(model, &error))
+            qCWarning(lcImpress).noquote() << "No presentation to export:" << error;
     } catch (const css::uno::Exception &exception) {
         qCWarning(lcImpress).noquote() << "The command failed:" << toQString(exception.Message);
     }
@@ -237,9 +246,9 @@ bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
 }
 
 std::shared_ptr<KHostDocument> KImpressHost::takeDocument(const Reference<css::frame::XModel> &model,
-                                                          QString *errorMessage)
+                                                          QString *errorMessage, int drawnSlides)
 {
-    const std::shared_ptr<KHostDocument> document = KImpressDeck::read(model, errorMessage);
+    const std::shared_ptr<KHostDocument> document = KImpressDeck::read(model, errorMessage, drawnSlides);
     if (!document)
         return nullptr;
     KHostApplication &host = KHostApplication::instance();

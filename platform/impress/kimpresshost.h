@@ -57,9 +57,10 @@ private:
     // with a message shown, when the plug-in cannot run.
     bool setUp(const css::uno::Reference<css::uno::XComponentContext> &context,
                const css::uno::Reference<css::frame::XFrame> &frame);
-    // The model as the host's active presentation, in place of the one taken before.
+    // The model as the host's active presentation, in place of the one taken before;
+    // drawnSlides as KImpressDeck::read takes it.
     std::shared_ptr<KHostDocument> takeDocument(const css::uno::Reference<css::frame::XModel> &model,
-                                                QString *errorMessage);
+                                                QString *errorMessage, int drawnSlides = -1);
     std::shared_ptr<KHostDocument> openInImpress(const QString &path, QString *errorMessage);
     void showMessage(const css::uno::Reference<css::uno::XComponentContext> &context,
                      const css::uno::Reference<css::frame::XFrame> &frame, const QString &text) const;

@@ -84,10 +84,13 @@ class Session:
             "TMPDIR": os.path.join(self.work, "tmp"),
             "LANG": args.language, "LC_ALL": args.language, "LANGUAGE": args.language.split(".")[0],
             "VANTILE_EVENTS_FILE": os.path.join(self.work, "home", "events.jsonl"),
-            "VANTILE_LOSSLESS_PICTURES": "true",
             "VANTILE_TEST_LOCATE_FILE": os.path.join(self.work, "home", "located"),
         })
+        # Compared picture by picture with the reference host's export, so both keep PNGs.
+        if not args.bench:
+            self.env["VANTILE_LOSSLESS_PICTURES"] = "true"
         self.profile_url = "file://" + os.path.join(self.work, "profile")
+        self.cores = ["taskset", "-c", "0-%d" % (args.cores - 1)] if args.cores else []
 
     def start(self, command, **kwargs):
         process = subprocess.Popen(command, env=self.env, **kwargs)
@@ -134,7 +137,7 @@ class Session:
     def start_impress(self, deck, vcl):
         self.port = free_port()
         env = dict(self.env, SAL_USE_VCLPLUGIN=vcl)
-        self.soffice = subprocess.Popen(self.as_user([
+        self.soffice = subprocess.Popen(self.cores + self.as_user([
             "soffice", "--impress", "--norestore", "--nologo", "--nofirststartwizard",
             "-env:UserInstallation=" + self.profile_url,
             "--accept=socket,host=127.0.0.1,port=%d;urp;StarOffice.ComponentContext" % self.port, deck]),
@@ -170,6 +173,15 @@ class Session:
         while components.hasMoreElements():
             urls.append(getattr(components.nextElement(), "URL", ""))
         return sorted(urls)
+
+    def memory_kb(self, field):
+        """VmRSS or VmHWM of LibreOffice's own process."""
+        found = subprocess.run(["pgrep", "-f", "soffice.bin.*" + self.profile_url], capture_output=True, text=True)
+        for pid in found.stdout.split():
+            for line in open("/proc/%s/status" % pid):
+                if line.startswith(field + ":"):
+                    return int(line.split()[1])
+        return 0
 
     def dispatch(self, command, **arguments):
         helper = self.context.ServiceManager.createInstanceWithContext("com.sun.star.frame.DispatchHelper", self.context)
@@ -313,6 +325,7 @@ def judge(args, session, output, deck):
 def run_qt(args, session, deck):
     session.screenshot("01-impress")
     before = session.component_urls()
+    rss_before = session.memory_kb("VmRSS")
     started = time.monotonic()
     session.dispatch("vnd.vantile:export")
     dialog = wait_for("the dialog", session.dialog_window, 60, 0.01)
@@ -340,6 +353,11 @@ def run_qt(args, session, deck):
     # A click on Impress raises its window over the dialog, which blocks it all the same.
     session.xdotool("windowraise", dialog)
     time.sleep(0.3)
+    try:
+        session.model.close(True)
+        raise Failure("the deck closed under the open dialog")
+    except uno.getClass("com.sun.star.util.CloseVetoException"):
+        pass
     if session.soffice.poll() is not None:
         raise Failure("LibreOffice ended under the open dialog")
 
@@ -354,9 +372,22 @@ def run_qt(args, session, deck):
     exported = wait_for("the export", output, args.timeout)
     session.locate("viewDocumentButton") or wait_for("the success page", lambda: session.locate("viewDocumentButton"),
                                                       args.timeout, 0.1)
-    log("Start -> success page: %.3f s" % (time.monotonic() - started))
+    exported_s = time.monotonic() - started
+    log("Start -> success page: %.3f s" % exported_s)
     if args.bench:
-        print("BENCH dialog_shown_s=%.3f success_s=%.3f" % (shown, time.monotonic() - started), flush=True)
+        reference_dir = os.path.join(session.work, "reference")
+        os.makedirs(reference_dir)
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=os.path.join(session.work, "home"))
+        env.pop("VANTILE_LOSSLESS_PICTURES", None)
+        clock = time.monotonic()
+        subprocess.run(session.cores + [args.reference_export, "--dir", reference_dir, deck], check=True, env=env,
+                       stdout=subprocess.DEVNULL)
+        print("BENCH deck=%s dialog_shown_s=%.3f start_to_success_s=%.3f vantile_export_s=%.3f "
+              "impress_rss_before_mb=%d impress_peak_rss_mb=%d"
+              % (os.path.basename(deck), shown, exported_s, time.monotonic() - clock, rss_before // 1024,
+                 session.memory_kb("VmHWM") // 1024), flush=True)
+        session.terminate()
+        return
     session.screenshot("04-success")
 
     session.click("viewDocumentButton")
@@ -366,15 +397,21 @@ def run_qt(args, session, deck):
     time.sleep(1)
     session.screenshot("05-result-in-impress")
 
+    # The toolbar's button opens it too; closed from its title bar, it is gone for good.
+    session.model = session.document(exported_url)
+    session.dispatch("vnd.vantile:export-toolbar")
+    dialog = wait_for("the dialog from the toolbar", session.dialog_window, 60, 0.05)
+    session.click("closeButton")
+    wait_for("the dialog to close", lambda: not session.dialog_window(), 30)
     log("judging")
     judge(args, session, exported, deck)
     names = [e["name"] for e in events(session)]
     for name in ("pictureppt_show", "pictureppt_start", "pictureppt_startppt", "pictureppt_endppt"):
         if name not in names:
             raise Failure("no %s among the usage events %s" % (name, names))
-    start_event = [e for e in events(session) if e["name"] == "pictureppt_start"][0]
-    if start_event["params"].get("from") != "orp_filemenu":
-        raise Failure("pictureppt_start from %s" % start_event["params"])
+    origins = [e["params"].get("from") for e in events(session) if e["name"] == "pictureppt_start"]
+    if origins != ["orp_filemenu", "orp_featuredapps"]:
+        raise Failure("pictureppt_start from %s" % origins)
     log("quitting")
     # The dialog is gone, so quitting is no longer refused.
     if not session.terminate():
@@ -413,7 +450,8 @@ def main():
     parser.add_argument("--screenshots")
     parser.add_argument("--language", default="zh_CN.UTF-8")
     parser.add_argument("--timeout", type=int, default=240)
-    parser.add_argument("--bench", action="store_true")
+    parser.add_argument("--bench", action="store_true", help="times and memory instead of judging")
+    parser.add_argument("--cores", type=int, help="LibreOffice and the reference host on this many cores")
     args = parser.parse_args()
 
     if args.build_dir:
