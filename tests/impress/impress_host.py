@@ -101,13 +101,25 @@ class Session:
         return self.user + command
 
     def start_display(self):
-        read, write = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-ac", "-nolisten", "tcp"],
-                   pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        number = os.read(read, 32).decode().strip()
-        os.close(read)
-        self.env["DISPLAY"] = ":" + number
+        # With other X servers starting beside it, the one chosen may lose its display
+        # number; another one then gets another number.
+        for attempt in range(3):
+            read, write = os.pipe()
+            server = self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-ac",
+                                 "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+            os.close(write)
+            number = os.read(read, 32).decode().strip()
+            os.close(read)
+            self.env["DISPLAY"] = ":" + number
+            reachable = lambda: server.poll() is None and subprocess.run(
+                ["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0
+            try:
+                wait_for("the X server", reachable, 10, 0.1)
+                break
+            except Failure:
+                server.kill()
+                if attempt == 2:
+                    raise
         manager = shutil.which("openbox") or shutil.which("xfwm4")
         if not manager:
             raise Failure("no window manager (openbox or xfwm4)")
