@@ -181,6 +181,7 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
         }
         if (!setUp(context, frame))
             return;
+        KxMiddlewareHost::setActiveMainWindow(mainWindowOf(frame));
         if (command == SignIn) {
             m_pFacade->account()->login(0, QString(), QString());
             return;
@@ -205,7 +206,6 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
             closer->removeCloseListener(m_xVeto.get());
             closer->addCloseListener(m_xVeto.get());
         }
-        KxMiddlewareHost::setActiveMainWindow(mainWindowOf(frame));
         m_pWindows->watch([this, command] {
             if (command == ExportFromFileMenu)
                 m_pLibrary->trigger({{QStringLiteral("source"), FileMenuSource}});
