@@ -32,6 +32,15 @@ namespace {
 // Draw page sizes are in 1/100 mm.
 constexpr qint64 EmuPerHundredthMm = 360;
 
+// A side that a file gave as a whole number of points (16:9's 960 pt) comes back from
+// LibreOffice's 1/100 mm a little off; it is taken as it was.
+qint64 slideSideEmu(sal_Int32 hundredthsMm)
+{
+    const qint64 emu = hundredthsMm * EmuPerHundredthMm;
+    const qint64 points = qRound64(double(emu) / KHostDocument::EmuPerPoint);
+    return qAbs(points * KHostDocument::EmuPerPoint - emu) < EmuPerHundredthMm ? points * KHostDocument::EmuPerPoint : emu;
+}
+
 QString notesOf(const Reference<css::drawing::XDrawPage> &slide)
 {
     const Reference<css::presentation::XPresentationPage> presentationPage(slide, UNO_QUERY);
@@ -85,8 +94,8 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::frame::XM
             sal_Int32 height = 0;
             properties->getPropertyValue("Width") >>= width;
             properties->getPropertyValue("Height") >>= height;
-            deck.slideWidthEmu = width * EmuPerHundredthMm;
-            deck.slideHeightEmu = height * EmuPerHundredthMm;
+            deck.slideWidthEmu = slideSideEmu(width);
+            deck.slideHeightEmu = slideSideEmu(height);
         }
         deck.slides.append(kept);
     }

@@ -238,6 +238,12 @@ class Session:
     def click(self, name, timeout=30):
         where = wait_for(name + " on the screen", lambda: self.locate(name), timeout, 0.2)
         x, y, width, height = where
+        # Without a transient parent the dialog may lie under an Impress window that was
+        # raised after it (a document just opened); a user would bring it up first too.
+        dialog = self.dialog_window()
+        if dialog:
+            self.xdotool("windowraise", dialog)
+            time.sleep(0.2)
         self.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
         self.xdotool("click", "1")
 
@@ -308,7 +314,7 @@ def judge(args, session, output, deck):
     reference = glob.glob(os.path.join(reference_dir, "*.pptx"))[0]
     expected = json.loads(subprocess.run([os.path.join(tools, "pptx-inspect"), reference], check=True,
                                          capture_output=True, text=True).stdout)
-    for key in ("slideCount", "slides"):
+    for key in ("slideCount", "slideSize", "slides"):
         if key in expected and inspected.get(key) != expected.get(key):
             raise Failure("POI sees %s %s in Impress's export, %s in the reference host's"
                           % (key, inspected.get(key), expected.get(key)))
