@@ -237,11 +237,19 @@ class Session:
 
     def click(self, name, timeout=30):
         where = wait_for(name + " on the screen", lambda: self.locate(name), timeout, 0.2)
+        # The window manager may still move a window it has just mapped.
+        while True:
+            time.sleep(0.3)
+            settled = wait_for(name + " on the screen", lambda: self.locate(name), timeout, 0.2)
+            if settled == where:
+                break
+            where = settled
         x, y, width, height = where
         # Without a transient parent the dialog may lie under an Impress window that was
         # raised after it (a document just opened); a user would bring it up first too.
         dialog = self.dialog_window()
         if dialog:
+            self.xdotool("windowactivate", "--sync", dialog, check=False)
             self.xdotool("windowraise", dialog)
             time.sleep(0.2)
         self.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
@@ -408,6 +416,7 @@ def run_qt(args, session, deck):
         return
     session.screenshot("04-success")
 
+    log("viewing the export")
     session.click("viewDocumentButton")
     exported_url = uno.systemPathToFileUrl(exported)
     wait_for("the export open in Impress", lambda: session.document(exported_url), 60, 0.2)
@@ -417,10 +426,19 @@ def run_qt(args, session, deck):
 
     # The toolbar's button opens it too; closed from its title bar, it is gone for good.
     session.model = session.document(exported_url)
+    log("opening the dialog from the toolbar")
     session.dispatch("vnd.vantile:export-toolbar")
     dialog = wait_for("the dialog from the toolbar", session.dialog_window, 60, 0.05)
-    session.click("closeButton")
-    wait_for("the dialog to close", lambda: not session.dialog_window(), 30)
+    # Over a document just opened, openbox now and then takes the first click for itself:
+    # the dialog has no transient parent, so it is raised and focused like any window.
+    for attempt in range(3):
+        session.click("closeButton")
+        try:
+            wait_for("the dialog to close", lambda: not session.dialog_window(), 10)
+            break
+        except Failure:
+            if attempt == 2:
+                raise
     log("judging")
     judge(args, session, exported, deck)
     names = [e["name"] for e in events(session)]
