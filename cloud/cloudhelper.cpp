@@ -4,7 +4,7 @@
 
 #include <avelipc.h>
 #include <kaccount.h>
-#include <kcoreapplication.h>
+#include <kapplicationfacade.h>
 #include <kuserinfo.h>
 
 #include <QCoreApplication>
@@ -31,8 +31,6 @@ QString fromUtf8(const std::string &text)
 CloudHelper::CloudHelper(QObject *parent)
     : QObject(parent)
 {
-    if (auto *application = qobject_cast<KCoreApplication *>(QCoreApplication::instance()))
-        connect(application, &KCoreApplication::loginFinished, this, &CloudHelper::loginFinished);
 }
 
 CloudHelper *CloudHelper::instance()
@@ -46,8 +44,7 @@ CloudHelper *CloudHelper::instance()
 
 KAccount *CloudHelper::account()
 {
-    auto *application = qobject_cast<KCoreApplication *>(QCoreApplication::instance());
-    return application ? application->account() : nullptr;
+    return KApplicationFacade::instance()->account();
 }
 
 std::string CloudHelper::userId()
@@ -66,7 +63,14 @@ bool CloudHelper::isLogin() const
 
 void CloudHelper::login()
 {
-    if (KAccount *hostAccount = account())
+    KApplicationFacade *facade = KApplicationFacade::instance();
+    // Heard from the first sign-in on, so that a host that registers its facade after this
+    // helper was made is heard too.
+    if (facade != m_pWatchedFacade) {
+        facade->watchSignIns(this, [this](bool signedIn) { emit loginFinished(signedIn); });
+        m_pWatchedFacade = facade;
+    }
+    if (KAccount *hostAccount = facade->account())
         hostAccount->login(0, QString(), QString());
 }
 

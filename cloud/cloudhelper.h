@@ -8,6 +8,7 @@
 #include <QString>
 
 class KAccount;
+class KApplicationFacade;
 
 // The one object through which the plug-in reaches the suite's account and cloud service.
 // The cloud IPC library answers by calling the private slots by name, so their
@@ -51,4 +52,6 @@ private:
     QString m_strCacheDir;
     QString m_strCacheFileName;
     bool m_bOpenCachedFile = false;
+    // The host facade told to report the end of sign-ins to this helper.
+    KApplicationFacade *m_pWatchedFacade = nullptr;
 };

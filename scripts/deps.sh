@@ -13,29 +13,45 @@ build=(
   libzip-dev libpoppler-qt5-dev libdeflate-dev libpng-dev libjpeg-dev
 )
 # Started or read rather than linked: the converter of decks and the fonts it draws with.
+# Either build of LibreOffice Impress converts; the one without a GUI is installed when
+# neither is.
 run=(
-  libreoffice-impress-nogui fonts-dejavu-core
+  fonts-dejavu-core
   fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-noto-cjk
 )
+nogui=(libreoffice-core-nogui libreoffice-impress-nogui libreoffice-draw-nogui)
 tests=(
   python3 python3-thrift poppler-utils libxml2-utils unzip
   default-jdk-headless libapache-poi-java imagemagick
   xvfb xauth qrencode dpkg-dev
   openbox xfwm4 xdotool x11-utils dbus-daemon
 )
+# The extension inside Impress with its Qt interface, and its SDK; they replace the builds
+# without a GUI.
+impress=(libreoffice-impress libreoffice-draw libreoffice-core libreoffice-qt5 libreoffice-dev python3-uno
+  xdotool openbox)
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
 
 packages=("${build[@]}" "${run[@]}")
 case "${1:-}" in
-  "") ;;
-  --tests) packages+=("${tests[@]}") ;;
+  "") installed libreoffice-impress || packages+=(libreoffice-impress-nogui) ;;
+  --tests) packages+=("${tests[@]}" "${impress[@]}") ;;
   *) echo "usage: deps.sh [--tests]" >&2; exit 2 ;;
 esac
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+if [ "${1:-}" = --tests ]; then
+  for p in "${nogui[@]}"; do
+    installed "$p" && missing+=("$p-")
+  done
+fi
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)

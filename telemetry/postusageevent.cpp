@@ -5,6 +5,7 @@
 #include "usageevents.h"
 
 #include <cloudhelper.h>
+#include <kapplicationfacade.h>
 #include <kdcinfoc.h>
 #include <kpluginname.h>
 #include <kpluginmanager.h>
@@ -26,7 +27,7 @@ void postUsageEvent(const QString &eventName, QHash<QString, QString> &params, b
 {
     if (!QCoreApplication::instance())
         return;
-    KDcInfoC *collector = KDcInfoC::instance();
+    KDcInfoC *collector = KApplicationFacade::instance()->eventCollector();
     if (!collector)
         return;
     if (withRole)

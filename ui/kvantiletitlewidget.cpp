@@ -14,7 +14,7 @@
 #include <postusageevent.h>
 #include <usageevents.h>
 
-#include <kcoreapplication.h>
+#include <kapplicationfacade.h>
 #include <krtproduct.h>
 
 #include <QHBoxLayout>
@@ -22,17 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
-
-namespace {
-
-// The host's version text, empty when the application object is not the host's.
-QString hostVersion()
-{
-    const auto *application = qobject_cast<KCoreApplication *>(QCoreApplication::instance());
-    return application ? application->productVersion() : QString();
-}
-
-} // namespace
 
 KVantileTitleWidget::KVantileTitleWidget(QWidget *parent)
     : QWidget(parent)
@@ -150,8 +139,8 @@ void KVantileTitleWidget::onFeedbackClicked()
 {
     QHash<QString, QString> params{{UsageKey::UserClick, UsageValue::Feedback}};
     postUsageEvent(UsageEvent::ClickButton, params, true);
-    openLink(feedbackUrl(tr("export graph ppt"), QStringLiteral("client"), pluginName(), hostVersion(),
-                         krt::product::distribNumber()),
+    openLink(feedbackUrl(tr("export graph ppt"), QStringLiteral("client"), pluginName(),
+                         KApplicationFacade::instance()->productVersion(), krt::product::distribNumber()),
              qobject_cast<QWidget *>(sender()));
 }
 

@@ -44,6 +44,15 @@ KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckPath, const KPptxDeck 
 {
 }
 
+KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckName, const KPptxDeck &deck,
+                                       KPdfSlideRenderer::KPdfSource source)
+    : m_pages(deckName, deck.slides.size(), std::move(source))
+    , m_bSourced(true)
+    , m_slides(deck.slides)
+    , m_nSlideCount(deck.slides.size())
+{
+}
+
 KDeckSlideRenderer::~KDeckSlideRenderer()
 {
     if (m_pConversion)
@@ -53,7 +62,7 @@ KDeckSlideRenderer::~KDeckSlideRenderer()
 
 void KDeckSlideRenderer::prepareInBackground()
 {
-    if (m_pConversion)
+    if (m_pConversion || m_bSourced)
         return;
     m_pConversion.reset(QThread::create([this] { m_pages.prepare(); }));
     m_pConversion->start();
@@ -84,6 +93,9 @@ QImage KDeckSlideRenderer::renderSlide(const KHostDocument &, const KHostSlide &
         m_nAheadFirst = number;
         m_aheadSize = pixelSize;
         m_dAheadDotsPerInch = dotsPerInch;
+        // Here rather than on the first worker that gets to it.
+        if (m_bSourced)
+            m_pages.prepare();
         if (number >= 1)
             drawAhead();
     }

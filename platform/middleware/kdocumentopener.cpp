@@ -6,6 +6,12 @@
 
 #include <QString>
 
+KDocumentOpenHandler &KDocumentOpener::handler()
+{
+    static KDocumentOpenHandler handler;
+    return handler;
+}
+
 HRESULT KDocumentOpener::QueryInterface(REFIID riid, void **object)
 {
     if (!object)
@@ -30,7 +36,8 @@ HRESULT KDocumentOpener::openDocument(KOpenDocumentParam *param, IUnknown **docu
     const QString path = QString::fromUtf16(file.bstrPath, int(SysStringLen(file.bstrPath)));
     KHostApplication &host = KHostApplication::instance();
     QString error;
-    const auto opened = host.openPresentation(path, &error);
+    const KDocumentOpenHandler &open = handler();
+    const auto opened = open ? open(path, &error) : host.openPresentation(path, &error);
     if (!opened) {
         host.setLastError(error);
         return E_FAIL;

@@ -4,6 +4,8 @@
 
 #include <kxmiddleware.h>
 
+#include "kxmiddlewarehost.h"
+
 #include <kcomobject.h>
 
 // Opens files in the host for a caller of the document-open interface; one object per
@@ -18,4 +20,7 @@ public:
     ULONG Release() override { return releaseReference(); }
 
     HRESULT openDocument(KOpenDocumentParam *param, IUnknown **document) override;
+
+    // What KxMiddlewareHost::setDocumentOpenHandler set.
+    static KDocumentOpenHandler &handler();
 };

@@ -79,6 +79,11 @@ void KxMiddlewareHost::setDocumentOpenerOffered(bool offered)
     g_documentOpenerOffered = offered;
 }
 
+void KxMiddlewareHost::setDocumentOpenHandler(KDocumentOpenHandler handler)
+{
+    KDocumentOpener::handler() = std::move(handler);
+}
+
 QWidget *abiGetActiveKxMainWindow()
 {
     return g_activeMainWindow.data();

@@ -166,8 +166,14 @@ QImage drawPage(const Poppler::Document &document, int slideNumber, const QSize 
 } // namespace
 
 KPdfSlideRenderer::KPdfSlideRenderer(const QString &deckPath, int slideCount)
-    : m_strDeckPath(deckPath)
+    : KPdfSlideRenderer(deckPath, slideCount, KPdfSource())
+{
+}
+
+KPdfSlideRenderer::KPdfSlideRenderer(const QString &deckName, int slideCount, KPdfSource source)
+    : m_strDeckPath(deckName)
     , m_nSlideCount(slideCount)
+    , m_source(std::move(source))
 {
     // Poppler prints what it finds wrong in a PDF on its own; the host's log takes it, and
     // the renderer's error tells what that means for the deck.
@@ -278,7 +284,7 @@ bool KPdfSlideRenderer::openDocument()
     if (!m_strConversionError.isEmpty())
         return false;
     QString pdfPath;
-    if (!convertDeck(&pdfPath))
+    if (!(m_source ? writeSourcePdf(&pdfPath) : convertDeck(&pdfPath)))
         return false;
     std::unique_ptr<Poppler::Document> document = loadDocument(pdfPath);
     if (!document) {
@@ -292,6 +298,24 @@ bool KPdfSlideRenderer::openDocument()
     }
     m_strPdfPath = pdfPath;
     m_idleDocuments.push_back(std::move(document));
+    return true;
+}
+
+bool KPdfSlideRenderer::writeSourcePdf(QString *pdfPath)
+{
+    m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantile-slides-XXXXXX"));
+    if (!m_pWorkDir->isValid()) {
+        m_strConversionError = QStringLiteral("cannot create a folder in the temporary folder %1 to draw %2 (%3)")
+                                   .arg(temporaryFolder(), m_strDeckPath, m_pWorkDir->errorString());
+        return false;
+    }
+    const QString path = m_pWorkDir->filePath(QStringLiteral("slides.pdf"));
+    QString reason;
+    if (!m_source(path, &reason)) {
+        m_strConversionError = QStringLiteral("cannot draw %1 (%2)%3").arg(m_strDeckPath, reason, fullFolderNote(m_pWorkDir->path()));
+        return false;
+    }
+    *pdfPath = path;
     return true;
 }
 

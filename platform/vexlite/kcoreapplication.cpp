@@ -54,6 +54,11 @@ KAccount *KCoreApplication::account()
     return m_pAccount.get();
 }
 
+void KCoreApplication::watchSignIns(QObject *context, std::function<void(bool)> onFinished)
+{
+    connect(this, &KCoreApplication::loginFinished, context, std::move(onFinished));
+}
+
 bool KCoreApplication::isHeadless()
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))

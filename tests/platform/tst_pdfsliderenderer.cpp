@@ -119,6 +119,8 @@ private Q_SLOTS:
     void rejectsWrongPageCount();
     void reportsMissingPdf();
     void reportsMissingConverter();
+    void drawsFromAPdfSource_data();
+    void drawsFromAPdfSource();
     void killsConverterOnTimeout();
     void prefetchHandsBackTheSlideAsked_data();
     void prefetchHandsBackTheSlideAsked();
@@ -304,6 +306,52 @@ void TestPdfSlideRenderer::reportsMissingPdf()
                      .arg(QDir::toNativeSeparators(m_strDeck)));
     }
     QCOMPARE(converterRuns().size(), 1);
+}
+
+// A deck that lives in a program hands over its PDF; it is written once, on the thread
+// that first needs it, and judged as a converter's would be.
+void TestPdfSlideRenderer::drawsFromAPdfSource_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("sourceSucceeds");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("one page a slide") << 2 << true << QString();
+    QTest::newRow("source fails") << 2 << false << QStringLiteral("cannot draw live deck (the document is gone)");
+    QTest::newRow("page missing") << 1 << true << QStringLiteral("LibreOffice gave 1 pages for the 2 slides of live deck");
+}
+
+void TestPdfSlideRenderer::drawsFromAPdfSource()
+{
+    QFETCH(int, pages);
+    QFETCH(bool, sourceSucceeds);
+    QFETCH(QString, error);
+
+    int calls = 0;
+    const QThread *caller = QThread::currentThread();
+    const QThread *writer = nullptr;
+    KPdfSlideRenderer renderer(QStringLiteral("live deck"), 2, [&](const QString &pdfPath, QString *reason) {
+        ++calls;
+        writer = QThread::currentThread();
+        if (!sourceSucceeds) {
+            *reason = QStringLiteral("the document is gone");
+            return false;
+        }
+        writePages(pdfPath, QVector<QColor>{Qt::red, Qt::blue}.mid(0, pages));
+        return true;
+    });
+    const QImage first = renderer.renderSlide(1, QSize(96, 54));
+    const QImage second = renderer.renderSlide(2, QSize(96, 54));
+
+    QCOMPARE(calls, 1);
+    QCOMPARE(writer, caller);
+    if (!error.isEmpty()) {
+        QVERIFY(first.isNull());
+        QCOMPARE(renderer.errorString(), error);
+        return;
+    }
+    QVERIFY(shareNear(first, Qt::red) > 0.95);
+    QVERIFY(shareNear(second, Qt::blue) > 0.95);
 }
 
 void TestPdfSlideRenderer::reportsMissingConverter()

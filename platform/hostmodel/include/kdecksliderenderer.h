@@ -25,6 +25,11 @@ class KDeckSlideRenderer : public KSlideRenderer
 {
 public:
     KDeckSlideRenderer(const QString &deckPath, const KPptxDeck &deck);
+    // A deck that lives in a program: its pages come from the PDF that source writes, on
+    // the thread that calls prepare() or renderSlide() first, never on one of the
+    // renderer's own (prepareInBackground() does nothing), since the program may allow
+    // its document to be read on one thread only.
+    KDeckSlideRenderer(const QString &deckName, const KPptxDeck &deck, KPdfSlideRenderer::KPdfSource source);
     ~KDeckSlideRenderer() override;
 
     QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
@@ -49,6 +54,7 @@ private:
     void dropAhead();
 
     KPdfSlideRenderer m_pages;
+    const bool m_bSourced = false;
     // A QThread rather than std::async: the converter process needs a thread with an event dispatcher.
     std::unique_ptr<QThread> m_pConversion;
     QVector<KPptxSlide> m_slides;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,7 +33,15 @@ class Document;
 class KPdfSlideRenderer
 {
 public:
+    // Writes the PDF of a deck to pdfPath, page i being slide i, hidden slides included;
+    // false, with errorMessage, when it cannot.
+    using KPdfSource = std::function<bool(const QString &pdfPath, QString *errorMessage)>;
+
     explicit KPdfSlideRenderer(const QString &deckPath, int slideCount);
+    // Draws the PDF that source writes, instead of a conversion of a file, for a deck
+    // that lives in a program rather than in a file (deckName names it in errors).
+    // source runs once, on the thread of the first call that needs the PDF.
+    KPdfSlideRenderer(const QString &deckName, int slideCount, KPdfSource source);
     ~KPdfSlideRenderer();
 
     // Slide slideNumber (1-based) as an opaque RGB32 image of exactly pixelSize,
@@ -61,9 +70,11 @@ private:
     std::unique_ptr<Poppler::Document> takeDocument();
     bool openDocument();
     bool convertDeck(QString *pdfPath);
+    bool writeSourcePdf(QString *pdfPath);
 
     const QString m_strDeckPath;
     const int m_nSlideCount;
+    const KPdfSource m_source;
     mutable QMutex m_mutex;
     std::atomic<bool> m_bCancelled{false};
     QString m_strError;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "kapplicationfacade.h"
+
 #include <QApplication>
 
 #include <memory>
@@ -10,15 +12,16 @@ class KAccount;
 
 // The host process's application object. It owns the suite's account and the usage-event
 // collector (KDcInfoC::instance()).
-class KCoreApplication : public QApplication
+class KCoreApplication : public QApplication, public KApplicationFacade
 {
     Q_OBJECT
 public:
     KCoreApplication(int &argc, char **argv);
     ~KCoreApplication() override;
 
-    QString productVersion() const;
-    virtual KAccount *account();
+    QString productVersion() const override;
+    KAccount *account() override;
+    void watchSignIns(QObject *context, std::function<void(bool)> onFinished) override;
 
     // True when the host runs without a display (or without a GUI application object) and
     // so opens no window of its own.

@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kimpressdeck.h"
+
+#include "kunostring.h"
+
+#include <kdecksliderenderer.h>
+#include <khostdocument.h>
+#include <kpptxreader.h>
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/drawing/XDrawPage.hpp>
+#include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/frame/XTitle.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
+#include <com/sun/star/presentation/XPresentationPage.hpp>
+#include <com/sun/star/text/XText.hpp>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+using rtl::OUString;
+
+using css::uno::Reference;
+using css::uno::UNO_QUERY;
+
+namespace {
+
+// Draw page sizes are in 1/100 mm.
+constexpr qint64 EmuPerHundredthMm = 360;
+
+// A side that a file gave as a whole number of points (16:9's 960 pt) comes back from
+// LibreOffice's 1/100 mm a little off; it is taken as it was.
+qint64 slideSideEmu(sal_Int32 hundredthsMm)
+{
+    const qint64 emu = hundredthsMm * EmuPerHundredthMm;
+    const qint64 points = qRound64(double(emu) / KHostDocument::EmuPerPoint);
+    return qAbs(points * KHostDocument::EmuPerPoint - emu) < EmuPerHundredthMm ? points * KHostDocument::EmuPerPoint : emu;
+}
+
+QString notesOf(const Reference<css::drawing::XDrawPage> &slide)
+{
+    const Reference<css::presentation::XPresentationPage> presentationPage(slide, UNO_QUERY);
+    const Reference<css::drawing::XDrawPage> notes = presentationPage.is() ? presentationPage->getNotesPage() : nullptr;
+    if (!notes.is())
+        return QString();
+    for (sal_Int32 i = 0; i < notes->getCount(); ++i) {
+        const Reference<css::lang::XServiceInfo> shape(notes->getByIndex(i), UNO_QUERY);
+        if (!shape.is() || !shape->supportsService("com.sun.star.presentation.NotesShape"))
+            continue;
+        const Reference<css::text::XText> text(shape, UNO_QUERY);
+        // The host keeps paragraphs apart by '\r'; LibreOffice gives them line by line.
+        QString body = text.is() ? toQString(text->getString()) : QString();
+        body.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+        return body.trimmed().isEmpty() ? QString() : body;
+    }
+    return QString();
+}
+
+css::beans::PropertyValue property(const char *name, const css::uno::Any &value)
+{
+    css::beans::PropertyValue property;
+    property.Name = OUString::createFromAscii(name);
+    property.Value = value;
+    return property;
+}
+
+} // namespace
+
+std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::frame::XModel> &model, QString *errorMessage,
+                                                  int drawnSlides)
+{
+    const Reference<css::drawing::XDrawPagesSupplier> supplier(model, UNO_QUERY);
+    const Reference<css::drawing::XDrawPages> pages = supplier.is() ? supplier->getDrawPages() : nullptr;
+    if (!pages.is() || pages->getCount() == 0) {
+        *errorMessage = QStringLiteral("the document is not a presentation");
+        return nullptr;
+    }
+    KPptxDeck deck;
+    for (sal_Int32 i = 0; i < pages->getCount(); ++i) {
+        const Reference<css::drawing::XDrawPage> slide(pages->getByIndex(i), UNO_QUERY);
+        const Reference<css::beans::XPropertySet> properties(slide, UNO_QUERY);
+        KPptxSlide kept;
+        bool visible = true;
+        if (properties.is())
+            properties->getPropertyValue("Visible") >>= visible;
+        kept.bHidden = !visible;
+        kept.strNotes = notesOf(slide);
+        if (i == 0 && properties.is()) {
+            sal_Int32 width = 0;
+            sal_Int32 height = 0;
+            properties->getPropertyValue("Width") >>= width;
+            properties->getPropertyValue("Height") >>= height;
+            deck.slideWidthEmu = slideSideEmu(width);
+            deck.slideHeightEmu = slideSideEmu(height);
+        }
+        deck.slides.append(kept);
+    }
+
+    const QUrl location(toQString(model->getURL()));
+    const Reference<css::frame::XTitle> title(model, UNO_QUERY);
+    const QString name = location.isLocalFile() ? location.fileName()
+                         : title.is()           ? toQString(title->getTitle())
+                                                : QStringLiteral("Presentation");
+    KPptxDeck drawn = deck;
+    const int drawnPages = drawnSlides >= 0 && drawnSlides < deck.slides.size() ? drawnSlides : -1;
+    if (drawnPages >= 0)
+        drawn.slides.resize(drawnPages);
+    auto document = std::make_shared<KHostDocument>(
+        name, deck.slideWidthEmu, deck.slideHeightEmu,
+        std::make_unique<KDeckSlideRenderer>(name, drawn, [model, drawnPages](const QString &pdfPath, QString *reason) {
+            return writePdf(model, pdfPath, reason, drawnPages);
+        }));
+    // A document never saved, or saved elsewhere than on this machine, has no folder.
+    if (location.isLocalFile())
+        document->setFilePath(location.toLocalFile());
+    for (int i = 0; i < deck.slides.size(); ++i)
+        document->appendSourceSlide(i + 1, deck.slides[i].bHidden, deck.slides[i].strNotes);
+    return document;
+}
+
+bool KImpressDeck::writePdf(const Reference<css::frame::XModel> &model, const QString &pdfPath, QString *errorMessage,
+                            int pages)
+{
+    const Reference<css::frame::XStorable> storable(model, UNO_QUERY);
+    if (!storable.is()) {
+        *errorMessage = QStringLiteral("the document cannot be exported");
+        return false;
+    }
+    // The same export as a conversion of a deck file: hidden slides kept, pictures as they are.
+    const css::beans::PropertyValue filterData[] = {
+        property("ExportHiddenSlides", css::uno::Any(true)),
+        property("UseLosslessCompression", css::uno::Any(true)),
+        property("ReduceImageResolution", css::uno::Any(false)),
+        property("PageRange", css::uno::Any(pages > 0 ? OUString::number(1) + "-" + OUString::number(pages) : OUString())),
+    };
+    const css::beans::PropertyValue arguments[] = {
+        property("FilterName", css::uno::Any(OUString("impress_pdf_Export"))),
+        property("FilterData", css::uno::Any(css::uno::Sequence<css::beans::PropertyValue>(filterData, pages > 0 ? 4 : 3))),
+    };
+    try {
+        storable->storeToURL(toOUString(QString::fromLatin1(QUrl::fromLocalFile(pdfPath).toEncoded())),
+                             css::uno::Sequence<css::beans::PropertyValue>(arguments, 2));
+    } catch (const css::uno::Exception &exception) {
+        *errorMessage = QStringLiteral("LibreOffice could not export it as PDF: %1").arg(toQString(exception.Message));
+        return false;
+    }
+    if (QFileInfo(pdfPath).size() <= 0) {
+        *errorMessage = QStringLiteral("LibreOffice gave no PDF of it");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,290 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kimpresshost.h"
+
+#include "kimpressdeck.h"
+#include "kimpressfacade.h"
+#include "kmainthreadcall.h"
+#include "kpluginlibrary.h"
+#include "kpluginwindows.h"
+#include "kquitveto.h"
+#include "kunostring.h"
+
+#include <khostapplication.h>
+#include <khostapplicationfacade.h>
+#include <khostdocument.h>
+#include <kxmiddlewarehost.h>
+
+#include <com/sun/star/awt/MessageBoxButtons.hpp>
+#include <com/sun/star/awt/SystemDependentXWindow.hpp>
+#include <com/sun/star/awt/Toolkit.hpp>
+#include <com/sun/star/awt/XMessageBox.hpp>
+#include <com/sun/star/awt/XSystemDependentWindowPeer.hpp>
+#include <com/sun/star/beans/NamedValue.hpp>
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/configuration/theDefaultProvider.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/lang/SystemDependent.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/util/PathSubstitution.hpp>
+#include <com/sun/star/util/XCloseBroadcaster.hpp>
+#include <rtl/process.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QUrl>
+#include <QWidget>
+
+#include <dlfcn.h>
+
+using rtl::OUString;
+
+using css::uno::Reference;
+using css::uno::UNO_QUERY;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcImpress, "vantile.impress")
+
+constexpr char TestLocateFileVariable[] = "VANTILE_TEST_LOCATE_FILE";
+// The home page shows the first two slides.
+constexpr int PreviewSlides = 2;
+const QString FileMenuSource = QStringLiteral("orp_fileMenu");
+const QString FeaturedAppsSource = QStringLiteral("orp_featuredApps");
+
+// The extension's folder: the component library this code is linked into lies there,
+// beside the plug-in library and the host's libraries.
+QString extensionFolder()
+{
+    Dl_info info;
+    if (!dladdr(reinterpret_cast<void *>(&extensionFolder), &info) || !info.dli_fname)
+        return QString();
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+}
+
+QString productVersion(const Reference<css::uno::XComponentContext> &context)
+{
+    const Reference<css::lang::XMultiServiceFactory> provider = css::configuration::theDefaultProvider::get(context);
+    css::beans::NamedValue path;
+    path.Name = "nodepath";
+    path.Value <<= OUString("/org.openoffice.Setup/Product");
+    const css::uno::Any pathArgument(path);
+    const Reference<css::container::XNameAccess> product(
+        provider->createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess",
+                                              css::uno::Sequence<css::uno::Any>(&pathArgument, 1)),
+        UNO_QUERY);
+    OUString version;
+    if (product.is())
+        product->getByName("ooSetupVersionAboutBox") >>= version;
+    return toQString(version);
+}
+
+// Where the signed-in user is kept: in the LibreOffice user profile.
+QString accountFile(const Reference<css::uno::XComponentContext> &context)
+{
+    const Reference<css::util::XStringSubstitution> paths = css::util::PathSubstitution::create(context);
+    const QUrl profile(toQString(paths->substituteVariables("$(user)", true)));
+    return profile.isLocalFile() ? QDir(profile.toLocalFile()).filePath(QStringLiteral("vantile/account.ini")) : QString();
+}
+
+// The Qt window of the frame's document, over which the dialog opens.
+QWidget *mainWindowOf(const Reference<css::frame::XFrame> &frame)
+{
+    const Reference<css::awt::XSystemDependentWindowPeer> peer(frame.is() ? frame->getContainerWindow() : nullptr,
+                                                               UNO_QUERY);
+    if (peer.is()) {
+        css::uno::Sequence<sal_Int8> processId(16);
+        rtl_getGlobalProcessId(reinterpret_cast<sal_uInt8 *>(processId.getArray()));
+        css::awt::SystemDependentXWindow window;
+        if (peer->getWindowHandle(processId, css::lang::SystemDependent::SYSTEM_XWINDOW) >>= window) {
+            if (QWidget *widget = QWidget::find(WId(window.WindowHandle)))
+                return widget->window();
+        }
+    }
+    return QApplication::activeWindow();
+}
+
+Reference<css::frame::XModel> modelOf(const Reference<css::uno::XComponentContext> &context,
+                                      const Reference<css::frame::XFrame> &frame)
+{
+    const Reference<css::frame::XController> controller = frame.is() ? frame->getController() : nullptr;
+    if (controller.is() && controller->getModel().is())
+        return controller->getModel();
+    return Reference<css::frame::XModel>(css::frame::Desktop::create(context)->getCurrentComponent(), UNO_QUERY);
+}
+
+} // namespace
+
+KImpressHost &KImpressHost::instance()
+{
+    // Never destroyed: LibreOffice ends UNO and Qt before static objects go.
+    static KImpressHost *host = new KImpressHost;
+    return *host;
+}
+
+KImpressHost::KImpressHost() = default;
+
+KImpressHost::~KImpressHost() = default;
+
+QString KImpressHost::qtInterfaceNeeded()
+{
+    return QStringLiteral("Start LibreOffice with its Qt interface: install libreoffice-qt5 and start Impress with "
+                          "SAL_USE_VCLPLUGIN=qt5 in its environment (for example \"SAL_USE_VCLPLUGIN=qt5 soffice "
+                          "--impress\"). The picture presentation dialog cannot open over this interface.");
+}
+
+void KImpressHost::post(Command command, const QString &argument, const Reference<css::uno::XComponentContext> &context,
+                        const Reference<css::frame::XFrame> &frame)
+{
+    KMainThreadCall::post(context, [this, command, argument, context, frame] { run(command, argument, context, frame); });
+}
+
+bool KImpressHost::offersTestCommands()
+{
+    return !qEnvironmentVariableIsEmpty(TestLocateFileVariable);
+}
+
+void KImpressHost::writeLocation(const QString &objectName) const
+{
+    const QRect where = m_pWindows ? m_pWindows->locate(objectName) : QRect();
+    QSaveFile file(qEnvironmentVariable(TestLocateFileVariable));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (where.isValid())
+        file.write(QStringLiteral("%1 %2 %3 %4\n").arg(where.x()).arg(where.y()).arg(where.width()).arg(where.height()).toLatin1());
+    file.commit();
+}
+
+bool KImpressHost::isDialogOpen() const
+{
+    return m_pWindows && m_pWindows->isAnyOpen();
+}
+
+void KImpressHost::run(Command command, const QString &argument, const Reference<css::uno::XComponentContext> &context,
+                       const Reference<css::frame::XFrame> &frame)
+{
+    if (command == LocateForTest) {
+        writeLocation(argument);
+        return;
+    }
+    try {
+        // Without LibreOffice's Qt interface there is no QApplication: the plug-in's
+        // windows would not block Impress, or never be drawn.
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            showMessage(context, frame, qtInterfaceNeeded());
+            return;
+        }
+        if (!setUp(context, frame))
+            return;
+        KxMiddlewareHost::setActiveMainWindow(mainWindowOf(frame));
+        if (command == SignIn) {
+            m_pFacade->account()->login(0, QString(), QString());
+            return;
+        }
+        const Reference<css::frame::XModel> model = modelOf(context, frame);
+        QString error;
+        // The dialog draws its preview while it is made, on this thread, which is also the
+        // one LibreOffice lets export the document: a PDF of the previewed slides is made
+        // now, and one of the whole deck once an export draws its first slide.
+        const std::shared_ptr<KHostDocument> document =
+            model.is() ? takeDocument(model, &error, PreviewSlides) : nullptr;
+        // The dialog still opens, as over a host without a presentation, and says what fails.
+        if (!document)
+            qCWarning(lcImpress).noquote() << "No presentation to export:" << (model.is() ? error : QStringLiteral("no document"));
+        else if (!document->prepareRendering())
+            qCWarning(lcImpress).noquote() << "The slides cannot be drawn:" << document->renderError();
+        for (const Reference<css::util::XCloseBroadcaster> &closer :
+             {Reference<css::util::XCloseBroadcaster>(model, UNO_QUERY),
+              Reference<css::util::XCloseBroadcaster>(frame, UNO_QUERY)}) {
+            if (!closer.is())
+                continue;
+            closer->removeCloseListener(m_xVeto.get());
+            closer->addCloseListener(m_xVeto.get());
+        }
+        m_pWindows->watch([this, command] {
+            if (command == ExportFromFileMenu)
+                m_pLibrary->trigger({{QStringLiteral("source"), FileMenuSource}});
+            else
+                m_pLibrary->acceptHostMessage(FeaturedAppsSource);
+        });
+        // Nothing can change the deck under the window-modal dialog.
+        if (document && !takeDocument(model, &error))
+            qCWarning(lcImpress).noquote() << "No presentation to export:" << error;
+    } catch (const css::uno::Exception &exception) {
+        qCWarning(lcImpress).noquote() << "The command failed:" << toQString(exception.Message);
+    }
+}
+
+bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
+                         const Reference<css::frame::XFrame> &frame)
+{
+    if (m_bSetUp)
+        return true;
+    const QString folder = extensionFolder();
+    m_pLibrary = std::make_unique<KPluginLibrary>();
+    if (!m_pLibrary->load(QDir(folder).filePath(QStringLiteral("libvantile.so")))) {
+        showMessage(context, frame, m_pLibrary->errorString());
+        return false;
+    }
+    m_xContext = context;
+    // The host's PNG writer, which takes over the pictures its renderer encoded ahead.
+    QCoreApplication::addLibraryPath(QDir(folder).filePath(QStringLiteral("plugins")));
+    m_pFacade = std::make_unique<KImpressFacade>(productVersion(context), accountFile(context));
+    KVexliteHost::setApplicationFacade(m_pFacade.get());
+    KxMiddlewareHost::setDocumentOpenHandler(
+        [this](const QString &path, QString *errorMessage) { return openInImpress(path, errorMessage); });
+    m_pWindows = std::make_unique<KPluginWindows>();
+    m_xVeto = new KQuitVeto([this] { return isDialogOpen(); });
+    css::frame::Desktop::create(context)->addTerminateListener(m_xVeto.get());
+    m_bSetUp = true;
+    return true;
+}
+
+std::shared_ptr<KHostDocument> KImpressHost::takeDocument(const Reference<css::frame::XModel> &model,
+                                                          QString *errorMessage, int drawnSlides)
+{
+    const std::shared_ptr<KHostDocument> document = KImpressDeck::read(model, errorMessage, drawnSlides);
+    if (!document)
+        return nullptr;
+    KHostApplication &host = KHostApplication::instance();
+    if (m_pLiveDocument)
+        host.closePresentation(m_pLiveDocument);
+    host.addPresentation(document, true);
+    m_pLiveDocument = document;
+    return document;
+}
+
+std::shared_ptr<KHostDocument> KImpressHost::openInImpress(const QString &path, QString *errorMessage)
+{
+    try {
+        const Reference<css::frame::XComponentLoader> loader(css::frame::Desktop::create(m_xContext), css::uno::UNO_QUERY_THROW);
+        const Reference<css::frame::XModel> model(
+            loader->loadComponentFromURL(toOUString(QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded())),
+                                         "_default", 0, css::uno::Sequence<css::beans::PropertyValue>()),
+            UNO_QUERY);
+        if (model.is())
+            return takeDocument(model, errorMessage);
+        *errorMessage = QStringLiteral("Impress cannot open %1").arg(QDir::toNativeSeparators(path));
+    } catch (const css::uno::Exception &exception) {
+        *errorMessage = QStringLiteral("Impress cannot open %1: %2").arg(QDir::toNativeSeparators(path),
+                                                                         toQString(exception.Message));
+    }
+    return nullptr;
+}
+
+void KImpressHost::showMessage(const Reference<css::uno::XComponentContext> &context,
+                               const Reference<css::frame::XFrame> &frame, const QString &text) const
+{
+    const Reference<css::awt::XToolkit2> toolkit = css::awt::Toolkit::create(context);
+    const Reference<css::awt::XWindowPeer> parent(frame.is() ? frame->getContainerWindow() : nullptr, UNO_QUERY);
+    const Reference<css::awt::XMessageBox> box = toolkit->createMessageBox(
+        parent, css::awt::MessageBoxType_WARNINGBOX, css::awt::MessageBoxButtons::BUTTONS_OK,
+        "Export to picture presentation", toOUString(text));
+    if (box.is())
+        box->execute();
+}

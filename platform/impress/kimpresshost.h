@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+#include <rtl/ref.hxx>
+
+#include <QString>
+
+#include <memory>
+
+class KHostDocument;
+class KImpressFacade;
+class KPluginLibrary;
+class KPluginWindows;
+class KQuitVeto;
+
+// The plug-in's host inside LibreOffice Impress, one per process. It answers the
+// extension's commands on LibreOffice's main thread: it makes the frame's live document
+// the host's active presentation, then calls the plug-in library's entry points as the
+// reference host does, and keeps LibreOffice from quitting under the plug-in's dialog.
+class KImpressHost
+{
+public:
+    enum Command {
+        ExportFromFileMenu, // the File menu's item: trigger, as from the file menu
+        ExportFromToolbar,  // the toolbar's button: AcceptHostMessage
+        SignIn,             // signs in or out
+        // For tests that click the plug-in's controls on the screen: writes where the
+        // control named by the argument lies to the file named by the environment
+        // variable VANTILE_TEST_LOCATE_FILE; offered only while that is set.
+        LocateForTest,
+    };
+
+    static KImpressHost &instance();
+
+    // Queues the command for LibreOffice's main thread; callable from any thread.
+    void post(Command command, const QString &argument, const css::uno::Reference<css::uno::XComponentContext> &context,
+              const css::uno::Reference<css::frame::XFrame> &frame);
+    static bool offersTestCommands();
+    // Whether a dialog of the plug-in is open.
+    bool isDialogOpen() const;
+
+    // The text shown when LibreOffice runs with an interface other than its Qt one.
+    static QString qtInterfaceNeeded();
+
+private:
+    KImpressHost();
+    ~KImpressHost();
+
+    void run(Command command, const QString &argument, const css::uno::Reference<css::uno::XComponentContext> &context,
+             const css::uno::Reference<css::frame::XFrame> &frame);
+    void writeLocation(const QString &objectName) const;
+    // Loads the plug-in and tells the host libraries about LibreOffice, once; false,
+    // with a message shown, when the plug-in cannot run.
+    bool setUp(const css::uno::Reference<css::uno::XComponentContext> &context,
+               const css::uno::Reference<css::frame::XFrame> &frame);
+    // The model as the host's active presentation, in place of the one taken before;
+    // drawnSlides as KImpressDeck::read takes it.
+    std::shared_ptr<KHostDocument> takeDocument(const css::uno::Reference<css::frame::XModel> &model,
+                                                QString *errorMessage, int drawnSlides = -1);
+    std::shared_ptr<KHostDocument> openInImpress(const QString &path, QString *errorMessage);
+    void showMessage(const css::uno::Reference<css::uno::XComponentContext> &context,
+                     const css::uno::Reference<css::frame::XFrame> &frame, const QString &text) const;
+
+    css::uno::Reference<css::uno::XComponentContext> m_xContext;
+    std::unique_ptr<KPluginLibrary> m_pLibrary;
+    std::unique_ptr<KImpressFacade> m_pFacade;
+    std::unique_ptr<KPluginWindows> m_pWindows;
+    rtl::Reference<KQuitVeto> m_xVeto;
+    std::shared_ptr<KHostDocument> m_pLiveDocument;
+    bool m_bSetUp = false;
+};

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+
+// The windows the plug-in opened, which it does not tell its host about: those that
+// appear while one of its entry points runs. A window of them that is hidden without
+// being closed is deleted, so that no dialog outlives what the user sees of it.
+class KPluginWindows : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KPluginWindows(QObject *parent = nullptr);
+
+    // Calls entryPoint and takes the windows it opened into account.
+    void watch(const std::function<void()> &entryPoint);
+    // Whether one of them is still shown.
+    bool isAnyOpen() const;
+    // Where on the screen the shown widget of that object name lies in one of them; null
+    // when none is shown.
+    QRect locate(const QString &objectName) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QVector<QPointer<QWidget>> m_windows;
+};

@@ -1,0 +1,534 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The vantile developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The plug-in inside LibreOffice Impress, driven as a user would: the extension
+installed with unopkg into a private profile, Impress started on a deck under Xvfb with
+a window manager, the File menu's command dispatched over a UNO socket, the dialog's
+controls clicked on the screen. With --vcl gtk3 the command must say that the Qt
+interface is needed instead of opening the dialog.
+
+impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK --work-dir DIR [--vcl qt5|gtk3]
+                [--tools DIR] [--reference-export PROGRAM] [--screenshots DIR]
+                [--language zh_CN.UTF-8] [--bench]
+"""
+import argparse
+import glob
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import time
+import zipfile
+
+import uno
+from com.sun.star.beans import PropertyValue
+from com.sun.star.connection import NoConnectException
+
+DIALOG_TITLES = ("Export Vantile", "输出图片PPT")
+MESSAGE_TITLE = "Export to picture presentation"
+
+
+class Failure(Exception):
+    pass
+
+
+STARTED = time.monotonic()
+
+
+def log(*words):
+    print("impress_host: %5.1f s:" % (time.monotonic() - STARTED), *words, flush=True)
+
+
+def wait_for(what, probe, timeout, step=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out after %d s waiting for %s" % (timeout, what))
+        time.sleep(step)
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Session:
+    """Xvfb, a window manager and one soffice, all ended on exit."""
+
+    def __init__(self, args):
+        self.args = args
+        self.processes = []
+        self.work = os.path.abspath(args.work_dir)
+        shutil.rmtree(self.work, ignore_errors=True)
+        for sub in ("home", "profile", "deck", "tmp"):
+            os.makedirs(os.path.join(self.work, sub))
+        # unopkg refuses to install for a user as root; so do it, and run Impress, as nobody.
+        self.user = []
+        if os.getuid() == 0:
+            self.user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+            for root, dirs, files in os.walk(self.work):
+                for name in dirs + files + [""]:
+                    os.chown(os.path.join(root, name), 65534, 65534)
+        self.env = dict(os.environ)
+        for key in list(self.env):
+            if key.startswith("VANTILE_") or key.startswith("QT_") or key.startswith("SAL_"):
+                del self.env[key]
+        self.env.update({
+            "HOME": os.path.join(self.work, "home"),
+            "TMPDIR": os.path.join(self.work, "tmp"),
+            "LANG": args.language, "LC_ALL": args.language, "LANGUAGE": args.language.split(".")[0],
+            "VANTILE_EVENTS_FILE": os.path.join(self.work, "home", "events.jsonl"),
+            "VANTILE_TEST_LOCATE_FILE": os.path.join(self.work, "home", "located"),
+        })
+        # Compared picture by picture with the reference host's export, so both keep PNGs.
+        if not args.bench:
+            self.env["VANTILE_LOSSLESS_PICTURES"] = "true"
+        self.profile_url = "file://" + os.path.join(self.work, "profile")
+        self.cores = ["taskset", "-c", "0-%d" % (args.cores - 1)] if args.cores else []
+
+    def start(self, command, **kwargs):
+        process = subprocess.Popen(command, env=self.env, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def as_user(self, command):
+        return self.user + command
+
+    def start_display(self):
+        # With other X servers starting beside it, the one chosen may lose its display
+        # number; another one then gets another number.
+        for attempt in range(3):
+            read, write = os.pipe()
+            server = self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-ac",
+                                 "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+            os.close(write)
+            number = os.read(read, 32).decode().strip()
+            os.close(read)
+            self.env["DISPLAY"] = ":" + number
+            reachable = lambda: server.poll() is None and subprocess.run(
+                ["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0
+            try:
+                wait_for("the X server", reachable, 10, 0.1)
+                break
+            except Failure:
+                server.kill()
+                if attempt == 2:
+                    raise
+        manager = shutil.which("openbox") or shutil.which("xfwm4")
+        if not manager:
+            raise Failure("no window manager (openbox or xfwm4)")
+        self.start([manager], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+
+    def sign_in(self, user):
+        """As the extension's account menu does: the user is kept in the profile."""
+        folder = os.path.join(self.work, "profile", "user", "vantile")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "account.ini"), "w") as account:
+            account.write("[account]\nuser=%s\n" % user)
+        if self.user:
+            for path in (folder, os.path.join(folder, "account.ini")):
+                os.chown(path, 65534, 65534)
+
+    def install_extension(self, oxt):
+        started = time.monotonic()
+        subprocess.run(self.as_user(["unopkg", "add", "--suppress-license", "-env:UserInstallation=" + self.profile_url,
+                                     oxt]), env=self.env, check=True, timeout=120)
+        listed = subprocess.run(self.as_user(["unopkg", "list", "-env:UserInstallation=" + self.profile_url]),
+                                env=self.env, check=True, timeout=120, capture_output=True, text=True).stdout
+        if "vnd.vantile.impress" not in listed:
+            raise Failure("unopkg does not list the extension:\n" + listed)
+        log("extension installed in %.1f s" % (time.monotonic() - started))
+
+    def start_impress(self, deck, vcl):
+        self.port = free_port()
+        env = dict(self.env, SAL_USE_VCLPLUGIN=vcl)
+        self.soffice = subprocess.Popen(self.cores + self.as_user([
+            "soffice", "--impress", "--norestore", "--nologo", "--nofirststartwizard",
+            "-env:UserInstallation=" + self.profile_url,
+            "--accept=socket,host=127.0.0.1,port=%d;urp;StarOffice.ComponentContext" % self.port, deck]),
+            env=env, stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.work, "soffice.log"), "w"))
+        self.processes.append(self.soffice)
+        local = uno.getComponentContext()
+        resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+        url = "uno:socket,host=127.0.0.1,port=%d;urp;StarOffice.ComponentContext" % self.port
+
+        def connect():
+            if self.soffice.poll() is not None:
+                raise Failure("soffice ended with %s before it could be reached" % self.soffice.returncode)
+            try:
+                return resolver.resolve(url)
+            except NoConnectException:
+                return None
+        self.context = wait_for("soffice's UNO socket", connect, 120, 0.25)
+        self.desktop = self.context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", self.context)
+        deck_url = uno.systemPathToFileUrl(deck)
+        self.model = wait_for("the deck open in Impress", lambda: self.document(deck_url), 120, 0.25)
+
+    def document(self, url):
+        components = self.desktop.Components.createEnumeration()
+        while components.hasMoreElements():
+            component = components.nextElement()
+            if getattr(component, "URL", None) == url and component.CurrentController:
+                return component
+        return None
+
+    def component_urls(self):
+        urls = []
+        components = self.desktop.Components.createEnumeration()
+        while components.hasMoreElements():
+            urls.append(getattr(components.nextElement(), "URL", ""))
+        return sorted(urls)
+
+    def memory_kb(self, field):
+        """VmRSS or VmHWM of LibreOffice's own process."""
+        found = subprocess.run(["pgrep", "-f", "soffice.bin.*" + self.profile_url], capture_output=True, text=True)
+        for pid in found.stdout.split():
+            for line in open("/proc/%s/status" % pid):
+                if line.startswith(field + ":"):
+                    return int(line.split()[1])
+        return 0
+
+    def dispatch(self, command, **arguments):
+        helper = self.context.ServiceManager.createInstanceWithContext("com.sun.star.frame.DispatchHelper", self.context)
+        frame = self.model.CurrentController.Frame
+        values = []
+        for name, value in arguments.items():
+            values.append(PropertyValue(Name=name, Value=value))
+        helper.executeDispatch(frame, command, "", 0, tuple(values))
+
+    def xdotool(self, *words, check=True):
+        result = subprocess.run(["xdotool"] + list(words), env=self.env, capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise Failure("xdotool %s: %s" % (" ".join(words), result.stderr.strip()))
+        return result.stdout.split()
+
+    def visible_windows(self, title):
+        # Compared here: xdotool's own pattern matching misses names that are not ASCII.
+        found = []
+        for window in self.xdotool("search", "--onlyvisible", "--name", ".", check=False):
+            name = subprocess.run(["xdotool", "getwindowname", window], env=self.env, capture_output=True,
+                                  text=True).stdout.strip()
+            if name == title:
+                found.append(window)
+        return found
+
+    def dialog_window(self):
+        for title in DIALOG_TITLES:
+            found = self.visible_windows(title)
+            if found:
+                return found[0]
+        return None
+
+    def locate(self, name):
+        located = os.path.join(self.work, "home", "located")
+        if os.path.exists(located):
+            os.remove(located)
+        self.dispatch("vnd.vantile:test-locate", Name=name)
+        wait_for("the host to locate " + name, lambda: os.path.exists(located), 10)
+        words = open(located).read().split()
+        return [int(w) for w in words] if words else None
+
+    def click(self, name, timeout=30):
+        where = wait_for(name + " on the screen", lambda: self.locate(name), timeout, 0.2)
+        # The window manager may still move a window it has just mapped.
+        while True:
+            time.sleep(0.3)
+            settled = wait_for(name + " on the screen", lambda: self.locate(name), timeout, 0.2)
+            if settled == where:
+                break
+            where = settled
+        x, y, width, height = where
+        # Without a transient parent the dialog may lie under an Impress window that was
+        # raised after it (a document just opened); a user would bring it up first too.
+        dialog = self.dialog_window()
+        if dialog:
+            self.xdotool("windowactivate", "--sync", dialog, check=False)
+            self.xdotool("windowraise", dialog)
+            time.sleep(0.2)
+        self.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+        self.xdotool("click", "1")
+
+    def screenshot(self, name):
+        if not self.args.screenshots:
+            return
+        os.makedirs(self.args.screenshots, exist_ok=True)
+        path = os.path.join(self.args.screenshots, name + ".png")
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def terminate(self):
+        try:
+            return self.desktop.terminate()
+        except Exception:  # the bridge goes with the process
+            return True
+
+    def end(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        # LibreOffice started as nobody may leave its helper processes behind.
+        if self.user:
+            subprocess.run(["pkill", "-u", "65534", "-f", self.profile_url], check=False)
+
+
+def events(session):
+    path = session.env["VANTILE_EVENTS_FILE"]
+    if not os.path.exists(path):
+        return []
+    return [json.loads(line) for line in open(path, encoding="utf-8") if line.strip()]
+
+
+def slide_pictures(pptx):
+    """The background picture of each slide, in order, as bytes."""
+    with zipfile.ZipFile(pptx) as package:
+        names = package.namelist()
+        count = len([n for n in names if n.startswith("ppt/slides/slide") and n.endswith(".xml")])
+        pictures = []
+        for number in range(1, count + 1):
+            rels = package.read("ppt/slides/_rels/slide%d.xml.rels" % number).decode()
+            target = rels.split('Target="../media/')[1].split('"')[0]
+            pictures.append((target, package.read("ppt/media/" + target)))
+        return pictures
+
+
+def judge(args, session, output, deck):
+    tools = args.tools
+    checked = subprocess.run([os.path.join(tools, "pptx-check"), "--picture-deck", output],
+                             capture_output=True, text=True)
+    if checked.returncode != 0:
+        raise Failure("pptx-check --picture-deck:\n" + checked.stdout + checked.stderr)
+    log(checked.stdout.strip())
+    inspected = json.loads(subprocess.run([os.path.join(tools, "pptx-inspect"), output], check=True,
+                                          capture_output=True, text=True).stdout)
+    reference_dir = os.path.join(session.work, "reference")
+    os.makedirs(reference_dir)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", VANTILE_LOSSLESS_PICTURES="true",
+               HOME=os.path.join(session.work, "home"))
+    started = time.monotonic()
+    subprocess.run([args.reference_export, "--dir", reference_dir, deck], check=True, env=env,
+                   stdout=subprocess.DEVNULL)
+    log("reference host's export took %.2f s" % (time.monotonic() - started))
+    reference = glob.glob(os.path.join(reference_dir, "*.pptx"))[0]
+    expected = json.loads(subprocess.run([os.path.join(tools, "pptx-inspect"), reference], check=True,
+                                         capture_output=True, text=True).stdout)
+    for key in ("slideCount", "slideSize", "slides"):
+        if key in expected and inspected.get(key) != expected.get(key):
+            raise Failure("POI sees %s %s in Impress's export, %s in the reference host's"
+                          % (key, inspected.get(key), expected.get(key)))
+    ours, theirs = slide_pictures(output), slide_pictures(reference)
+    if len(ours) != len(theirs):
+        raise Failure("%d slides against %d" % (len(ours), len(theirs)))
+    pictures = os.path.join(session.work, "pictures")
+    os.makedirs(pictures)
+    worst = float("inf")
+    for number, ((_, a), (_, b)) in enumerate(zip(ours, theirs), 1):
+        if a == b:
+            continue
+        pa, pb = os.path.join(pictures, "a%d.png" % number), os.path.join(pictures, "b%d.png" % number)
+        open(pa, "wb").write(a)
+        open(pb, "wb").write(b)
+        # LibreOffice lays text out a little wider with its Qt interface than without a
+        # display: the same slide drawn both ways is 26-29 dB apart where it has text.
+        said = subprocess.run([os.path.join(tools, "image-diff"), "--min-psnr", "24", pa, pb],
+                              capture_output=True, text=True)
+        if said.returncode != 0:
+            raise Failure("slide %d: %s" % (number, said.stdout + said.stderr))
+        worst = min(worst, float(said.stdout.split("psnr=")[1].split()[0]))
+    log("slide pictures against the reference host's: lowest PSNR %s dB" % worst)
+
+
+def run_qt(args, session, deck):
+    session.screenshot("01-impress")
+    before = session.component_urls()
+    rss_before = session.memory_kb("VmRSS")
+    started = time.monotonic()
+    session.dispatch("vnd.vantile:export")
+    dialog = wait_for("the dialog", session.dialog_window, 60, 0.01)
+    shown = time.monotonic() - started
+    log("command -> dialog shown: %.3f s" % shown)
+    time.sleep(0.5)
+    session.screenshot("02-dialog")
+
+    # Impress takes no input while the dialog is open: neither its menu nor Ctrl+N.
+    impress = session.xdotool("search", "--onlyvisible", "--class", "libreoffice")
+    impress = [w for w in impress if w != dialog]
+    if impress:
+        geometry = dict(line.split("=") for line in session.xdotool("getwindowgeometry", "--shell", impress[0]))
+        session.xdotool("mousemove", "--sync", str(int(geometry["X"]) + 20), str(int(geometry["Y"]) + 12))
+        session.xdotool("click", "1")
+        session.xdotool("key", "--window", impress[0], "ctrl+n")
+        time.sleep(1.5)
+        session.screenshot("03-menu-refused")
+    if session.component_urls() != before:
+        raise Failure("Impress opened a document while the dialog was open: %s" % session.component_urls())
+    if not session.dialog_window():
+        raise Failure("the dialog went away after clicks on Impress")
+    if session.terminate():
+        raise Failure("LibreOffice agreed to quit under the open dialog")
+    # A click on Impress raises its window over the dialog, which blocks it all the same.
+    session.xdotool("windowraise", dialog)
+    time.sleep(0.3)
+    try:
+        session.model.close(True)
+        raise Failure("the deck closed under the open dialog")
+    except uno.getClass("com.sun.star.util.CloseVetoException"):
+        pass
+    if session.soffice.poll() is not None:
+        raise Failure("LibreOffice ended under the open dialog")
+
+    deck_dir = os.path.dirname(deck)
+    stem = os.path.splitext(os.path.basename(deck))[0]
+    started = time.monotonic()
+    session.click("startButton")
+
+    def output():
+        found = [p for p in glob.glob(os.path.join(deck_dir, stem + "_*.pptx"))]
+        return found[0] if found else None
+    exported = wait_for("the export", output, args.timeout)
+    session.locate("viewDocumentButton") or wait_for("the success page", lambda: session.locate("viewDocumentButton"),
+                                                      args.timeout, 0.1)
+    exported_s = time.monotonic() - started
+    log("Start -> success page: %.3f s" % exported_s)
+    if args.bench:
+        reference_dir = os.path.join(session.work, "reference")
+        os.makedirs(reference_dir)
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=os.path.join(session.work, "home"))
+        env.pop("VANTILE_LOSSLESS_PICTURES", None)
+        clock = time.monotonic()
+        subprocess.run(session.cores + [args.reference_export, "--dir", reference_dir, deck], check=True, env=env,
+                       stdout=subprocess.DEVNULL)
+        print("BENCH deck=%s dialog_shown_s=%.3f start_to_success_s=%.3f vantile_export_s=%.3f "
+              "impress_rss_before_mb=%d impress_peak_rss_mb=%d"
+              % (os.path.basename(deck), shown, exported_s, time.monotonic() - clock, rss_before // 1024,
+                 session.memory_kb("VmHWM") // 1024), flush=True)
+        session.terminate()
+        return
+    session.screenshot("04-success")
+
+    log("viewing the export")
+    session.click("viewDocumentButton")
+    exported_url = uno.systemPathToFileUrl(exported)
+    wait_for("the export open in Impress", lambda: session.document(exported_url), 60, 0.2)
+    wait_for("the dialog to close", lambda: not session.dialog_window(), 30)
+    time.sleep(1)
+    session.screenshot("05-result-in-impress")
+
+    # The toolbar's button opens it too; closed from its title bar, it is gone for good.
+    session.model = session.document(exported_url)
+    log("opening the dialog from the toolbar")
+    session.dispatch("vnd.vantile:export-toolbar")
+    dialog = wait_for("the dialog from the toolbar", session.dialog_window, 60, 0.05)
+    # Over a document just opened, openbox now and then takes the first click for itself:
+    # the dialog has no transient parent, so it is raised and focused like any window.
+    for attempt in range(3):
+        session.click("closeButton")
+        try:
+            wait_for("the dialog to close", lambda: not session.dialog_window(), 10)
+            break
+        except Failure:
+            if attempt == 2:
+                raise
+    log("judging")
+    judge(args, session, exported, deck)
+    names = [e["name"] for e in events(session)]
+    for name in ("pictureppt_show", "pictureppt_start", "pictureppt_startppt", "pictureppt_endppt"):
+        if name not in names:
+            raise Failure("no %s among the usage events %s" % (name, names))
+    origins = [e["params"].get("from") for e in events(session) if e["name"] == "pictureppt_start"]
+    if origins != ["orp_filemenu", "orp_featuredapps"]:
+        raise Failure("pictureppt_start from %s" % origins)
+    log("quitting")
+    # The dialog is gone, so quitting is no longer refused.
+    if not session.terminate():
+        raise Failure("LibreOffice refused to quit after the dialog closed")
+    session.soffice.wait(60)
+    log("LibreOffice ended")
+    leftovers = [p for p in os.listdir(deck_dir) if p not in (os.path.basename(deck), os.path.basename(exported))]
+    if leftovers:
+        raise Failure("the export left %s beside the deck" % leftovers)
+
+
+def run_other_interface(args, session):
+    session.dispatch("vnd.vantile:export")
+    box = wait_for("the message box", lambda: session.visible_windows(MESSAGE_TITLE), 60, 0.1)
+    time.sleep(0.5)
+    session.screenshot("01-qt-needed")
+    if session.dialog_window():
+        raise Failure("the dialog opened without the Qt interface")
+    session.xdotool("windowactivate", "--sync", box[0], check=False)
+    session.xdotool("key", "--window", box[0], "Return")
+    wait_for("the message box to close", lambda: not session.visible_windows(MESSAGE_TITLE), 30)
+    if not session.terminate():
+        raise Failure("LibreOffice refused to quit")
+    session.soffice.wait(60)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--install-dir", help="an installed tree")
+    parser.add_argument("--build-dir", help="a build tree, installed into the work folder first")
+    parser.add_argument("--deck", required=True)
+    parser.add_argument("--work-dir", required=True)
+    parser.add_argument("--vcl", default="qt5")
+    parser.add_argument("--tools")
+    parser.add_argument("--reference-export")
+    parser.add_argument("--screenshots")
+    parser.add_argument("--language", default="zh_CN.UTF-8")
+    parser.add_argument("--timeout", type=int, default=240)
+    parser.add_argument("--bench", action="store_true", help="times and memory instead of judging")
+    parser.add_argument("--cores", type=int, help="LibreOffice and the reference host on this many cores")
+    args = parser.parse_args()
+
+    if args.build_dir:
+        args.install_dir = os.path.abspath(args.work_dir) + "-installed"
+        shutil.rmtree(args.install_dir, ignore_errors=True)
+        subprocess.run(["cmake", "--install", args.build_dir, "--prefix", args.install_dir], check=True,
+                       stdout=subprocess.DEVNULL)
+    if not args.reference_export:
+        args.reference_export = os.path.join(args.install_dir, "bin/vantile-export")
+    oxt = os.path.join(args.install_dir, "lib/vantile/vantile.oxt")
+    with zipfile.ZipFile(oxt) as package:
+        inside = package.read("libvantile.so")
+    if inside != open(os.path.join(args.install_dir, "lib/vantile/libvantile.so"), "rb").read():
+        raise Failure("the extension's libvantile.so is not the reference host's")
+
+    session = Session(args)
+    try:
+        deck = os.path.join(session.work, "deck", os.path.basename(args.deck))
+        shutil.copyfile(args.deck, deck)
+        if session.user:
+            os.chown(deck, 65534, 65534)
+        session.start_display()
+        session.install_extension(oxt)
+        session.sign_in("tester")
+        session.start_impress(deck, args.vcl)
+        if args.vcl == "qt5":
+            run_qt(args, session, deck)
+        else:
+            run_other_interface(args, session)
+    except Failure as failure:
+        log("FAILED:", failure)
+        log_path = os.path.join(session.work, "soffice.log")
+        if os.path.exists(log_path):
+            sys.stdout.write(open(log_path, errors="replace").read()[-4000:])
+        session.screenshot("failure")
+        return 1
+    finally:
+        session.end()
+    log("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
