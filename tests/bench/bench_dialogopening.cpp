@@ -6,6 +6,7 @@
 // median: the entry point called once the deck is converted and its thumbnails in view
 // drawn, and called just after the deck was opened, while LibreOffice still converts it.
 // For each, the time until the dialog is shown and until its two thumbnails are drawn.
+#include "keventwait.h"
 #include "kprocesscost.h"
 
 #include <khostmainwindow.h>
@@ -18,7 +19,6 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QEventLoop>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -34,24 +34,6 @@ QTextStream out(stdout);
 QTextStream err(stderr);
 
 constexpr int TimeoutMs = 300000;
-
-// Handles events until the condition holds, in an event loop as the host does.
-bool processUntil(const std::function<bool()> &condition)
-{
-    if (condition())
-        return true;
-    QElapsedTimer timer;
-    timer.start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition() || timer.elapsed() > TimeoutMs)
-            loop.quit();
-    });
-    poll.start(1);
-    loop.exec();
-    return condition();
-}
 
 bool dialogShown()
 {
@@ -95,11 +77,11 @@ KOpening openDialog(KHostMainWindow &window)
     poll.start(1);
     entry.start();
     window.exportFromFileMenu();
-    processUntil([&] { return opening.dShownMs >= 0 && opening.dDrawnMs >= 0; });
+    processUntil([&] { return opening.dShownMs >= 0 && opening.dDrawnMs >= 0; }, TimeoutMs);
     poll.stop();
     if (QWidget *dialog = KPluginUiProbe::dialog())
         dialog->close();
-    processUntil([] { return !KPluginUiProbe::dialog(); });
+    processUntil([] { return !KPluginUiProbe::dialog(); }, TimeoutMs);
     return opening;
 }
 
@@ -141,7 +123,7 @@ int main(int argc, char **argv)
     }
     KHostMainWindow window(plugin);
     window.show();
-    if (!processUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }))
+    if (!processUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, TimeoutMs))
         return 1;
 
     constexpr int Runs = 5;
@@ -149,7 +131,8 @@ int main(int argc, char **argv)
     for (int run = 0; run < Runs; ++run) {
         QString error;
         // Converted: the deck open and its thumbnails in view drawn, as a user sees it.
-        if (!window.openDeck(deck, &error) || !processUntil([&] { return window.thumbnails()->isUpToDate(); })) {
+        if (!window.openDeck(deck, &error)
+            || !processUntil([&] { return window.thumbnails()->isUpToDate(); }, TimeoutMs)) {
             err << "cannot open " << deck << ": " << error << '\n';
             return 1;
         }
@@ -161,7 +144,7 @@ int main(int argc, char **argv)
             return 1;
         }
         const KOpening converting = openDialog(window);
-        processUntil([&] { return window.thumbnails()->isUpToDate(); });
+        processUntil([&] { return window.thumbnails()->isUpToDate(); }, TimeoutMs);
         window.closeDeck();
         if (converted.dShownMs < 0 || converting.dShownMs < 0) {
             err << "the dialog did not show\n";

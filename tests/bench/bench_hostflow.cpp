@@ -10,6 +10,7 @@
 //     deck, in seconds per slide;
 //   - the time from the entry point to the dialog shown, with the deck already open;
 //   - the peak resident memory of each process (LibreOffice's apart).
+#include "keventwait.h"
 #include "kprocesscost.h"
 
 #include <khostmainwindow.h>
@@ -23,7 +24,6 @@
 #include <khostdocument.h>
 
 #include <QDir>
-#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +31,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -42,29 +41,6 @@ QTextStream out(stdout);
 QTextStream err(stderr);
 
 constexpr int FlowTimeoutMs = 600000;
-// Fine enough for the entry-to-dialog time, which is read when the wait ends.
-constexpr int PollMs = 1;
-
-// Handles events until the condition holds; false after the timeout. It waits in an event
-// loop as the host does: a loop that spins would take a core from LibreOffice and the
-// slides drawn ahead, and charge that to the flow.
-bool processUntil(const std::function<bool()> &condition, int timeoutMs = FlowTimeoutMs)
-{
-    if (condition())
-        return true;
-    QElapsedTimer timer;
-    timer.start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition() || timer.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    poll.start(PollMs);
-    loop.exec();
-    return condition();
-}
-
 bool isExposed(QWidget *widget)
 {
     return widget && widget->windowHandle() && widget->windowHandle()->isExposed();
@@ -89,13 +65,13 @@ int runFlow(const QString &deckPath, const QString &folder, const QString &timeF
     }
     // Open means converted and shown: the thumbnails in view are drawn, as a user sees
     // them before reaching for the menu.
-    if (!processUntil([&] { return isExposed(&window) && window.thumbnails()->isUpToDate(); }))
+    if (!processUntil([&] { return isExposed(&window) && window.thumbnails()->isUpToDate(); }, FlowTimeoutMs))
         return 1;
 
     QElapsedTimer entry;
     entry.start();
     window.exportFromFileMenu();
-    if (!processUntil([] { return isExposed(KPluginUiProbe::dialog()); }))
+    if (!processUntil([] { return isExposed(KPluginUiProbe::dialog()); }, FlowTimeoutMs))
         return 1;
     const qint64 shownMs = entry.elapsed();
 
