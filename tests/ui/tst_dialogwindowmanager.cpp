@@ -3,6 +3,8 @@
 // The export dialog over a host window on a real X server under a window manager
 // (withwindowmanager.sh starts both), driven with real clicks and keys through xdotool,
 // and where the X server, not Qt, says the windows are.
+#include "kdialogdriver.h"
+
 #include <kdirectorychooser.h>
 #include <kexportloadingtips.h>
 #include <kvantiledlg.h>
@@ -148,15 +150,8 @@ void TestDialogWindowManager::init()
 
 void TestDialogWindowManager::cleanup()
 {
-    QList<QPointer<KVantileDlg>> dialogs;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<KVantileDlg *>(widget))
-            dialogs.append(dialog);
-    }
-    for (const QPointer<KVantileDlg> &dialog : qAsConst(dialogs))
-        delete dialog.data();
+    KDialogDriver::closeAll();
     m_pHost.reset();
-    setDirectoryChooser({});
     KHostApplication::instance().closeAll();
 }
 
