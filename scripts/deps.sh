@@ -28,8 +28,7 @@ tests=(
 )
 # The extension inside Impress with its Qt interface, and its SDK; they replace the builds
 # without a GUI.
-impress=(libreoffice-impress libreoffice-draw libreoffice-core libreoffice-qt5 libreoffice-dev python3-uno
-  xdotool openbox)
+impress=(libreoffice-impress libreoffice-draw libreoffice-core libreoffice-qt5 libreoffice-dev python3-uno)
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
