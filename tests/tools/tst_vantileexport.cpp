@@ -358,8 +358,9 @@ void TestVantileExport::killLeavesNothingAfterTheNextRun()
     killed.start(Exporter, {deck, QStringLiteral("--dir"), folder.path()});
     QVERIFY(killed.waitForStarted());
     const QString work = QStringLiteral("%1/vantile-slides-%2-").arg(temporary.path()).arg(killed.processId());
-    // Its converter at work: for LibreOffice, the office process itself.
-    QTRY_VERIFY_WITH_TIMEOUT(processesOn(temporary.path()).size() >= 2, 20000);
+    // Its converter at work: for LibreOffice, the office process itself, which a sanitized
+    // exporter on two busy cores reaches only after some 20 s of reading and copying.
+    QTRY_VERIFY_WITH_TIMEOUT(processesOn(temporary.path()).size() >= 2, 90000);
     ::kill(pid_t(killed.processId()), SIGKILL);
     QVERIFY(killed.waitForFinished(5000));
     const QStringList left = folderEntries(temporary.path()).filter(QStringLiteral("vantile-slides-"));
