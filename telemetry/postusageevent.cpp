@@ -4,7 +4,7 @@
 
 #include "usageevents.h"
 
-#include <cloudhelper.h>
+#include <kaccount.h>
 #include <kapplicationfacade.h>
 #include <kdcinfoc.h>
 #include <kpluginname.h>
@@ -27,12 +27,14 @@ void postUsageEvent(const QString &eventName, QHash<QString, QString> &params, b
 {
     if (!QCoreApplication::instance())
         return;
-    KDcInfoC *collector = KApplicationFacade::instance()->eventCollector();
+    KApplicationFacade *host = KApplicationFacade::instance();
+    KDcInfoC *collector = host->eventCollector();
     if (!collector)
         return;
-    if (withRole)
-        params.insert(UsageKey::Role,
-                      CloudHelper::instance()->isLogin() ? UsageValue::RoleLogin : UsageValue::RoleNoLogin);
+    if (withRole) {
+        const KAccount *account = host->account();
+        params.insert(UsageKey::Role, account && account->isLogin() ? UsageValue::RoleLogin : UsageValue::RoleNoLogin);
+    }
     params.insert(UsageKey::PluginVersion, pluginVersion());
     collector->postGeneralEvent(eventName, params, 0, 0, KDcProbabilityAll, true);
 }
