@@ -108,14 +108,21 @@ bool bothParts(KDispatchDriver &from, KDispatchDriver &to, const QString &part, 
            && SUCCEEDED(to.getDispatchProperty(part, toPart->receive()));
 }
 
+// The same collection of two objects, and how many items the source one holds.
+bool bothCollections(KDispatchDriver &from, KDispatchDriver &to, const QString &part, KDispatchDriver *fromPart,
+                     KDispatchDriver *toPart, int *count)
+{
+    return bothParts(from, to, part, fromPart, toPart)
+           && SUCCEEDED(fromPart->getIntProperty(QStringLiteral("Count"), count));
+}
+
 // The source slide's link areas, over the same bounds and with the same actions.
 void copyLinkAreas(KDispatchDriver &source, KDispatchDriver &slide)
 {
     KDispatchDriver sourceAreas;
     KDispatchDriver newAreas;
     int count = 0;
-    if (!bothParts(source, slide, QStringLiteral("LinkAreas"), &sourceAreas, &newAreas)
-        || FAILED(sourceAreas.getIntProperty(QStringLiteral("Count"), &count)))
+    if (!bothCollections(source, slide, QStringLiteral("LinkAreas"), &sourceAreas, &newAreas, &count))
         return;
     for (int i = 1; i <= count; ++i) {
         KScopedVariant index = KScopedVariant::integer(i);
@@ -249,8 +256,7 @@ void copySections(KDispatchDriver &source, KDispatchDriver &target)
     KDispatchDriver sourceSections;
     KDispatchDriver newSections;
     int count = 0;
-    if (!bothParts(source, target, QStringLiteral("SectionProperties"), &sourceSections, &newSections)
-        || FAILED(sourceSections.getIntProperty(QStringLiteral("Count"), &count)))
+    if (!bothCollections(source, target, QStringLiteral("SectionProperties"), &sourceSections, &newSections, &count))
         return;
     std::vector<KScopedVariant> names(count);
     QVector<LONG> slideCounts(count, 0);
