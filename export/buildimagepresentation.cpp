@@ -108,12 +108,13 @@ bool bothParts(KDispatchDriver &from, KDispatchDriver &to, const QString &part, 
            && SUCCEEDED(to.getDispatchProperty(part, toPart->receive()));
 }
 
-// The same collection of two objects, and how many items the source one holds.
+// The same collection of two objects, and how many items the source one holds; false
+// when it holds none, or gives a count no collection can have.
 bool bothCollections(KDispatchDriver &from, KDispatchDriver &to, const QString &part, KDispatchDriver *fromPart,
                      KDispatchDriver *toPart, int *count)
 {
     return bothParts(from, to, part, fromPart, toPart)
-           && SUCCEEDED(fromPart->getIntProperty(QStringLiteral("Count"), count));
+           && SUCCEEDED(fromPart->getIntProperty(QStringLiteral("Count"), count)) && *count > 0;
 }
 
 // The source slide's link areas, over the same bounds and with the same actions.
