@@ -52,12 +52,15 @@ QVariant KPngWriteHandler::option(ImageOption option) const
 
 bool KPngWriteHandler::write(const QImage &image)
 {
-    const bool written = writeTo(image, device());
+    bool written = writeTo(image, device());
     // Flushed here, so that a full disk is seen while the file's name is known.
     auto *file = qobject_cast<QFileDevice *>(device());
-    if (file && !(written && file->flush()))
-        KPictureWriteFailure::note(QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(file->fileName()),
-                                                                 file->errorString()));
+    if (file) {
+        written = written && file->flush();
+        if (!written)
+            KPictureWriteFailure::note(QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(file->fileName()),
+                                                                     file->errorString()));
+    }
     return written;
 }
 
