@@ -360,7 +360,19 @@ void TestVantileExport::killLeavesNothingAfterTheNextRun()
     const QString work = QStringLiteral("%1/vantile-slides-%2-").arg(temporary.path()).arg(killed.processId());
     // Its converter at work: for LibreOffice, the office process itself, which a sanitized
     // exporter on two busy cores reaches only after some 20 s of reading and copying.
-    QTRY_VERIFY_WITH_TIMEOUT(processesOn(temporary.path()).size() >= 2, 90000);
+    // The wait ends early if the exporter does, and says what it saw, so that a run where
+    // LibreOffice never came is told from one where it came late.
+    QElapsedTimer clock;
+    clock.start();
+    while (processesOn(temporary.path()).size() < 2 && killed.state() == QProcess::Running && clock.elapsed() < 180000)
+        QTest::qWait(50);
+    const int atWork = processesOn(temporary.path()).size();
+    QVERIFY2(atWork >= 2, qPrintable(QStringLiteral("after %1 ms, %2 processes on the temporary folder; the exporter %3: %4")
+                                         .arg(clock.elapsed())
+                                         .arg(atWork)
+                                         .arg(killed.state() == QProcess::Running ? QStringLiteral("runs")
+                                                                                  : QStringLiteral("ended"))
+                                         .arg(QString::fromLocal8Bit(killed.readAllStandardError()))));
     ::kill(pid_t(killed.processId()), SIGKILL);
     QVERIFY(killed.waitForFinished(5000));
     const QStringList left = folderEntries(temporary.path()).filter(QStringLiteral("vantile-slides-"));
