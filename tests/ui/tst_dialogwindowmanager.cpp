@@ -59,6 +59,10 @@ QString number(int value)
     return QString::number(value);
 }
 
+// A window manager starting beside a loaded machine's other tests takes seconds to give
+// the first window its focus.
+constexpr int WindowManagerPatience = 20000;
+
 // Where the X server shows the window, whatever Qt believes.
 QRect realGeometry(QWidget *window)
 {
@@ -144,7 +148,12 @@ void TestDialogWindowManager::init()
     m_pHost->resize(960, 640);
     m_pHost->move(100, 60);
     m_pHost->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_pHost.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_pHost.get(), WindowManagerPatience));
+    // As a user who works in the host: xfwm4 now and then leaves the first window of a
+    // program it has had no input from without the focus.
+    if (!QTest::qWaitForWindowActive(m_pHost.get(), 1000))
+        clickAt(realGeometry(m_pHost.get()).center());
+    QVERIFY(QTest::qWaitForWindowActive(m_pHost.get(), WindowManagerPatience));
     KxMiddlewareHost::setActiveMainWindow(m_pHost.get());
 }
 
@@ -159,7 +168,7 @@ KVantileDlg *TestDialogWindowManager::openDialog()
 {
     auto *dialog = new KVantileDlg(m_pHost.get());
     dialog->show();
-    if (!QTest::qWaitForWindowActive(dialog))
+    if (!QTest::qWaitForWindowActive(dialog, WindowManagerPatience))
         return nullptr;
     // The window manager's own placement settles after the window is mapped.
     QTest::qWait(200);
