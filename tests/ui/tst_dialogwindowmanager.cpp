@@ -191,6 +191,9 @@ void TestDialogWindowManager::staysAboveTheHostWindow()
     QCOMPARE(topWindow(), dialog->winId());
     QVERIFY(!m_pFileMenu->isVisible());
     QVERIFY(dialog->isVisible());
+    // The keys are still the dialog's: Esc closes it as its close button does.
+    pressKey("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isVisible(), 3000);
 }
 
 void TestDialogWindowManager::dragMovesByWhatTheMouseMoved()
