@@ -36,6 +36,13 @@ using namespace KDialogDriver;
 
 namespace {
 
+// What an export writes in a folder: its package and its slide pictures.
+QStringList exportFiles(const QString &folder)
+{
+    const QStringList all = entries(folder);
+    return all.filter(QStringLiteral(".pptx"), Qt::CaseInsensitive) + all.filter(QStringLiteral(".png"), Qt::CaseInsensitive);
+}
+
 // The host's account as a test sees it: signed in when the "user" setting says so,
 // and counting the sign-ins asked for.
 class KSignInRecorder : public KAccount
@@ -265,8 +272,9 @@ void TestExportJob::startButtonRunsTheExport()
     const int signInsBefore = signIns().requests();
     const int requestsBefore = avelIpcRequests().size();
     const KEventRecorder recorder;
-    const QStringList rootBefore = entries(QDir::rootPath());
-    const QStringList workingBefore = entries(QDir::currentPath());
+    // Other programs may change these folders meanwhile: only what an export writes counts.
+    const QStringList rootBefore = exportFiles(QDir::rootPath());
+    const QStringList workingBefore = exportFiles(QDir::currentPath());
 
     QVERIFY(click(dialog, "startButton"));
 
@@ -295,11 +303,10 @@ void TestExportJob::startButtonRunsTheExport()
     QTEST(dialog->size(), "size");
 
     // What is left in the folder: the exported deck, or nothing at all.
-    const QStringList left = entries(m_pFolder->path()).filter(QStringLiteral(".pptx")) +
-                             entries(m_pFolder->path()).filter(QStringLiteral(".PNG"));
+    const QStringList left = exportFiles(m_pFolder->path());
     QCOMPARE(left.size(), written ? 1 : 0);
-    QCOMPARE(entries(QDir::rootPath()), rootBefore);
-    QCOMPARE(entries(QDir::currentPath()), workingBefore);
+    QCOMPARE(exportFiles(QDir::rootPath()), rootBefore);
+    QCOMPARE(exportFiles(QDir::currentPath()), workingBefore);
 
     const QVector<KAvelIpcRequest> requests = avelIpcRequests().mid(requestsBefore);
     QCOMPARE(requests.size(), written && backUp ? 1 : 0);
