@@ -356,7 +356,10 @@ def run_qt(args, session, deck):
     session.dispatch("vnd.vantile:export")
     dialog = wait_for("the dialog", session.dialog_window, 60, 0.01)
     shown = time.monotonic() - started
-    log("command -> dialog shown: %.3f s" % shown)
+    # The host answers on LibreOffice's main thread, so once the previews are drawn.
+    session.locate("startButton")
+    responsive = time.monotonic() - started
+    log("command -> dialog shown: %.3f s, answering again: %.3f s" % (shown, responsive))
     time.sleep(0.5)
     session.screenshot("02-dialog")
 
@@ -408,9 +411,9 @@ def run_qt(args, session, deck):
         clock = time.monotonic()
         subprocess.run(session.cores + [args.reference_export, "--dir", reference_dir, deck], check=True, env=env,
                        stdout=subprocess.DEVNULL)
-        print("BENCH deck=%s dialog_shown_s=%.3f start_to_success_s=%.3f vantile_export_s=%.3f "
+        print("BENCH deck=%s dialog_shown_s=%.3f previews_drawn_s=%.3f start_to_success_s=%.3f vantile_export_s=%.3f "
               "impress_rss_before_mb=%d impress_peak_rss_mb=%d"
-              % (os.path.basename(deck), shown, exported_s, time.monotonic() - clock, rss_before // 1024,
+              % (os.path.basename(deck), shown, responsive, exported_s, time.monotonic() - clock, rss_before // 1024,
                  session.memory_kb("VmHWM") // 1024), flush=True)
         session.terminate()
         return
