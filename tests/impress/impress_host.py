@@ -26,7 +26,7 @@ import uno
 from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
 
-DIALOG_TITLES = ("Export Vantile", "输出图片PPT")
+DIALOG_TITLES = ("Export as picture deck", "Export Vantile", "输出图片PPT")
 MESSAGE_TITLE = "Export to picture presentation"
 
 
