@@ -26,9 +26,9 @@ tests=(
   xvfb xauth qrencode dpkg-dev
   openbox xfwm4 xdotool x11-utils dbus-daemon
 )
-# The extension inside Impress with its Qt interface, and its SDK; they replace the builds
-# without a GUI.
-impress=(libreoffice-impress libreoffice-draw libreoffice-core libreoffice-qt5 libreoffice-dev python3-uno)
+# The extension inside Impress with its Qt interface, and with the GTK one, over which it
+# refuses to open; its SDK. They replace the builds without a GUI.
+impress=(libreoffice-impress libreoffice-draw libreoffice-core libreoffice-qt5 libreoffice-gtk3 libreoffice-dev python3-uno)
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"

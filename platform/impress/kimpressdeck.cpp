@@ -2,24 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kimpressdeck.h"
 
+#include "kimpresssliderenderer.h"
 #include "kunostring.h"
 
-#include <kdecksliderenderer.h>
 #include <khostdocument.h>
 #include <kpptxreader.h>
 
-#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/drawing/XDrawPage.hpp>
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
-#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/frame/XTitle.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/presentation/XPresentationPage.hpp>
 #include <com/sun/star/text/XText.hpp>
 
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 using rtl::OUString;
@@ -60,18 +56,11 @@ QString notesOf(const Reference<css::drawing::XDrawPage> &slide)
     return QString();
 }
 
-css::beans::PropertyValue property(const char *name, const css::uno::Any &value)
-{
-    css::beans::PropertyValue property;
-    property.Name = OUString::createFromAscii(name);
-    property.Value = value;
-    return property;
-}
-
 } // namespace
 
-std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::frame::XModel> &model, QString *errorMessage,
-                                                  int drawnSlides)
+std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XComponentContext> &context,
+                                                  const Reference<css::frame::XModel> &model, QString *errorMessage,
+                                                  std::function<bool()> isBuilding)
 {
     const Reference<css::drawing::XDrawPagesSupplier> supplier(model, UNO_QUERY);
     const Reference<css::drawing::XDrawPages> pages = supplier.is() ? supplier->getDrawPages() : nullptr;
@@ -105,52 +94,13 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::frame::XM
     const QString name = location.isLocalFile() ? location.fileName()
                          : title.is()           ? toQString(title->getTitle())
                                                 : QStringLiteral("Presentation");
-    KPptxDeck drawn = deck;
-    const int drawnPages = drawnSlides >= 0 && drawnSlides < deck.slides.size() ? drawnSlides : -1;
-    if (drawnPages >= 0)
-        drawn.slides.resize(drawnPages);
     auto document = std::make_shared<KHostDocument>(
         name, deck.slideWidthEmu, deck.slideHeightEmu,
-        std::make_unique<KDeckSlideRenderer>(name, drawn, [model, drawnPages](const QString &pdfPath, QString *reason) {
-            return writePdf(model, pdfPath, reason, drawnPages);
-        }));
+        std::make_unique<KImpressSlideRenderer>(context, model, name, deck, std::move(isBuilding)));
     // A document never saved, or saved elsewhere than on this machine, has no folder.
     if (location.isLocalFile())
         document->setFilePath(location.toLocalFile());
     for (int i = 0; i < deck.slides.size(); ++i)
         document->appendSourceSlide(i + 1, deck.slides[i].bHidden, deck.slides[i].strNotes);
     return document;
-}
-
-bool KImpressDeck::writePdf(const Reference<css::frame::XModel> &model, const QString &pdfPath, QString *errorMessage,
-                            int pages)
-{
-    const Reference<css::frame::XStorable> storable(model, UNO_QUERY);
-    if (!storable.is()) {
-        *errorMessage = QStringLiteral("the document cannot be exported");
-        return false;
-    }
-    // The same export as a conversion of a deck file: hidden slides kept, pictures as they are.
-    const css::beans::PropertyValue filterData[] = {
-        property("ExportHiddenSlides", css::uno::Any(true)),
-        property("UseLosslessCompression", css::uno::Any(true)),
-        property("ReduceImageResolution", css::uno::Any(false)),
-        property("PageRange", css::uno::Any(pages > 0 ? OUString::number(1) + "-" + OUString::number(pages) : OUString())),
-    };
-    const css::beans::PropertyValue arguments[] = {
-        property("FilterName", css::uno::Any(OUString("impress_pdf_Export"))),
-        property("FilterData", css::uno::Any(css::uno::Sequence<css::beans::PropertyValue>(filterData, pages > 0 ? 4 : 3))),
-    };
-    try {
-        storable->storeToURL(toOUString(QString::fromLatin1(QUrl::fromLocalFile(pdfPath).toEncoded())),
-                             css::uno::Sequence<css::beans::PropertyValue>(arguments, 2));
-    } catch (const css::uno::Exception &exception) {
-        *errorMessage = QStringLiteral("LibreOffice could not export it as PDF: %1").arg(toQString(exception.Message));
-        return false;
-    }
-    if (QFileInfo(pdfPath).size() <= 0) {
-        *errorMessage = QStringLiteral("LibreOffice gave no PDF of it");
-        return false;
-    }
-    return true;
 }

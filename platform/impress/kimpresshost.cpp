@@ -42,6 +42,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+
 using rtl::OUString;
 
 using css::uno::Reference;
@@ -52,8 +54,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcImpress, "vantile.impress")
 
 constexpr char TestLocateFileVariable[] = "VANTILE_TEST_LOCATE_FILE";
-// The home page shows the first two slides.
-constexpr int PreviewSlides = 2;
 const QString FileMenuSource = QStringLiteral("orp_fileMenu");
 const QString FeaturedAppsSource = QStringLiteral("orp_featuredApps");
 
@@ -160,6 +160,13 @@ void KImpressHost::writeLocation(const QString &objectName) const
     file.commit();
 }
 
+bool KImpressHost::isBuilding() const
+{
+    const QVector<std::shared_ptr<KHostDocument>> &presentations = KHostApplication::instance().presentations();
+    return std::any_of(presentations.cbegin(), presentations.cend(),
+                       [this](const std::shared_ptr<KHostDocument> &presentation) { return presentation != m_pLiveDocument; });
+}
+
 bool KImpressHost::isDialogOpen() const
 {
     return m_pWindows && m_pWindows->isAnyOpen();
@@ -188,16 +195,14 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
         }
         const Reference<css::frame::XModel> model = modelOf(context, frame);
         QString error;
-        // The dialog draws its preview while it is made, on this thread, which is also the
-        // one LibreOffice lets export the document: a PDF of the previewed slides is made
-        // now, and one of the whole deck once an export draws its first slide.
-        const std::shared_ptr<KHostDocument> document =
-            model.is() ? takeDocument(model, &error, PreviewSlides) : nullptr;
-        // The dialog still opens, as over a host without a presentation, and says what fails.
-        if (!document)
+        // Read now, as the dialog shows it; nothing can change it under the window-modal dialog.
+        // Its slides are drawn when the dialog asks for them, after it is shown.
+        if (!model.is() || !takeDocument(model, &error)) {
             qCWarning(lcImpress).noquote() << "No presentation to export:" << (model.is() ? error : QStringLiteral("no document"));
-        else if (!document->prepareRendering())
-            qCWarning(lcImpress).noquote() << "The slides cannot be drawn:" << document->renderError();
+            // The dialog opens as over a host without a presentation, and says so, rather
+            // than over the one an earlier command took.
+            dropLiveDocument();
+        }
         for (const Reference<css::util::XCloseBroadcaster> &closer :
              {Reference<css::util::XCloseBroadcaster>(model, UNO_QUERY),
               Reference<css::util::XCloseBroadcaster>(frame, UNO_QUERY)}) {
@@ -212,9 +217,6 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
             else
                 m_pLibrary->acceptHostMessage(FeaturedAppsSource);
         });
-        // Nothing can change the deck under the window-modal dialog.
-        if (document && !takeDocument(model, &error))
-            qCWarning(lcImpress).noquote() << "No presentation to export:" << error;
     } catch (const css::uno::Exception &exception) {
         qCWarning(lcImpress).noquote() << "The command failed:" << toQString(exception.Message);
     }
@@ -246,17 +248,23 @@ bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
 }
 
 std::shared_ptr<KHostDocument> KImpressHost::takeDocument(const Reference<css::frame::XModel> &model,
-                                                          QString *errorMessage, int drawnSlides)
+                                                          QString *errorMessage)
 {
-    const std::shared_ptr<KHostDocument> document = KImpressDeck::read(model, errorMessage, drawnSlides);
+    const std::shared_ptr<KHostDocument> document =
+        KImpressDeck::read(m_xContext, model, errorMessage, [this] { return isBuilding(); });
     if (!document)
         return nullptr;
-    KHostApplication &host = KHostApplication::instance();
-    if (m_pLiveDocument)
-        host.closePresentation(m_pLiveDocument);
-    host.addPresentation(document, true);
+    dropLiveDocument();
+    KHostApplication::instance().addPresentation(document, true);
     m_pLiveDocument = document;
     return document;
+}
+
+void KImpressHost::dropLiveDocument()
+{
+    if (m_pLiveDocument)
+        KHostApplication::instance().closePresentation(m_pLiveDocument);
+    m_pLiveDocument.reset();
 }
 
 std::shared_ptr<KHostDocument> KImpressHost::openInImpress(const QString &path, QString *errorMessage)

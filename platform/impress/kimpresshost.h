@@ -57,10 +57,13 @@ private:
     // with a message shown, when the plug-in cannot run.
     bool setUp(const css::uno::Reference<css::uno::XComponentContext> &context,
                const css::uno::Reference<css::frame::XFrame> &frame);
-    // The model as the host's active presentation, in place of the one taken before;
-    // drawnSlides as KImpressDeck::read takes it.
+    // The model as the host's active presentation, in place of the one taken before.
     std::shared_ptr<KHostDocument> takeDocument(const css::uno::Reference<css::frame::XModel> &model,
-                                                QString *errorMessage, int drawnSlides = -1);
+                                                QString *errorMessage);
+    void dropLiveDocument();
+    // Whether the plug-in is building a picture deck: the host holds a presentation
+    // besides the live one, which only the plug-in adds.
+    bool isBuilding() const;
     std::shared_ptr<KHostDocument> openInImpress(const QString &path, QString *errorMessage);
     void showMessage(const css::uno::Reference<css::uno::XComponentContext> &context,
                      const css::uno::Reference<css::frame::XFrame> &frame, const QString &text) const;

@@ -14,6 +14,8 @@ shift $(( $# < 2 ? $# : 2 ))
 decks=("$@")
 [ ${#decks[@]} -gt 0 ] || decks=("$top/../shared/corpus/AutoShapes.pptx" "$top/../shared/corpus/2411-Performance_Up.pptx")
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench-impress-XXXXXX")
+# Run as root, the test installs and starts LibreOffice as another user, who must reach the extension.
+chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/installed" > /dev/null
 for deck in "${decks[@]}"; do

@@ -4,8 +4,8 @@
 """The plug-in inside LibreOffice Impress, driven as a user would: the extension
 installed with unopkg into a private profile, Impress started on a deck under Xvfb with
 a window manager, the File menu's command dispatched over a UNO socket, the dialog's
-controls clicked on the screen. With --vcl gtk3 the command must say that the Qt
-interface is needed instead of opening the dialog.
+controls clicked on the screen. With --vcl gtk3 (or another interface than qt5) the
+command must say that the Qt interface is needed instead of opening the dialog.
 
 impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK --work-dir DIR [--vcl qt5|gtk3]
                 [--tools DIR] [--reference-export PROGRAM] [--screenshots DIR]
@@ -26,7 +26,7 @@ import uno
 from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
 
-DIALOG_TITLES = ("Export Vantile", "输出图片PPT")
+DIALOG_TITLES = ("Export as picture deck", "Export Vantile", "输出图片PPT")
 MESSAGE_TITLE = "Export to picture presentation"
 
 
@@ -103,12 +103,20 @@ class Session:
     def start_display(self):
         # With other X servers starting beside it, the one chosen may lose its display
         # number; another one then gets another number.
+        said = os.path.join(self.work, "xvfb.log")
         for attempt in range(3):
             read, write = os.pipe()
             server = self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-ac",
-                                 "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+                                 "-nolisten", "tcp"], pass_fds=[write], stderr=open(said, "w"))
             os.close(write)
-            number = os.read(read, 32).decode().strip()
+            # Up to its newline: Xvfb may write that apart, and ends when it cannot.
+            number = b""
+            while not number.endswith(b"\n"):
+                chunk = os.read(read, 32)
+                if not chunk:
+                    break
+                number += chunk
+            number = number.decode().strip()
             os.close(read)
             self.env["DISPLAY"] = ":" + number
             reachable = lambda: server.poll() is None and subprocess.run(
@@ -116,10 +124,10 @@ class Session:
             try:
                 wait_for("the X server", reachable, 10, 0.1)
                 break
-            except Failure:
+            except Failure as failure:
                 server.kill()
                 if attempt == 2:
-                    raise
+                    raise Failure("%s (display %r): %s" % (failure, number, open(said).read()[-1000:]))
         manager = shutil.which("openbox") or shutil.which("xfwm4")
         if not manager:
             raise Failure("no window manager (openbox or xfwm4)")
@@ -186,14 +194,27 @@ class Session:
             urls.append(getattr(components.nextElement(), "URL", ""))
         return sorted(urls)
 
+    def office_pids(self):
+        """LibreOffice's own process, behind the soffice script."""
+        found = subprocess.run(["pgrep", "-f", "soffice.bin.*" + self.profile_url], capture_output=True, text=True)
+        return found.stdout.split()
+
     def memory_kb(self, field):
         """VmRSS or VmHWM of LibreOffice's own process."""
-        found = subprocess.run(["pgrep", "-f", "soffice.bin.*" + self.profile_url], capture_output=True, text=True)
-        for pid in found.stdout.split():
+        for pid in self.office_pids():
             for line in open("/proc/%s/status" % pid):
                 if line.startswith(field + ":"):
                     return int(line.split()[1])
         return 0
+
+    def check_interface(self, vcl):
+        """LibreOffice falls back to another interface, without a word, when the one asked
+        for is not installed."""
+        plugin = "libvclplug_%slo.so" % vcl
+        for pid in self.office_pids():
+            if plugin in open("/proc/%s/maps" % pid).read():
+                return
+        raise Failure("LibreOffice does not run with its %s interface (%s not loaded)" % (vcl, plugin))
 
     def dispatch(self, command, **arguments):
         helper = self.context.ServiceManager.createInstanceWithContext("com.sun.star.frame.DispatchHelper", self.context)
@@ -245,15 +266,23 @@ class Session:
                 break
             where = settled
         x, y, width, height = where
-        # Without a transient parent the dialog may lie under an Impress window that was
-        # raised after it (a document just opened); a user would bring it up first too.
-        dialog = self.dialog_window()
-        if dialog:
-            self.xdotool("windowactivate", "--sync", dialog, check=False)
-            self.xdotool("windowraise", dialog)
-            time.sleep(0.2)
         self.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
         self.xdotool("click", "1")
+
+    def transient_parent_name(self, window):
+        """The title of the window the window manager keeps this one above."""
+        said = subprocess.run(["xprop", "-id", window, "WM_TRANSIENT_FOR"], env=self.env, capture_output=True,
+                              text=True).stdout
+        parent = said.split("window id # ")[-1].strip() if "window id # " in said else ""
+        return self.xdotool("getwindowname", parent, check=False) if parent else []
+
+    def colours(self, rect):
+        """How many colours the screen shows within the rectangle."""
+        x, y, width, height = rect
+        said = subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y), "png:-"],
+                              env=self.env, capture_output=True)
+        return int(subprocess.run(["identify", "-format", "%k", "png:-"], input=said.stdout,
+                                  capture_output=True).stdout or 0)
 
     def screenshot(self, name):
         if not self.args.screenshots:
@@ -268,6 +297,21 @@ class Session:
             return self.desktop.terminate()
         except Exception:  # the bridge goes with the process
             return True
+
+    def quit(self):
+        """As a user quits: Ctrl+Q in Impress's window. A terminate() over the bridge may
+        hang for good in LibreOffice's Qt interface when the machine is loaded: it waits on
+        the bridge's thread for the main thread to handle events, which misses the call."""
+        windows = [w for w in self.xdotool("search", "--onlyvisible", "--class", "libreoffice", check=False)
+                   if self.xdotool("getwindowname", w, check=False)]
+        if not windows:
+            raise Failure("no window of Impress to quit from")
+        self.xdotool("windowactivate", "--sync", windows[0], check=False)
+        self.xdotool("key", "ctrl+q")
+        try:
+            self.soffice.wait(60)
+        except subprocess.TimeoutExpired:
+            raise Failure("LibreOffice did not quit on Ctrl+Q")
 
     def end(self):
         for process in reversed(self.processes):
@@ -356,7 +400,14 @@ def run_qt(args, session, deck):
     session.dispatch("vnd.vantile:export")
     dialog = wait_for("the dialog", session.dialog_window, 60, 0.01)
     shown = time.monotonic() - started
-    log("command -> dialog shown: %.3f s" % shown)
+    # The host answers on LibreOffice's main thread, so once the previews are drawn.
+    session.locate("startButton")
+    responsive = time.monotonic() - started
+    log("command -> dialog shown: %.3f s, answering again: %.3f s" % (shown, responsive))
+    # A preview not drawn is a box of one or two colours.
+    for name in ("slideThumbnail1", "slideThumbnail2"):
+        where = session.locate(name)
+        wait_for(name + " to show its slide", lambda: where and session.colours(where) >= 8, 10, 0.2)
     time.sleep(0.5)
     session.screenshot("02-dialog")
 
@@ -376,9 +427,6 @@ def run_qt(args, session, deck):
         raise Failure("the dialog went away after clicks on Impress")
     if session.terminate():
         raise Failure("LibreOffice agreed to quit under the open dialog")
-    # A click on Impress raises its window over the dialog, which blocks it all the same.
-    session.xdotool("windowraise", dialog)
-    time.sleep(0.3)
     try:
         session.model.close(True)
         raise Failure("the deck closed under the open dialog")
@@ -408,11 +456,10 @@ def run_qt(args, session, deck):
         clock = time.monotonic()
         subprocess.run(session.cores + [args.reference_export, "--dir", reference_dir, deck], check=True, env=env,
                        stdout=subprocess.DEVNULL)
-        print("BENCH deck=%s dialog_shown_s=%.3f start_to_success_s=%.3f vantile_export_s=%.3f "
+        print("BENCH deck=%s dialog_shown_s=%.3f previews_drawn_s=%.3f start_to_success_s=%.3f vantile_export_s=%.3f "
               "impress_rss_before_mb=%d impress_peak_rss_mb=%d"
-              % (os.path.basename(deck), shown, exported_s, time.monotonic() - clock, rss_before // 1024,
+              % (os.path.basename(deck), shown, responsive, exported_s, time.monotonic() - clock, rss_before // 1024,
                  session.memory_kb("VmHWM") // 1024), flush=True)
-        session.terminate()
         return
     session.screenshot("04-success")
 
@@ -429,16 +476,13 @@ def run_qt(args, session, deck):
     log("opening the dialog from the toolbar")
     session.dispatch("vnd.vantile:export-toolbar")
     dialog = wait_for("the dialog from the toolbar", session.dialog_window, 60, 0.05)
-    # Over a document just opened, openbox now and then takes the first click for itself:
-    # the dialog has no transient parent, so it is raised and focused like any window.
-    for attempt in range(3):
-        session.click("closeButton")
-        try:
-            wait_for("the dialog to close", lambda: not session.dialog_window(), 10)
-            break
-        except Failure:
-            if attempt == 2:
-                raise
+    # Kept above the document just opened, which LibreOffice raises once it is loaded: over
+    # another window, the dialog could lie under it and the click go to Impress instead.
+    parent = " ".join(session.transient_parent_name(dialog))
+    if os.path.basename(exported) not in parent:
+        raise Failure("the dialog is not kept above the document just opened, but above %r" % parent)
+    session.click("closeButton")
+    wait_for("the dialog to close", lambda: not session.dialog_window(), 10)
     log("judging")
     judge(args, session, exported, deck)
     names = [e["name"] for e in events(session)]
@@ -450,9 +494,7 @@ def run_qt(args, session, deck):
         raise Failure("pictureppt_start from %s" % origins)
     log("quitting")
     # The dialog is gone, so quitting is no longer refused.
-    if not session.terminate():
-        raise Failure("LibreOffice refused to quit after the dialog closed")
-    session.soffice.wait(60)
+    session.quit()
     log("LibreOffice ended")
     leftovers = [p for p in os.listdir(deck_dir) if p not in (os.path.basename(deck), os.path.basename(exported))]
     if leftovers:
@@ -466,12 +508,11 @@ def run_other_interface(args, session):
     session.screenshot("01-qt-needed")
     if session.dialog_window():
         raise Failure("the dialog opened without the Qt interface")
-    session.xdotool("windowactivate", "--sync", box[0], check=False)
-    session.xdotool("key", "--window", box[0], "Return")
+    # GTK takes no keys sent to a window, only typed ones.
+    session.xdotool("windowactivate", "--sync", box[0])
+    session.xdotool("key", "Return")
     wait_for("the message box to close", lambda: not session.visible_windows(MESSAGE_TITLE), 30)
-    if not session.terminate():
-        raise Failure("LibreOffice refused to quit")
-    session.soffice.wait(60)
+    session.quit()
 
 
 def main():
@@ -513,6 +554,7 @@ def main():
         session.install_extension(oxt)
         session.sign_in("tester")
         session.start_impress(deck, args.vcl)
+        session.check_interface(args.vcl)
         if args.vcl == "qt5":
             run_qt(args, session, deck)
         else:
