@@ -91,6 +91,6 @@ int main(int argc, char **argv)
     if (parser.isSet(noLinks))
         KHostSettings::setValue(KHostSettings::KeepLinks, false);
     // Failures reach the user once, in the exporter's own report, not once per slide.
-    QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false\nvantile.pptx.warning=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false\nvantile.pptx.warning=false\nvantile.render.warning=false"));
     return KBatchExporter().run(commandLineDecks(parser.positionalArguments(), argc, argv), parser.value(dir));
 }

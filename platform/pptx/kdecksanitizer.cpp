@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kdecksanitizer_p.h"
+#include "kdecksanitizer.h"
 
 #include "kdeckreadlimit_p.h"
 #include "koutsidereferences_p.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kleftovers_p.h"
+#include "kleftovers.h"
 
 #include "kpptxlog_p.h"
 

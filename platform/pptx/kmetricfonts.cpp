@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kmetricfonts_p.h"
+#include "kmetricfonts.h"
 
 #include <QMap>
 

@@ -4,7 +4,7 @@
 
 #include "kexclusiverename_p.h"
 #include "kfilenamebytes.h"
-#include "kleftovers_p.h"
+#include "kleftovers.h"
 #include "kpptxtransitioneffects.h"
 #include "kziparchive_p.h"
 

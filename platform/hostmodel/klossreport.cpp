@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "klossreport.h"
 
-#include "kmetricfonts_p.h"
+#include <kmetricfonts.h>
 
 #include <QMap>
 #include <QRegularExpression>

@@ -4,12 +4,12 @@
 
 #include "kconverterprocess_p.h"
 #include "kconverterprofile_p.h"
-#include "kdecksanitizer_p.h"
-#include "kleftovers_p.h"
-#include "kpptxlog_p.h"
-#include "kregularfile.h"
+#include "krenderlog_p.h"
 
+#include <kdecksanitizer.h>
 #include <khostsettings.h>
+#include <kleftovers.h>
+#include <kregularfile.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -178,7 +178,7 @@ KPdfSlideRenderer::KPdfSlideRenderer(const QString &deckName, int slideCount, KP
     // Poppler prints what it finds wrong in a PDF on its own; the host's log takes it, and
     // the renderer's error tells what that means for the deck.
     static const bool routed = [] {
-        Poppler::setDebugErrorFunction([](const QString &message, const QVariant &) { qCWarning(lcPptx).noquote() << message; },
+        Poppler::setDebugErrorFunction([](const QString &message, const QVariant &) { qCWarning(lcRender).noquote() << message; },
                                        QVariant());
         return true;
     }();
