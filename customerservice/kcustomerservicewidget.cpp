@@ -59,7 +59,22 @@ void KCustomerServiceWidget::initUI()
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->setContentsMargins(dpiScaledMargins(15, 15, 15, 15));
     layout->setSpacing(0);
+    layout->addWidget(createCloseButton(), 0, Qt::AlignRight);
+    layout->addSpacing(dpiScaledInt(4));
+    addHeading(layout);
+    layout->addSpacing(dpiScaledInt(24));
+    layout->addWidget(createTopicBox(), 0, Qt::AlignHCenter);
+    layout->addSpacing(dpiScaledInt(24));
+    layout->addLayout(createAnswerRow());
+    layout->addStretch();
+    new KFocusRing(this);
+    // Larger where the texts of a language need it, and centred again.
+    growToContents(this);
+    follow->updatePosition();
+}
 
+QPushButton *KCustomerServiceWidget::createCloseButton()
+{
     auto *close = new QPushButton(this);
     close->setObjectName(QStringLiteral("close"));
     close->setFixedSize(dpiScaledSize(16, 16));
@@ -69,9 +84,11 @@ void KCustomerServiceWidget::initUI()
     connect(close, &QPushButton::clicked, this, &KCustomerServiceWidget::onHide);
     // Esc leaves the panel as its close button does, reported alike.
     new QShortcut(QKeySequence(Qt::Key_Escape), this, close, &QPushButton::click);
-    layout->addWidget(close, 0, Qt::AlignRight);
-    layout->addSpacing(dpiScaledInt(4));
+    return close;
+}
 
+void KCustomerServiceWidget::addHeading(QVBoxLayout *layout)
+{
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(0);
@@ -93,8 +110,10 @@ void KCustomerServiceWidget::initUI()
     explain->setObjectName(QStringLiteral("explain"));
     explain->setFixedHeight(dpiScaledInt(14));
     layout->addWidget(explain, 0, Qt::AlignHCenter);
-    layout->addSpacing(dpiScaledInt(24));
+}
 
+QWidget *KCustomerServiceWidget::createTopicBox()
+{
     auto *topicBox = new QWidget(this);
     topicBox->setProperty("type", QStringLiteral("container"));
     topicBox->setFixedSize(dpiScaledSize(408, 152));
@@ -121,9 +140,11 @@ void KCustomerServiceWidget::initUI()
     connect(seeMore, &QPushButton::clicked, this, &KCustomerServiceWidget::onOpenUrlLink);
     topicLayout->addWidget(seeMore, 0, Qt::AlignHCenter);
     topicLayout->addSpacing(dpiScaledInt(6));
-    layout->addWidget(topicBox, 0, Qt::AlignHCenter);
-    layout->addSpacing(dpiScaledInt(24));
+    return topicBox;
+}
 
+QHBoxLayout *KCustomerServiceWidget::createAnswerRow()
+{
     auto *actions = new QHBoxLayout;
     actions->setContentsMargins(0, 0, 0, 0);
     actions->setSpacing(0);
@@ -159,12 +180,7 @@ void KCustomerServiceWidget::initUI()
     // it gives way first where long texts leave no room for it.
     actions->addSpacerItem(new QSpacerItem(contactWidth, 0, QSizePolicy::Maximum, QSizePolicy::Minimum));
     actions->addSpacing(dpiScaledInt(24));
-    layout->addLayout(actions);
-    layout->addStretch();
-    new KFocusRing(this);
-    // Larger where the texts of a language need it, and centred again.
-    growToContents(this);
-    follow->updatePosition();
+    return actions;
 }
 
 QPushButton *KCustomerServiceWidget::createTopicButton(const QString &objectName, const QString &label,

@@ -7,7 +7,9 @@
 #include <QWidget>
 
 class KQrCodeWidget;
+class QHBoxLayout;
 class QPushButton;
+class QVBoxLayout;
 
 // The customer-service panel: a frameless, shadowed window owned by the window of its
 // parent and kept centred over it. It offers help topics and a "see more" link that open
@@ -30,6 +32,14 @@ private slots:
 
 private:
     void initUI();
+    // The panel's parts, top to bottom.
+    QPushButton *createCloseButton();
+    // The icon, the title and the line that explains the panel.
+    void addHeading(QVBoxLayout *layout);
+    // The common topics and the link to more of them.
+    QWidget *createTopicBox();
+    // The contact link and the answers solved / not solved.
+    QHBoxLayout *createAnswerRow();
     void initStyleSheet();
     QPushButton *createTopicButton(const QString &objectName, const QString &label, const QString &sourceIc,
                                    const QString &link);

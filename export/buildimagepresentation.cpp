@@ -28,15 +28,11 @@ constexpr LONG NotesBodyPlaceholder = 2;
 // How many names after the one asked for are tried when each is taken.
 constexpr int MaxAlternativeNames = 1000;
 
-// Moves the object out of a result VARIANT into a driver; false if there was none.
-bool takeObject(KScopedVariant &result, KDispatchDriver &driver)
+// A driver with its own reference on the object a result VARIANT holds; false if it holds none.
+bool takeObject(const KScopedVariant &result, KDispatchDriver &driver)
 {
-    IDispatch *object = result.dispatch();
-    if (!object)
-        return false;
-    object->AddRef();
-    *driver.receive() = object;
-    return true;
+    driver = KDispatchDriver(KComPtr<IDispatch>::shared(result.dispatch()));
+    return !driver.isNull();
 }
 
 // Closes the presentation it watches when a run ends early, so that no hidden
@@ -80,13 +76,13 @@ bool notesText(KDispatchDriver &slide, KDispatchDriver *range)
     KScopedVariant found;
     KDispatchDriver placeholder;
     KDispatchDriver frame;
-    return SUCCEEDED(slide.getDispatchProperty(QStringLiteral("NotesPage"), page.receive()))
-           && SUCCEEDED(page.getDispatchProperty(QStringLiteral("Shapes"), shapes.receive()))
-           && SUCCEEDED(shapes.getDispatchProperty(QStringLiteral("Placeholders"), placeholders.receive()))
+    return SUCCEEDED(slide.getDispatchProperty(QStringLiteral("NotesPage"), &page))
+           && SUCCEEDED(page.getDispatchProperty(QStringLiteral("Shapes"), &shapes))
+           && SUCCEEDED(shapes.getDispatchProperty(QStringLiteral("Placeholders"), &placeholders))
            && SUCCEEDED(placeholders.invokeMethod1(QStringLiteral("Item"), body.get(), found.get()))
            && takeObject(found, placeholder)
-           && SUCCEEDED(placeholder.getDispatchProperty(QStringLiteral("TextFrame"), frame.receive()))
-           && SUCCEEDED(frame.getDispatchProperty(QStringLiteral("TextRange"), range->receive()));
+           && SUCCEEDED(placeholder.getDispatchProperty(QStringLiteral("TextFrame"), &frame))
+           && SUCCEEDED(frame.getDispatchProperty(QStringLiteral("TextRange"), range));
 }
 
 // Copies properties from one object to another, as the host gives them. A property the
@@ -104,8 +100,8 @@ void copyProperties(KDispatchDriver &from, KDispatchDriver &to, std::initializer
 bool bothParts(KDispatchDriver &from, KDispatchDriver &to, const QString &part, KDispatchDriver *fromPart,
                KDispatchDriver *toPart)
 {
-    return SUCCEEDED(from.getDispatchProperty(part, fromPart->receive()))
-           && SUCCEEDED(to.getDispatchProperty(part, toPart->receive()));
+    return SUCCEEDED(from.getDispatchProperty(part, fromPart))
+           && SUCCEEDED(to.getDispatchProperty(part, toPart));
 }
 
 // The same collection of two objects, and how many items the source one holds; false
@@ -200,8 +196,8 @@ SlideOutcome addPictureSlide(KDispatchDriver &newSlides, KDispatchDriver &source
     copySlideState(sourceSlide, slide);
     KDispatchDriver background;
     KDispatchDriver fill;
-    if (FAILED(slide.getDispatchProperty(QStringLiteral("Background"), background.receive()))
-        || FAILED(background.getDispatchProperty(QStringLiteral("Fill"), fill.receive())))
+    if (FAILED(slide.getDispatchProperty(QStringLiteral("Background"), &background))
+        || FAILED(background.getDispatchProperty(QStringLiteral("Fill"), &fill)))
         return SlideOutcome::Done;
 
     // Lets the dialog breathe: a cancel click is delivered here. Only what is pending is
@@ -236,12 +232,12 @@ bool copySlideSize(KDispatchDriver &newPresentation)
     KDispatchDriver activePresentation;
     KDispatchDriver sourcePageSetup;
     KDispatchDriver newPageSetup;
-    getActivePresentation(activePresentation.receive());
+    getActivePresentation(&activePresentation);
     if (activePresentation.isNull()
         || FAILED(activePresentation.getDispatchProperty(QStringLiteral("PageSetup"),
-                                                         sourcePageSetup.receive()))
+                                                         &sourcePageSetup))
         || FAILED(newPresentation.getDispatchProperty(QStringLiteral("PageSetup"),
-                                                      newPageSetup.receive())))
+                                                      &newPageSetup)))
         return false;
     KScopedVariant height;
     KScopedVariant width;
@@ -295,7 +291,7 @@ void copySections(KDispatchDriver &source, KDispatchDriver &target)
 void copyPresentationState(KDispatchDriver &newPresentation)
 {
     KDispatchDriver activePresentation;
-    getActivePresentation(activePresentation.receive());
+    getActivePresentation(&activePresentation);
     if (activePresentation.isNull())
         return;
     KDispatchDriver sourceSettings;
@@ -352,7 +348,7 @@ bool buildImagePresentation(const QString &directory, QString *outputPath,
                             KBuildFailure *failure)
 {
     KDispatchDriver sourceSlides;
-    getActiveSlides(sourceSlides.receive());
+    getActiveSlides(&sourceSlides);
     if (sourceSlides.isNull())
         return failed(failure, KBuildFailure::HostRefused);
 
@@ -360,7 +356,7 @@ bool buildImagePresentation(const QString &directory, QString *outputPath,
     KDispatchDriver presentations;
     if (application.isNull()
         || FAILED(application.getDispatchProperty(QStringLiteral("Presentations"),
-                                                  presentations.receive())))
+                                                  &presentations)))
         return failed(failure, KBuildFailure::HostRefused, 0, application.lastErrorText());
     KScopedVariant withWindow = KScopedVariant::boolean(false);
     KScopedVariant created;
@@ -371,7 +367,7 @@ bool buildImagePresentation(const QString &directory, QString *outputPath,
     KUnsavedPresentationGuard guard(newPresentation);
 
     KDispatchDriver newSlides;
-    if (FAILED(newPresentation.getDispatchProperty(QStringLiteral("Slides"), newSlides.receive())))
+    if (FAILED(newPresentation.getDispatchProperty(QStringLiteral("Slides"), &newSlides)))
         return failed(failure, KBuildFailure::HostRefused, 0, newPresentation.lastErrorText());
     {
         // A new presentation starts with one slide of its own; it must not stay.

@@ -11,28 +11,29 @@
 
 KDispatchDriver getApplicationDispatch()
 {
-    KDispatchDriver application;
+    KComPtr<IDispatch> application;
     IKApplication *host = abiGetCoreApplication();
+    // The host keeps the automation object; only the interface asked for is ours.
     IUnknown *automation = host ? host->automationObject(0) : nullptr;
     if (automation)
         automation->QueryInterface(IID_IDispatch, reinterpret_cast<void **>(application.receive()));
-    return application;
+    return KDispatchDriver(std::move(application));
 }
 
-HRESULT getActivePresentation(IDispatch **out)
+HRESULT getActivePresentation(KDispatchDriver *out)
 {
-    *out = nullptr;
+    *out = KDispatchDriver();
     KDispatchDriver application = getApplicationDispatch();
     if (application.isNull())
         return E_NOINTERFACE;
     return application.getDispatchProperty(QStringLiteral("ActivePresentation"), out);
 }
 
-HRESULT getActiveSlides(IDispatch **out)
+HRESULT getActiveSlides(KDispatchDriver *out)
 {
-    *out = nullptr;
+    *out = KDispatchDriver();
     KDispatchDriver presentation;
-    const HRESULT hr = getActivePresentation(presentation.receive());
+    const HRESULT hr = getActivePresentation(&presentation);
     if (presentation.isNull())
         return FAILED(hr) ? hr : E_NOINTERFACE;
     return presentation.getDispatchProperty(QStringLiteral("Slides"), out);
@@ -41,7 +42,7 @@ HRESULT getActiveSlides(IDispatch **out)
 int getSlideCount()
 {
     KDispatchDriver slides;
-    getActiveSlides(slides.receive());
+    getActiveSlides(&slides);
     int count = 0;
     if (slides.isNull() || FAILED(slides.getIntProperty(QStringLiteral("Count"), &count)))
         return 0;
@@ -51,7 +52,7 @@ int getSlideCount()
 QImage exportSlideImage(int index)
 {
     KDispatchDriver slides;
-    getActiveSlides(slides.receive());
+    getActiveSlides(&slides);
     if (slides.isNull())
         return QImage();
     KScopedVariant number = KScopedVariant::integer(index);
@@ -67,7 +68,7 @@ QImage exportSlideImage(int index)
 QString getPresentationName()
 {
     KDispatchDriver presentation;
-    getActivePresentation(presentation.receive());
+    getActivePresentation(&presentation);
     QString name;
     if (presentation.isNull() || FAILED(presentation.getStringProperty(QStringLiteral("Name"), &name)))
         return QString();
@@ -77,7 +78,7 @@ QString getPresentationName()
 QStringList getPictureLosses()
 {
     KDispatchDriver presentation;
-    getActivePresentation(presentation.receive());
+    getActivePresentation(&presentation);
     QString losses;
     if (presentation.isNull() || FAILED(presentation.getStringProperty(QStringLiteral("PictureLosses"), &losses)))
         return QStringList();
@@ -87,7 +88,7 @@ QStringList getPictureLosses()
 QString getPresentationDir()
 {
     KDispatchDriver presentation;
-    getActivePresentation(presentation.receive());
+    getActivePresentation(&presentation);
     if (presentation.isNull())
         return QString();
     QString path;

@@ -15,10 +15,10 @@
 
 // The application's automation object, in a driver of its own; a null driver if none.
 KDispatchDriver getApplicationDispatch();
-// The active presentation, with an added reference, into `out`; null and the failing code otherwise.
-HRESULT getActivePresentation(IDispatch **out);
-// The active presentation's slides, with an added reference, into `out`; null otherwise.
-HRESULT getActiveSlides(IDispatch **out);
+// The active presentation, in a driver of its own, into `out`; null and the failing code otherwise.
+HRESULT getActivePresentation(KDispatchDriver *out);
+// The active presentation's slides, in a driver of their own, into `out`; null otherwise.
+HRESULT getActiveSlides(KDispatchDriver *out);
 
 int getSlideCount();
 // Slide `index` (1-based) of the active presentation at the screen's resolution; null if none.

@@ -5,34 +5,9 @@
 #include <utility>
 #include <vector>
 
-KDispatchDriver::~KDispatchDriver()
+KDispatchDriver::KDispatchDriver(KComPtr<IDispatch> object)
+    : m_pDispatch(std::move(object))
 {
-    if (m_pDispatch)
-        m_pDispatch->Release();
-}
-
-KDispatchDriver::KDispatchDriver(KDispatchDriver &&other) noexcept
-    : m_pDispatch(std::exchange(other.m_pDispatch, nullptr))
-{
-}
-
-KDispatchDriver &KDispatchDriver::operator=(KDispatchDriver &&other) noexcept
-{
-    if (this != &other) {
-        IDispatch *previous = std::exchange(m_pDispatch, std::exchange(other.m_pDispatch, nullptr));
-        if (previous)
-            previous->Release();
-    }
-    return *this;
-}
-
-IDispatch **KDispatchDriver::receive()
-{
-    if (m_pDispatch) {
-        m_pDispatch->Release();
-        m_pDispatch = nullptr;
-    }
-    return &m_pDispatch;
 }
 
 HRESULT KDispatchDriver::lookUp(const QString &name, DISPID *id) const
@@ -95,8 +70,9 @@ HRESULT KDispatchDriver::getVariantProperty(const QString &name, VARIANT *out)
     return getProperty(name, out);
 }
 
-HRESULT KDispatchDriver::getDispatchProperty(const QString &name, IDispatch **out)
+HRESULT KDispatchDriver::getDispatchProperty(const QString &name, KDispatchDriver *out)
 {
+    *out = KDispatchDriver();
     KScopedVariant result;
     const HRESULT hr = getProperty(name, result.get());
     if (FAILED(hr))
@@ -104,8 +80,7 @@ HRESULT KDispatchDriver::getDispatchProperty(const QString &name, IDispatch **ou
     IDispatch *object = result.dispatch();
     if (!object)
         return E_NOINTERFACE;
-    object->AddRef();
-    *out = object;
+    *out = KDispatchDriver(KComPtr<IDispatch>::shared(object));
     return S_OK;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "kcomptr.h"
 #include "kscopedvariant.h"
 
 #include <oleautomation.h>
@@ -15,21 +16,19 @@ class KDispatchDriver
 {
 public:
     KDispatchDriver() = default;
-    ~KDispatchDriver();
+    explicit KDispatchDriver(KComPtr<IDispatch> object);
 
     // The reference moves with the driver; the one left behind is null.
-    KDispatchDriver(KDispatchDriver &&other) noexcept;
-    KDispatchDriver &operator=(KDispatchDriver &&other) noexcept;
+    KDispatchDriver(KDispatchDriver &&other) noexcept = default;
+    KDispatchDriver &operator=(KDispatchDriver &&other) noexcept = default;
 
     bool isNull() const { return !m_pDispatch; }
-    // Where an accessor writes an added reference for this driver to take over; any
-    // reference held before is released first.
-    IDispatch **receive();
 
     HRESULT getIntProperty(const QString &name, int *out);
     // The caller clears `out`.
     HRESULT getVariantProperty(const QString &name, VARIANT *out);
-    HRESULT getDispatchProperty(const QString &name, IDispatch **out);
+    // The object a property holds, in a driver of its own; `out` is left null on failure.
+    HRESULT getDispatchProperty(const QString &name, KDispatchDriver *out);
     HRESULT getStringProperty(const QString &name, QString *out);
     HRESULT invokeMethod(const QString &name, VARIANT *result);
     HRESULT invokeMethod1(const QString &name, VARIANT *argument, VARIANT *result);
@@ -47,6 +46,6 @@ private:
     HRESULT invoke(const QString &name, WORD flags, DISPPARAMS *params, VARIANT *result);
     HRESULT getProperty(const QString &name, VARIANT *result);
 
-    IDispatch *m_pDispatch = nullptr;
+    KComPtr<IDispatch> m_pDispatch;
     QString m_strLastErrorText;
 };

@@ -2,33 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "opendocument.h"
 
-#include "kdispatchdriver.h"
+#include "kcomptr.h"
+#include "kscopedvariant.h"
 
 #include <kxmiddleware.h>
 
 #include <QString>
-
-#include <memory>
-
-namespace {
-
-struct KReleaser
-{
-    void operator()(IUnknown *object) const { object->Release(); }
-};
-template<typename T>
-using KReference = std::unique_ptr<T, KReleaser>;
-
-} // namespace
 
 bool openDocumentInHost(const QString &filePath)
 {
     IKApplication *application = abiGetCoreApplication();
     if (!application)
         return false;
-    IKDocumentOpener *rawOpener = nullptr;
-    application->QueryInterface(IID_IKDocumentOpener, reinterpret_cast<void **>(&rawOpener));
-    const KReference<IKDocumentOpener> opener(rawOpener);
+    KComPtr<IKDocumentOpener> opener;
+    application->QueryInterface(IID_IKDocumentOpener, reinterpret_cast<void **>(opener.receive()));
     if (!opener)
         return false;
 
@@ -45,9 +32,8 @@ bool openDocumentInHost(const QString &filePath)
     param.n8 = 1;
     param.n19 = 1;
 
-    IUnknown *rawDocument = nullptr;
-    opener->openDocument(&param, &rawDocument);
-    const KReference<IUnknown> document(rawDocument);
-    const KReference<IUnknown> returned(param.pReturned);
+    KComPtr<IUnknown> document;
+    opener->openDocument(&param, document.receive());
+    const KComPtr<IUnknown> returned(param.pReturned);
     return true;
 }

@@ -67,11 +67,13 @@ private:
     void initUI();
     // Fills the home page container at index 0.
     void initHomePage(QWidget *page, QVBoxLayout *layout);
-    // The box with the advantages and the first slides; null without a parent.
+    // The box with the advantages and the first slides.
     QWidget *initHomePreview(QWidget *parent);
     void initSuccessPage();
     void initFailPage();
     void showSuccessPage();
+    // The failure page with m_strFailReason, resized to what it needs.
+    void showFailPage();
     // The line under the file name that says what the picture deck could not keep.
     void showLosses(const QStringList &losses);
     // Makes the page's primary button the one Enter presses, and gives it the focus.

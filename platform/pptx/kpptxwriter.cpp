@@ -601,10 +601,9 @@ int cancelWhenAsked(zip_t *, void *isCancelled)
     return (*static_cast<const std::function<bool()> *>(isCancelled))() ? 1 : 0;
 }
 
-bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
-                  const QVector<KPptxPictureSlide> &slides, const KPptxPresentationState &state,
-                  const std::function<bool()> &isCancelled,
-                  bool *targetExists, QString *reason)
+// Refuses a slide size no reader takes and a target that cannot be written, before
+// anything is written.
+bool checkRequest(const QString &targetPath, qint64 widthEmu, qint64 heightEmu, bool *targetExists, QString *reason)
 {
     if (!KPptxWriter::isSlideSide(widthEmu) || !KPptxWriter::isSlideSide(heightEmu)) {
         *reason = QStringLiteral("the slide size %1 x %2 EMU is outside %3 to %4 EMU per side")
@@ -622,28 +621,27 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
         *reason = QStringLiteral("a file of that name exists already");
         return false;
     }
-    const int slideCount = slides.size();
-    QVector<const KPictureKind *> pictureKinds(slideCount, nullptr);
-    for (int i = 0; i < slideCount; ++i) {
-        if (!slides[i].strPictureFile.isEmpty() && !detectPicture(slides[i].strPictureFile, &pictureKinds[i], reason))
+    return true;
+}
+
+// The kind of each slide's picture, null for a slide without one.
+bool detectPictures(const QVector<KPptxPictureSlide> &slides, QVector<const KPictureKind *> *kinds, QString *reason)
+{
+    kinds->fill(nullptr, slides.size());
+    for (int i = 0; i < slides.size(); ++i) {
+        if (!slides[i].strPictureFile.isEmpty() && !detectPicture(slides[i].strPictureFile, &(*kinds)[i], reason))
             return false;
     }
-    const QVector<bool> notes = notesPages(slides);
-    const bool hasNotes = notes.contains(true);
+    return true;
+}
 
-    // The package is written under a private name beside the target and takes the
-    // target's name only when complete, and only if nobody has taken it meanwhile.
-    // zip_close() itself writes through a temporary of its own and removes it on failure.
-    const QString folder = QFileInfo(targetPath).absolutePath();
-    KLeftovers::removeOrphans(folder, PackagePrefix);
-    const QString package = folder + QLatin1Char('/') + KLeftovers::ownName(PackagePrefix)
-        + QString::number(QRandomGenerator::global()->generate64(), 36);
-    KZipArchive archive;
-    if (!archive.open(package, ZIP_CREATE | ZIP_EXCL, reason))
-        return false;
-    if (isCancelled)
-        zip_register_cancel_callback_with_state(archive.handle(), cancelWhenAsked, nullptr,
-                                                const_cast<std::function<bool()> *>(&isCancelled));
+// Every part but the slides' own: the package's, the presentation's and the master's.
+bool addPresentationParts(KZipArchive &archive, qint64 widthEmu, qint64 heightEmu,
+                          const QVector<const KPictureKind *> &pictureKinds, const QVector<bool> &notes,
+                          const KPptxPresentationState &state, QString *reason)
+{
+    const int slideCount = pictureKinds.size();
+    const bool hasNotes = notes.contains(true);
     // [Content_Types].xml first: some readers stream the package.
     bool ok = addXmlPart(archive, "[Content_Types].xml", contentTypes(slideCount, pictureKinds, notes), reason)
         && addXmlPart(archive, "_rels/.rels", fixedPart("package.rels.xml"), reason)
@@ -669,34 +667,44 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
                           reason)
             && addXmlPart(archive, "ppt/theme/theme2.xml", fixedPart("theme.xml"), reason);
     }
-    const QString layout = QStringLiteral("../slideLayouts/slideLayout1.xml");
-    for (int i = 0; ok && i < slideCount; ++i) {
-        const QByteArray number = QByteArray::number(i + 1);
-        QVector<KRelationship> slideRelationships{{RelationshipType + QStringLiteral("slideLayout"), layout}};
-        if (pictureKinds[i]) {
-            const QString picture = QStringLiteral("image%1.%2").arg(i + 1).arg(pictureKinds[i]->extension);
-            slideRelationships.append({RelationshipType + QStringLiteral("image"), QStringLiteral("../media/") + picture});
-            ok = addPicturePart(archive, "ppt/media/" + picture.toUtf8(), slides[i].strPictureFile, reason);
-        }
-        if (ok && notes[i]) {
-            slideRelationships.append({RelationshipType + QStringLiteral("notesSlide"),
-                                       QStringLiteral("../notesSlides/notesSlide%1.xml").arg(i + 1)});
-            ok = addXmlPart(archive, "ppt/notesSlides/notesSlide" + number + ".xml", notesSlide(slides[i].strNotes),
-                            reason)
-                && addXmlPart(archive, "ppt/notesSlides/_rels/notesSlide" + number + ".xml.rels",
-                              relationships({{RelationshipType + QStringLiteral("notesMaster"),
-                                              QStringLiteral("../notesMasters/notesMaster1.xml")},
-                                             {RelationshipType + QStringLiteral("slide"),
-                                              QStringLiteral("../slides/slide%1.xml").arg(i + 1)}}),
-                              reason);
-        }
-        const QByteArray slide = slidePart(pictureKinds[i], slides[i], slideCount, &slideRelationships);
-        ok = ok && addXmlPart(archive, "ppt/slides/slide" + number + ".xml", slide, reason)
-            && addXmlPart(archive, "ppt/slides/_rels/slide" + number + ".xml.rels",
-                          relationships(slideRelationships), reason);
+    return ok;
+}
+
+// Slide i (0-based) of slideCount: its picture, its notes page when it has notes, the
+// slide itself and its relationships.
+bool addSlideParts(KZipArchive &archive, int i, int slideCount, const KPptxPictureSlide &slide,
+                   const KPictureKind *pictureKind, bool hasNotes, QString *reason)
+{
+    const QByteArray number = QByteArray::number(i + 1);
+    QVector<KRelationship> slideRelationships{
+        {RelationshipType + QStringLiteral("slideLayout"), QStringLiteral("../slideLayouts/slideLayout1.xml")}};
+    bool ok = true;
+    if (pictureKind) {
+        const QString picture = QStringLiteral("image%1.%2").arg(i + 1).arg(pictureKind->extension);
+        slideRelationships.append({RelationshipType + QStringLiteral("image"), QStringLiteral("../media/") + picture});
+        ok = addPicturePart(archive, "ppt/media/" + picture.toUtf8(), slide.strPictureFile, reason);
     }
-    if (!ok)
-        return false;
+    if (ok && hasNotes) {
+        slideRelationships.append({RelationshipType + QStringLiteral("notesSlide"),
+                                   QStringLiteral("../notesSlides/notesSlide%1.xml").arg(i + 1)});
+        ok = addXmlPart(archive, "ppt/notesSlides/notesSlide" + number + ".xml", notesSlide(slide.strNotes), reason)
+            && addXmlPart(archive, "ppt/notesSlides/_rels/notesSlide" + number + ".xml.rels",
+                          relationships({{RelationshipType + QStringLiteral("notesMaster"),
+                                          QStringLiteral("../notesMasters/notesMaster1.xml")},
+                                         {RelationshipType + QStringLiteral("slide"),
+                                          QStringLiteral("../slides/slide%1.xml").arg(i + 1)}}),
+                          reason);
+    }
+    const QByteArray slidePartText = slidePart(pictureKind, slide, slideCount, &slideRelationships);
+    return ok && addXmlPart(archive, "ppt/slides/slide" + number + ".xml", slidePartText, reason)
+           && addXmlPart(archive, "ppt/slides/_rels/slide" + number + ".xml.rels", relationships(slideRelationships),
+                         reason);
+}
+
+// Writes the archive out and gives it the target's name, unless that was taken meanwhile.
+bool finishPackage(KZipArchive &archive, const QString &package, const QString &targetPath,
+                   const std::function<bool()> &isCancelled, bool *targetExists, QString *reason)
+{
     if (!archive.close(reason)) {
         *reason = isCancelled && isCancelled() ? QStringLiteral("cancelled")
                                                : QStringLiteral("writing the package failed (%1)").arg(*reason);
@@ -710,6 +718,36 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
         return false;
     }
     return true;
+}
+
+bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
+                  const QVector<KPptxPictureSlide> &slides, const KPptxPresentationState &state,
+                  const std::function<bool()> &isCancelled,
+                  bool *targetExists, QString *reason)
+{
+    QVector<const KPictureKind *> pictureKinds;
+    if (!checkRequest(targetPath, widthEmu, heightEmu, targetExists, reason)
+        || !detectPictures(slides, &pictureKinds, reason))
+        return false;
+    const QVector<bool> notes = notesPages(slides);
+
+    // The package is written under a private name beside the target and takes the
+    // target's name only when complete, and only if nobody has taken it meanwhile.
+    // zip_close() itself writes through a temporary of its own and removes it on failure.
+    const QString folder = QFileInfo(targetPath).absolutePath();
+    KLeftovers::removeOrphans(folder, PackagePrefix);
+    const QString package = folder + QLatin1Char('/') + KLeftovers::ownName(PackagePrefix)
+        + QString::number(QRandomGenerator::global()->generate64(), 36);
+    KZipArchive archive;
+    if (!archive.open(package, ZIP_CREATE | ZIP_EXCL, reason))
+        return false;
+    if (isCancelled)
+        zip_register_cancel_callback_with_state(archive.handle(), cancelWhenAsked, nullptr,
+                                                const_cast<std::function<bool()> *>(&isCancelled));
+    bool ok = addPresentationParts(archive, widthEmu, heightEmu, pictureKinds, notes, state, reason);
+    for (int i = 0; ok && i < slides.size(); ++i)
+        ok = addSlideParts(archive, i, slides.size(), slides[i], pictureKinds[i], notes[i], reason);
+    return ok && finishPackage(archive, package, targetPath, isCancelled, targetExists, reason);
 }
 
 } // namespace

@@ -163,6 +163,46 @@ QImage drawPage(const Poppler::Document &document, int slideNumber, const QSize 
     return slide;
 }
 
+// Why a conversion that ran gave no PDF: how the converter ended, what it said, and how
+// near it came to its memory limit. `folder` is the conversion's own.
+QString conversionFailure(KConverterProcess &process, qint64 memoryLimitMb, const QString &deck, const QString &folder)
+{
+    const QString said = converterMessage(process.readAll());
+    const bool crashed = process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0;
+    // Under the limit, LibreOffice may also give up without crashing: "source file could
+    // not be loaded", exit status 0, after coming near the limit.
+    const bool nearLimit = memoryLimitMb > 0 && process.peakMemory() * 2 >= memoryLimitMb * 1024 * 1024;
+    const QString limitOption = QLatin1String(KHostSettings::SofficeMemoryLimitMb);
+    if (crashed && nearLimit) {
+        return QStringLiteral("LibreOffice ran out of its memory limit of %1 MB converting %2")
+            .arg(memoryLimitMb)
+            .arg(deck);
+    }
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == ExecFailedStatus && memoryLimitMb > 0
+        && memoryLimitMb < TooLittleToStartMb) {
+        // The launcher cannot even start the office process within so small a limit.
+        return QStringLiteral("LibreOffice cannot start within its memory limit of %1 MB to convert %2 "
+                              "(exit status %3); it needs more than that to start (host option %4)")
+            .arg(memoryLimitMb).arg(deck).arg(ExecFailedStatus).arg(limitOption);
+    }
+    if (process.exitStatus() == QProcess::CrashExit) {
+        // After a crash, QProcess gives the signal as the exit code.
+        return QStringLiteral("LibreOffice was ended by signal %1 (%2) converting %3%4")
+            .arg(process.exitCode())
+            .arg(QString::fromLocal8Bit(strsignal(process.exitCode())), deck, said);
+    }
+    if (process.exitCode() != 0) {
+        return QStringLiteral("LibreOffice failed with %1 converting %2%3")
+            .arg(describeExitCode(process.exitCode()), deck, said);
+    }
+    if (nearLimit) {
+        return QStringLiteral("LibreOffice gave no PDF for %1%2, most likely for want of memory: it came "
+                              "near its limit of %3 MB (host option %4)")
+            .arg(deck, said).arg(memoryLimitMb).arg(limitOption);
+    }
+    return QStringLiteral("LibreOffice gave no PDF for %1%2%3").arg(deck, said, fullFolderNote(folder));
+}
+
 } // namespace
 
 KPdfSlideRenderer::KPdfSlideRenderer(const QString &deckPath, int slideCount)
@@ -321,7 +361,6 @@ bool KPdfSlideRenderer::writeSourcePdf(QString *pdfPath)
 
 bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
 {
-    const QString deck = QDir::toNativeSeparators(m_strDeckPath);
     qint64 timeoutSeconds = 0;
     qint64 memoryLimitMb = 0;
     if (!KHostSettings::integer(KHostSettings::SofficeTimeoutSeconds, DefaultTimeoutSeconds, 1, MaxTimeoutSeconds,
@@ -335,71 +374,24 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
         m_strConversionError = QStringLiteral("LibreOffice is not installed (cannot start %1: no such program)").arg(program);
         return false;
     }
-    KLeftovers::removeOrphans(QDir::tempPath(), WorkFolderPrefix);
-    m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(WorkFolderPrefix)
-                                                 + QStringLiteral("XXXXXX"));
-    if (!m_pWorkDir->isValid()) {
-        m_strConversionError = QStringLiteral("cannot create a folder in the temporary folder %1 to convert %2 (%3)")
-                                   .arg(temporaryFolder(), deck, m_pWorkDir->errorString());
+    QString copy;
+    if (!prepareCopy(&copy))
         return false;
-    }
     // A private profile: never the user's own, and never handed over to an instance
-    // that is already running. LibreOffice's own temporary files go in the same folder,
-    // so that they go with it whatever happens.
+    // that is already running.
     const QString profileDir = m_pWorkDir->filePath(QStringLiteral("profile"));
     const QString outputDir = m_pWorkDir->filePath(QStringLiteral("pdf"));
-    const QString temporaryDir = m_pWorkDir->filePath(QStringLiteral("tmp"));
-    // The converter sees only a copy of the deck without its links to the outside.
-    const QString copyDir = m_pWorkDir->filePath(QStringLiteral("deck"));
-    const QString copy = copyDir + QStringLiteral("/deck.") + deckSuffix(m_strDeckPath);
-    QString reason;
-    if (!makeFolder(temporaryDir, &reason) || !makeFolder(copyDir, &reason)
-        || !copyRegularFile(m_strDeckPath, copy, &reason)) {
-        m_strConversionError = QStringLiteral("cannot copy %1 into the temporary folder %2 (%3)")
-                                   .arg(deck, temporaryFolder(), reason);
-        return false;
-    }
-    if (!KDeckSanitizer::removeOutsideLinks(copy, [this] { return m_bCancelled.load(); }, &reason)) {
-        m_strConversionError = m_bCancelled ? QStringLiteral("cancelled")
-                                            : QStringLiteral("cannot prepare %1 for LibreOffice (%2)%3")
-                                                  .arg(deck, reason, fullFolderNote(m_pWorkDir->path()));
-        return false;
-    }
     KConverterProfile profile(executable);
     profile.seed(profileDir);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), temporaryDir);
-
     KConverterProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setProcessEnvironment(environment);
     process.setMemoryLimit(memoryLimitMb * 1024 * 1024);
-    process.startWithoutNetwork(executable, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                             QStringLiteral("-env:UserInstallation=")
-                                                 + QString::fromLatin1(QUrl::fromLocalFile(profileDir).toEncoded()),
-                                             QStringLiteral("--convert-to"), PdfFilter, QStringLiteral("--outdir"),
-                                             outputDir, copy});
-    if (!process.waitForStarted()) {
-        m_strConversionError = QStringLiteral("LibreOffice is not installed (cannot start %1: %2)")
-                                   .arg(program, process.errorString());
+    if (!runConverter(&process, program, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                          QStringLiteral("-env:UserInstallation=")
+                                              + QString::fromLatin1(QUrl::fromLocalFile(profileDir).toEncoded()),
+                                          QStringLiteral("--convert-to"), PdfFilter, QStringLiteral("--outdir"),
+                                          outputDir, copy},
+                      executable, timeoutSeconds))
         return false;
-    }
-    QElapsedTimer clock;
-    clock.start();
-    while (process.state() != QProcess::NotRunning && !process.waitForFinished(PollMilliseconds)) {
-        process.sampleMemory();
-        if (m_bCancelled) {
-            process.killAll();
-            m_strConversionError = QStringLiteral("cancelled");
-            return false;
-        }
-        if (clock.elapsed() >= timeoutSeconds * 1000) {
-            process.killAll();
-            m_strConversionError = QStringLiteral("LibreOffice timed out after %1 s converting %2").arg(timeoutSeconds).arg(deck);
-            return false;
-        }
-    }
-    process.killAll(); // whatever it left running
     // LibreOffice exits with 0 for decks it cannot load, so only its output counts. Its
     // PDF takes the deck's name, which may begin with a dot.
     const QStringList pdfs = QDir(outputDir).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden);
@@ -409,36 +401,74 @@ bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
         QDir(profileDir).removeRecursively();
         return true;
     }
-    const QString said = converterMessage(process.readAll());
-    const bool crashed = process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0;
-    // Under the limit, LibreOffice may also give up without crashing: "source file could
-    // not be loaded", exit status 0, after coming near the limit.
-    const bool nearLimit = memoryLimitMb > 0 && process.peakMemory() * 2 >= memoryLimitMb * 1024 * 1024;
-    const QString limitOption = QLatin1String(KHostSettings::SofficeMemoryLimitMb);
-    if (crashed && nearLimit) {
-        m_strConversionError = QStringLiteral("LibreOffice ran out of its memory limit of %1 MB converting %2")
-                                   .arg(memoryLimitMb).arg(deck);
-    } else if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == ExecFailedStatus
-               && memoryLimitMb > 0 && memoryLimitMb < TooLittleToStartMb) {
-        // The launcher cannot even start the office process within so small a limit.
-        m_strConversionError = QStringLiteral("LibreOffice cannot start within its memory limit of %1 MB to convert %2 "
-                                              "(exit status %3); it needs more than that to start (host option %4)")
-                                   .arg(memoryLimitMb).arg(deck).arg(ExecFailedStatus).arg(limitOption);
-    } else if (process.exitStatus() == QProcess::CrashExit) {
-        // After a crash, QProcess gives the signal as the exit code.
-        m_strConversionError = QStringLiteral("LibreOffice was ended by signal %1 (%2) converting %3%4")
-                                   .arg(process.exitCode())
-                                   .arg(QString::fromLocal8Bit(strsignal(process.exitCode())), deck, said);
-    } else if (process.exitCode() != 0) {
-        m_strConversionError = QStringLiteral("LibreOffice failed with %1 converting %2%3")
-                                   .arg(describeExitCode(process.exitCode()), deck, said);
-    } else if (nearLimit) {
-        m_strConversionError = QStringLiteral("LibreOffice gave no PDF for %1%2, most likely for want of memory: it came "
-                                              "near its limit of %3 MB (host option %4)")
-                                   .arg(deck, said).arg(memoryLimitMb).arg(limitOption);
-    } else {
-        m_strConversionError = QStringLiteral("LibreOffice gave no PDF for %1%2%3")
-                                   .arg(deck, said, fullFolderNote(m_pWorkDir->path()));
-    }
+    m_strConversionError = conversionFailure(process, memoryLimitMb, QDir::toNativeSeparators(m_strDeckPath),
+                                             m_pWorkDir->path());
     return false;
+}
+
+bool KPdfSlideRenderer::prepareCopy(QString *copy)
+{
+    const QString deck = QDir::toNativeSeparators(m_strDeckPath);
+    KLeftovers::removeOrphans(QDir::tempPath(), WorkFolderPrefix);
+    m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(WorkFolderPrefix)
+                                                 + QStringLiteral("XXXXXX"));
+    if (!m_pWorkDir->isValid()) {
+        m_strConversionError = QStringLiteral("cannot create a folder in the temporary folder %1 to convert %2 (%3)")
+                                   .arg(temporaryFolder(), deck, m_pWorkDir->errorString());
+        return false;
+    }
+    // LibreOffice's own temporary files go in the same folder, so that they go with it
+    // whatever happens. The converter sees only a copy of the deck without its links to
+    // the outside.
+    const QString temporaryDir = m_pWorkDir->filePath(QStringLiteral("tmp"));
+    const QString copyDir = m_pWorkDir->filePath(QStringLiteral("deck"));
+    *copy = copyDir + QStringLiteral("/deck.") + deckSuffix(m_strDeckPath);
+    QString reason;
+    if (!makeFolder(temporaryDir, &reason) || !makeFolder(copyDir, &reason)
+        || !copyRegularFile(m_strDeckPath, *copy, &reason)) {
+        m_strConversionError = QStringLiteral("cannot copy %1 into the temporary folder %2 (%3)")
+                                   .arg(deck, temporaryFolder(), reason);
+        return false;
+    }
+    if (!KDeckSanitizer::removeOutsideLinks(*copy, [this] { return m_bCancelled.load(); }, &reason)) {
+        m_strConversionError = m_bCancelled ? QStringLiteral("cancelled")
+                                            : QStringLiteral("cannot prepare %1 for LibreOffice (%2)%3")
+                                                  .arg(deck, reason, fullFolderNote(m_pWorkDir->path()));
+        return false;
+    }
+    return true;
+}
+
+bool KPdfSlideRenderer::runConverter(KConverterProcess *process, const QString &program, const QStringList &arguments,
+                                     const QString &executable, qint64 timeoutSeconds)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), m_pWorkDir->filePath(QStringLiteral("tmp")));
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setProcessEnvironment(environment);
+    process->startWithoutNetwork(executable, arguments);
+    if (!process->waitForStarted()) {
+        m_strConversionError = QStringLiteral("LibreOffice is not installed (cannot start %1: %2)")
+                                   .arg(program, process->errorString());
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (process->state() != QProcess::NotRunning && !process->waitForFinished(PollMilliseconds)) {
+        process->sampleMemory();
+        if (m_bCancelled) {
+            process->killAll();
+            m_strConversionError = QStringLiteral("cancelled");
+            return false;
+        }
+        if (clock.elapsed() >= timeoutSeconds * 1000) {
+            process->killAll();
+            m_strConversionError = QStringLiteral("LibreOffice timed out after %1 s converting %2")
+                                       .arg(timeoutSeconds)
+                                       .arg(QDir::toNativeSeparators(m_strDeckPath));
+            return false;
+        }
+    }
+    process->killAll(); // whatever it left running
+    return true;
 }

@@ -143,14 +143,17 @@ void TestKCustomerServiceWidget::sizeAndStyleFollowTheScale_data()
     QTest::addColumn<QSize>("windowSize");
     QTest::addColumn<int>("shadowWidth");
     QTest::addColumn<QStringList>("styleTexts");
+    // The title's, the explanation's and a topic's, in whole pixels where the scale gives
+    // a fraction (27.5 at 125 %), since a style sheet drops a fractional size.
+    QTest::addColumn<QVector<int>>("fontPixels");
 
     QTest::newRow("100 %") << 1.0 << QSize(482, 364) << 5
-                           << QStringList{"font: 12px", "border: 1px solid", "padding-bottom: 31px;"};
-    QTest::newRow("125 %") << 1.25 << QSize(602, 454) << 6
-                           << QStringList{"padding-bottom: 38.75px;", "font-size: 14px;"};
+                           << QStringList{"border: 1px solid", "padding-bottom: 31px;"} << QVector<int>{22, 14, 12};
+    QTest::newRow("125 %") << 1.25 << QSize(602, 454) << 6 << QStringList{"padding-bottom: 38.75px;"}
+                           << QVector<int>{28, 18, 15};
     QTest::newRow("150 %") << 1.5 << QSize(722, 545) << 7
-                           << QStringList{"font: 18px", "border: 1.5px solid", "padding-bottom: 46.5px;",
-                                          "rgba(0, 0, 0, 224)"};
+                           << QStringList{"border: 1.5px solid", "padding-bottom: 46.5px;", "rgba(0, 0, 0, 224)"}
+                           << QVector<int>{33, 21, 18};
 }
 
 void TestKCustomerServiceWidget::sizeAndStyleFollowTheScale()
@@ -179,6 +182,13 @@ void TestKCustomerServiceWidget::sizeAndStyleFollowTheScale()
 
     for (const QString &text : styleTexts)
         QVERIFY2(panel->styleSheet().contains(text), qPrintable(text));
+    QFETCH(QVector<int>, fontPixels);
+    const char *const texts[] = {"title", "explain", "selection"};
+    for (int i = 0; i < fontPixels.size(); ++i) {
+        const QLabel *label = panel->findChild<QLabel *>(QLatin1String(texts[i]));
+        QVERIFY2(label, texts[i]);
+        QCOMPARE(label->font().pixelSize(), fontPixels[i]);
+    }
 
     // The contact link is measured while the panel is built; it still takes the panel's look.
     for (const char *name : {"contact", "seemore"}) {

@@ -75,9 +75,9 @@ void TestHostAccessors::emptyValuesWithoutPresentation()
     QVERIFY(getPresentationName().isEmpty());
     QVERIFY(getPresentationDir().isEmpty());
     QVERIFY(exportSlideImage(1).isNull());
-    IDispatch *presentation = reinterpret_cast<IDispatch *>(1);
+    KDispatchDriver presentation;
     QVERIFY(FAILED(getActivePresentation(&presentation)));
-    QVERIFY(!presentation);
+    QVERIFY(presentation.isNull());
 }
 
 void TestHostAccessors::readsTheActivePresentation()

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <kcomptr.h>
 #include <kdispatchdriver.h>
 #include <kscopedbstr.h>
 #include <kscopedvariant.h>
@@ -90,7 +91,7 @@ private slots:
     void integerPropertiesAreCoerced();
     void unknownNameIsNotInvoked();
     void keepsTheHostsReasonForAFailure();
-    void driverReleasesItsReference();
+    void ownersReleaseTheirReference();
     void driversMoveTheirReference();
     void variantsClearOnMoveAndHandOverOnRelease();
     void textsAreFreedUnlessReleased();
@@ -107,9 +108,7 @@ void TestKDispatchDriver::putMakesOnePlainPutForValues()
 {
     QFETCH(bool, text);
     KRecordingDispatch object;
-    KDispatchDriver driver;
-    object.AddRef();
-    *driver.receive() = &object;
+    KDispatchDriver driver(KComPtr<IDispatch>::shared(&object));
     KScopedVariant value = text ? KScopedVariant::text(QStringLiteral("x")) : KScopedVariant::integer(4);
     QCOMPARE(driver.putProperty(QStringLiteral("Value"), value.get()), S_OK);
     QCOMPARE(object.m_calls.size(), size_t(1));
@@ -133,9 +132,7 @@ void TestKDispatchDriver::putTriesByReferenceFirstForObjects()
     KRecordingDispatch target;
     KRecordingDispatch valueObject;
     target.m_bRefusePutByReference = refused;
-    KDispatchDriver driver;
-    target.AddRef();
-    *driver.receive() = &target;
+    KDispatchDriver driver(KComPtr<IDispatch>::shared(&target));
     KScopedVariant value;
     valueObject.AddRef();
     value.get()->vt = VT_DISPATCH;
@@ -151,9 +148,7 @@ void TestKDispatchDriver::putTriesByReferenceFirstForObjects()
 void TestKDispatchDriver::invokeMethodNLaysArgumentsOutLastFirst()
 {
     KRecordingDispatch object;
-    KDispatchDriver driver;
-    object.AddRef();
-    *driver.receive() = &object;
+    KDispatchDriver driver(KComPtr<IDispatch>::shared(&object));
     KScopedVariant path = KScopedVariant::text(QStringLiteral("/out/deck.pptx"));
     VARIANT arguments[3];
     arguments[0] = *path.get();
@@ -175,18 +170,16 @@ void TestKDispatchDriver::invokeMethodNLaysArgumentsOutLastFirst()
 void TestKDispatchDriver::propertiesOfTheWrongTypeYieldTheirCodes()
 {
     KRecordingDispatch object;
-    KDispatchDriver driver;
-    object.AddRef();
-    *driver.receive() = &object;
+    KDispatchDriver driver(KComPtr<IDispatch>::shared(&object));
     object.m_answer.vt = VT_I4;
     object.m_answer.lVal = 42;
 
     QString text = QStringLiteral("unchanged");
     QCOMPARE(driver.getStringProperty(QStringLiteral("Name"), &text), E_NOTIMPL);
     QCOMPARE(text, QStringLiteral("unchanged"));
-    IDispatch *child = nullptr;
+    KDispatchDriver child;
     QCOMPARE(driver.getDispatchProperty(QStringLiteral("Slides"), &child), E_NOINTERFACE);
-    QVERIFY(!child);
+    QVERIFY(child.isNull());
     int count = 0;
     QCOMPARE(driver.getIntProperty(QStringLiteral("Count"), &count), S_OK);
     QCOMPARE(count, 42);
@@ -212,9 +205,7 @@ void TestKDispatchDriver::integerPropertiesAreCoerced()
     QFETCH(int, result);
     QFETCH(int, expected);
     KRecordingDispatch object;
-    KDispatchDriver driver;
-    object.AddRef();
-    *driver.receive() = &object;
+    KDispatchDriver driver(KComPtr<IDispatch>::shared(&object));
     KScopedVariant answer = type == VT_BSTR ? KScopedVariant::text(value.toString()) : KScopedVariant();
     answer.get()->vt = VARTYPE(type);
     if (type == VT_I2)
@@ -231,9 +222,7 @@ void TestKDispatchDriver::integerPropertiesAreCoerced()
 void TestKDispatchDriver::unknownNameIsNotInvoked()
 {
     KRecordingDispatch object;
-    KDispatchDriver driver;
-    object.AddRef();
-    *driver.receive() = &object;
+    KDispatchDriver driver(KComPtr<IDispatch>::shared(&object));
     QCOMPARE(driver.invokeMethod(QStringLiteral("Missing"), nullptr), DISP_E_UNKNOWNNAME);
     QVERIFY(object.m_calls.empty());
     KDispatchDriver empty;
@@ -243,9 +232,7 @@ void TestKDispatchDriver::unknownNameIsNotInvoked()
 void TestKDispatchDriver::keepsTheHostsReasonForAFailure()
 {
     KRecordingDispatch object;
-    KDispatchDriver driver;
-    object.AddRef();
-    *driver.receive() = &object;
+    KDispatchDriver driver(KComPtr<IDispatch>::shared(&object));
     const HRESULT fileExists = static_cast<HRESULT>(0x80070050u);
 
     // The code inside the exception comes back, so callers can still tell failures apart.
@@ -264,16 +251,30 @@ void TestKDispatchDriver::keepsTheHostsReasonForAFailure()
     QVERIFY(driver.lastErrorText().isEmpty());
 }
 
-void TestKDispatchDriver::driverReleasesItsReference()
+void TestKDispatchDriver::ownersReleaseTheirReference()
 {
     KRecordingDispatch object;
     {
-        KDispatchDriver driver;
-        object.AddRef();
-        *driver.receive() = &object;
+        KComPtr<IDispatch> owner = KComPtr<IDispatch>::shared(&object);
         QCOMPARE(object.m_nReferences, 2u);
-        object.AddRef();
-        *driver.receive() = &object; // taking a new reference drops the old one
+        // Receiving a new reference drops the old one.
+        object.QueryInterface(IID_IDispatch, reinterpret_cast<void **>(owner.receive()));
+        QCOMPARE(object.m_nReferences, 2u);
+        KDispatchDriver driver(std::move(owner));
+        QVERIFY(!owner);
+        QCOMPARE(object.m_nReferences, 2u);
+
+        // An object property comes in a driver with a reference of its own, whatever the
+        // driver held before.
+        object.m_answer.vt = VT_DISPATCH;
+        object.m_answer.pdispVal = &object;
+        KDispatchDriver child(KComPtr<IDispatch>::shared(&object));
+        QCOMPARE(driver.getDispatchProperty(QStringLiteral("Parent"), &child), S_OK);
+        QVERIFY(!child.isNull());
+        QCOMPARE(object.m_nReferences, 3u);
+        object.m_answer.vt = VT_EMPTY;
+        QCOMPARE(driver.getDispatchProperty(QStringLiteral("Parent"), &child), E_NOINTERFACE);
+        QVERIFY(child.isNull());
         QCOMPARE(object.m_nReferences, 2u);
     }
     QCOMPARE(object.m_nReferences, 1u);
@@ -284,12 +285,8 @@ void TestKDispatchDriver::driversMoveTheirReference()
     KRecordingDispatch first;
     KRecordingDispatch second;
     {
-        KDispatchDriver a;
-        first.AddRef();
-        *a.receive() = &first;
-        KDispatchDriver b;
-        second.AddRef();
-        *b.receive() = &second;
+        KDispatchDriver a(KComPtr<IDispatch>::shared(&first));
+        KDispatchDriver b(KComPtr<IDispatch>::shared(&second));
 
         b = std::move(a); // drops what b held, takes a's reference as it is
         QVERIFY(a.isNull());

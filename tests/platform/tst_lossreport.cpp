@@ -10,11 +10,12 @@ namespace {
 // l linked picture, h link that cannot be kept, u link without a place, k links left out by
 // the host's option,
 // t transition shown as a standard one, s transition sound, a animation.
-QVector<KPptxSlide> slides(const QStringList &descriptions)
+QVector<KPptxSlide> slides(const QStringList &descriptions, const QVector<int> &hiddenSlides)
 {
     QVector<KPptxSlide> result;
     for (const QString &description : descriptions) {
         KPptxSlide slide;
+        slide.bHidden = hiddenSlides.contains(result.size() + 1);
         const QString fonts = description.section(QLatin1Char('|'), 0, 0);
         const QString losses = description.section(QLatin1Char('|'), 1);
         slide.requestedFonts = fonts.split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -44,22 +45,32 @@ private slots:
 void TestLossReport::namesWhatIsLost_data()
 {
     QTest::addColumn<QStringList>("deck");
+    // A hidden slide is drawn and kept like any other, so what it loses is reported too.
+    QTest::addColumn<QVector<int>>("hiddenSlides");
     QTest::addColumn<QStringList>("drawnFonts");
     QTest::addColumn<QStringList>("lines");
 
     const QStringList drawn{"BAAAAA+LiberationSans-Bold", "CAAAAA+Carlito", "DAAAAA+NotoSansCJKjp-Regular-VKana",
                             "EAAAAA+DejaVuSans", "Caladea,Italic"};
     QTest::newRow("families and their metric twins were drawn")
-        << QStringList{"Arial,Calibri|", "Noto Sans CJK JP,Cambria|", "DejaVu Sans|", "|"} << drawn << QStringList();
+        << QStringList{"Arial,Calibri|", "Noto Sans CJK JP,Cambria|", "DejaVu Sans|", "|"} << QVector<int>{2} << drawn
+        << QStringList();
     QTest::newRow("a family that is not there, in any spelling")
-        << QStringList{"Arial|", "Segoe UI|", "Segoe UI,Arial|", "Segoe UI|", "|", "|", "segoe ui|"} << drawn
+        << QStringList{"Arial|", "Segoe UI|", "Segoe UI,Arial|", "Segoe UI|", "|", "|", "segoe ui|"} << QVector<int>{3, 7}
+        << drawn
         << QStringList{"fonts replaced by other families: Segoe UI (slides 2-4, 7)"};
     QTest::newRow("a narrower twin is another family")
-        << QStringList{"Arial Narrow|", "Calibri Light|"} << drawn
+        << QStringList{"Arial Narrow|", "Calibri Light|"} << QVector<int>() << drawn
         << QStringList{"fonts replaced by other families: Arial Narrow (slide 1); Calibri Light (slide 2)"};
-    QTest::newRow("nothing drawn yet: fonts are not judged") << QStringList{"Segoe UI|"} << QStringList() << QStringList();
+    QTest::newRow("nothing drawn yet: fonts are not judged")
+        << QStringList{"Segoe UI|"} << QVector<int>{1} << QStringList() << QStringList();
+    QTest::newRow("only hidden slides lose anything")
+        << QStringList{"|", "Segoe UI|la", "|", "Wingdings,Arial|t"} << QVector<int>{2, 4} << drawn
+        << QStringList{"fonts replaced by other families: Segoe UI (slide 2); Wingdings (slide 4)",
+                       "pictures linked to an outside address are blank: slide 2",
+                       "transitions shown as the nearest standard effect: slide 4", "animations are not kept: slide 2"};
     QTest::newRow("each kind once, in order")
-        << QStringList{"|a", "|lht", "|tk", "Wingdings|hs", "|tu", "|tk"} << drawn
+        << QStringList{"|a", "|lht", "|tk", "Wingdings|hs", "|tu", "|tk"} << QVector<int>{4, 5} << drawn
         << QStringList{"fonts replaced by other families: Wingdings (slide 4)",
                        "pictures linked to an outside address are blank: slide 2",
                        "links to files, programs, macros, sounds or other documents are dropped: slides 2, 4",
@@ -73,9 +84,10 @@ void TestLossReport::namesWhatIsLost_data()
 void TestLossReport::namesWhatIsLost()
 {
     QFETCH(QStringList, deck);
+    QFETCH(QVector<int>, hiddenSlides);
     QFETCH(QStringList, drawnFonts);
     QFETCH(QStringList, lines);
-    QCOMPARE(KLossReport::lines(slides(deck), drawnFonts), lines);
+    QCOMPARE(KLossReport::lines(slides(deck, hiddenSlides), drawnFonts), lines);
 }
 
 QTEST_GUILESS_MAIN(TestLossReport)

@@ -62,8 +62,10 @@ bool writeScript(const QString &path, const QByteArray &body)
     return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// A PDF of 960 x 540 pt pages, one plain colour each.
-void writePages(const QString &path, const QVector<QColor> &colours)
+// A PDF of 960 x 540 pt pages, one plain colour each. Page slowPage (1-based) is covered
+// in tens of thousands of small shapes of its colour besides, so that it takes far longer
+// to draw than the others.
+void writePages(const QString &path, const QVector<QColor> &colours, int slowPage = 0)
 {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QSizeF(960, 540), QPageSize::Point));
@@ -72,7 +74,15 @@ void writePages(const QString &path, const QVector<QColor> &colours)
     for (int i = 0; i < colours.size(); ++i) {
         if (i > 0)
             writer.newPage();
-        painter.fillRect(painter.viewport(), colours[i]);
+        const QRect page = painter.viewport();
+        painter.fillRect(page, colours[i]);
+        if (i + 1 != slowPage)
+            continue;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours[i]);
+        for (int shape = 0; shape < 20000; ++shape)
+            painter.drawEllipse(QRectF(page.width() * (shape % 200) / 200.0, page.height() * (shape / 200) / 200.0,
+                                       page.width() / 150.0, page.height() / 150.0));
     }
 }
 
@@ -167,7 +177,9 @@ void TestPdfSlideRenderer::initTestCase()
     m_strFakeConverter = m_tempDir.filePath(QStringLiteral("fake-soffice"));
     QVERIFY(writeConverter(m_strFakeConverter, m_strLog, pdf));
     const QString fourPages = m_tempDir.filePath(QStringLiteral("four-pages.pdf"));
-    writePages(fourPages, {Qt::red, Qt::green, Qt::blue, Qt::yellow});
+    // Its second page is slow to draw, so that the workers drawing ahead finish the third
+    // before it, and every run sees whether pictures come back in the order asked for.
+    writePages(fourPages, {Qt::red, Qt::green, Qt::blue, Qt::yellow}, 2);
     m_strFourPageConverter = m_tempDir.filePath(QStringLiteral("four-page-soffice"));
     QVERIFY(writeConverter(m_strFourPageConverter, m_strLog, fourPages));
 }

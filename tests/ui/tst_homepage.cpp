@@ -292,8 +292,8 @@ void TestHomePage::scalesItsStyleSheets_data()
             << scale << "pPrevierWidget" << QStringList{"border: 1px solid", "border-radius: 6.4px;"};
         QTest::newRow(QByteArray("directory field").append(suffix))
             << scale << "dirEdit"
-            << (big ? QStringList{"font-size:18px", "padding-left: 10.5px", "border:1.5px", "border-radius:6px"}
-                    : QStringList{"font-size:12px", "padding-left: 7px", "border:1px", "border-radius:4px"});
+            << (big ? QStringList{"padding-left: 10.5px", "border:1.5px", "border-radius:6px"}
+                    : QStringList{"padding-left: 7px", "border:1px", "border-radius:4px"});
         QTest::newRow(QByteArray("directory picker").append(suffix))
             << scale << "selectDirButton"
             << (big ? QStringList{"border-top: 1.5 solid", "border-top-right-radius: 6px", "padding: 9px 6px 7.5px 4.5px",
@@ -301,12 +301,11 @@ void TestHomePage::scalesItsStyleSheets_data()
                     : QStringList{"border-top: 1 solid", "border-top-right-radius: 4px", "padding: 6px 4px 5px 3px"});
         QTest::newRow(QByteArray("start button").append(suffix))
             << scale << "startButton"
-            << (big ? QStringList{"border-radius: 6px", "font-size:24px"}
-                    : QStringList{"border-radius: 4px", "font-size:16px"});
+            << (big ? QStringList{"border-radius: 6px"} : QStringList{"border-radius: 4px"});
         QTest::newRow(QByteArray("cloud option").append(suffix))
             << scale << "cloudRadio"
-            << (big ? QStringList{"font-size: 18px", "icon-size: 18; width: 18; height: 18;"}
-                    : QStringList{"font-size: 12px", "icon-size: 12; width: 12; height: 12;"})
+            << (big ? QStringList{"icon-size: 18; width: 18; height: 18;"}
+                    : QStringList{"icon-size: 12; width: 12; height: 12;"})
                    + QStringList{"\t\t\t\t\tQRadioButton::indicator:checked:pressed {image: "
                                  "url(:/vantile/icons/cloudon-click.svg)} \t\t\t\t\t",
                                  "indicator:unchecked:disabled {image: url(:/vantile/icons/cloudoff_normal.svg)}"};

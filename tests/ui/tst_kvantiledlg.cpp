@@ -84,6 +84,8 @@ private slots:
     void cleanup();
     void freshDialogShowsTheHomePage_data();
     void freshDialogShowsTheHomePage();
+    void textsTakeTheirScaledSize_data();
+    void textsTakeTheirScaledSize();
     void titleBarDragMovesWithTheLeftButtonOnly_data();
     void titleBarDragMovesWithTheLeftButtonOnly();
     void closeCountsFromTheOpening();
@@ -167,6 +169,44 @@ void TestVantileDlg::freshDialogShowsTheHomePage()
     Params show = paramsOf(recorder.events().first());
     show.remove("plugin_version");
     QCOMPARE(show, (Params{{"type", "show_homepage"}, {"role", "NoLogin"}}));
+}
+
+void TestVantileDlg::textsTakeTheirScaledSize_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<int>("pixelSize");
+
+    // At 125 % most sizes fall between two pixels, which a style sheet would not take.
+    const struct
+    {
+        const char *objectName;
+        int pixels100, pixels125, pixels150;
+    } texts[] = {
+        {"titleLabel", 18, 23, 27},     {"customerLink", 12, 15, 18},   {"dirEdit", 12, 15, 18},
+        {"cloudRadio", 12, 15, 18},     {"startButton", 16, 20, 24},    {"homeNoticeLabel", 12, 15, 18},
+        {"fileNameLabel", 14, 18, 21},  {"lossLabel", 12, 15, 18},      {"cloudTitleLabel", 12, 15, 18},
+        {"localPathButton", 12, 15, 18}, {"failedPresentationLabel", 14, 18, 21}, {"failReasonLabel", 12, 15, 18},
+    };
+    for (const auto &text : texts) {
+        QTest::addRow("%s at 100 %%", text.objectName) << 1.0 << text.objectName << text.pixels100;
+        QTest::addRow("%s at 125 %%", text.objectName) << 1.25 << text.objectName << text.pixels125;
+        QTest::addRow("%s at 150 %%", text.objectName) << 1.5 << text.objectName << text.pixels150;
+    }
+}
+
+// The font a text is drawn in, as the style sheet leaves it on the widget.
+void TestVantileDlg::textsTakeTheirScaledSize()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, objectName);
+    const KScaleFactorGuard scaleFactor(scale);
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
+    QVERIFY(dialog);
+    QWidget *widget = dialog->findChild<QWidget *>(objectName);
+    QVERIFY(widget);
+    widget->ensurePolished();
+    QTEST(widget->font().pixelSize(), "pixelSize");
 }
 
 void TestVantileDlg::titleBarDragMovesWithTheLeftButtonOnly_data()

@@ -253,8 +253,10 @@ void TestVantileTitleWidget::sizesAndStylesAt150Percent()
     QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(48, 48));
     QCOMPARE(title->minimumSize(), QSize(192, 36));
     QCOMPARE(title->maximumSize(), QSize(192, 36));
-    QVERIFY(title->styleSheet().contains("font-size:27px;"));
-    QVERIFY(link->styleSheet().contains("font-size:18px;"));
+    title->ensurePolished();
+    link->ensurePolished();
+    QCOMPARE(title->font().pixelSize(), 27);
+    QCOMPARE(link->font().pixelSize(), 18);
     // 75 at the least: wider where the icon, drawn at the scale, and the text need it.
     QCOMPARE(feedback->maximumHeight(), 36);
     QVERIFY(feedback->maximumWidth() >= 75);

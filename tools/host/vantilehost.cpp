@@ -38,15 +38,92 @@ bool asksForScript(int argc, char **argv)
     return false;
 }
 
+// A script needs no display; one given on purpose (an X server) is used.
+void drawOffscreenForAScript(int argc, char **argv)
+{
+    if (asksForScript(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+        && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+struct KHostCommandLine
+{
+    QCommandLineOption script;
+    QCommandLineOption screenshots;
+};
+
+// Reads the command line into parser; --help, --version and unknown options end the host here.
+KHostCommandLine readCommandLine(QCommandLineParser &parser, const QCoreApplication &application)
+{
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "The reference host: opens presentations and offers the vantile plug-in."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    KHostCommandLine options{
+        QCommandLineOption(QStringLiteral("script"),
+                           QCoreApplication::translate(
+                               "main", "Drive the host and the plug-in's dialog by the steps in FILE, then quit."),
+                           QStringLiteral("FILE")),
+        QCommandLineOption(
+            QStringLiteral("screenshots"),
+            QCoreApplication::translate("main", "Folder for the script's screenshots (default: ./screenshots)."),
+            QStringLiteral("DIR"), QStringLiteral("screenshots")),
+    };
+    parser.addOptions({options.script, options.screenshots});
+    parser.addPositionalArgument(QStringLiteral("decks"),
+                                 QCoreApplication::translate("main", "Presentations to open; the last one is active."),
+                                 QStringLiteral("[DECK.pptx...]"));
+    parser.process(application);
+    return options;
+}
+
+// A factor that would silently become the screen's is refused before any window shows.
+bool checkScaleFactor(QTextStream &err)
+{
+    double scale = 0.0;
+    QString settingError;
+    if (KHostSettings::number(KHostSettings::ScaleFactor, 0.0, KHostSettings::MinScaleFactor,
+                              KHostSettings::MaxScaleFactor, &scale, &settingError))
+        return true;
+    err << "vantile-host: " << settingError << '\n';
+    return false;
+}
+
+// Opens every deck, the last one active; Failed when one of them could not be opened.
+int openDecks(KHostMainWindow &window, const QList<QByteArray> &decks, QTextStream &err)
+{
+    int status = Done;
+    for (const QByteArray &deck : decks) {
+        QString error;
+        if (!window.openDeck(decodeFileName(deck), &error)) {
+            err << "vantile-host: " << error << '\n';
+            status = Failed;
+        }
+    }
+    return status;
+}
+
+// The script of the command line, started once the event loop runs; null when it cannot be read.
+std::unique_ptr<KHostScript> startScript(KHostMainWindow &window, KPluginLibrary &plugin, const QString &scriptPath,
+                                         const QString &screenshotFolder, QTextStream &err)
+{
+    auto script = std::make_unique<KHostScript>(&window, plugin, QDir::current().absoluteFilePath(screenshotFolder));
+    QString error;
+    if (!script->load(scriptPath, &error)) {
+        err << "vantile-host: " << error << '\n';
+        return nullptr;
+    }
+    QObject::connect(script.get(), &KHostScript::finished, qApp, &QCoreApplication::exit);
+    QTimer::singleShot(0, script.get(), &KHostScript::start);
+    return script;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     reserveStandardDescriptors();
-    // A script needs no display; one given on purpose (an X server) is used.
-    if (asksForScript(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenForAScript(argc, argv);
     dropQtSessionNotes();
     KCoreApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("vantile-host"));
@@ -56,59 +133,22 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "vantile-host: " << settingsError << '\n';
         return BadUsage;
     }
-
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "main", "The reference host: opens presentations and offers the vantile plug-in."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption scriptOption(
-        QStringLiteral("script"),
-        QCoreApplication::translate("main", "Drive the host and the plug-in's dialog by the steps in FILE, then quit."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption screenshotsOption(
-        QStringLiteral("screenshots"),
-        QCoreApplication::translate("main", "Folder for the script's screenshots (default: ./screenshots)."),
-        QStringLiteral("DIR"), QStringLiteral("screenshots"));
-    parser.addOptions({scriptOption, screenshotsOption});
-    parser.addPositionalArgument(QStringLiteral("decks"),
-                                 QCoreApplication::translate("main", "Presentations to open; the last one is active."),
-                                 QStringLiteral("[DECK.pptx...]"));
-    parser.process(application);
+    const KHostCommandLine options = readCommandLine(parser, application);
     QTextStream err(stderr);
-    // A factor that would silently become the screen's is refused before any window shows.
-    double scale = 0.0;
-    QString settingError;
-    if (!KHostSettings::number(KHostSettings::ScaleFactor, 0.0, KHostSettings::MinScaleFactor,
-                               KHostSettings::MaxScaleFactor, &scale, &settingError)) {
-        err << "vantile-host: " << settingError << '\n';
+    if (!checkScaleFactor(err))
         return BadUsage;
-    }
 
-    std::unique_ptr<KHostScript> script;
     KPluginLibrary plugin;
-
     if (!plugin.load(KPluginLibrary::defaultPath()))
         err << "vantile-host: " << plugin.errorString() << '\n';
-
     KHostMainWindow window(plugin);
-    int status = Done;
-    for (const QByteArray &deck : commandLineDecks(parser.positionalArguments(), argc, argv)) {
-        QString error;
-        if (!window.openDeck(decodeFileName(deck), &error)) {
-            err << "vantile-host: " << error << '\n';
-            status = Failed;
-        }
-    }
-    if (parser.isSet(scriptOption)) {
-        script = std::make_unique<KHostScript>(&window, plugin, QDir::current().absoluteFilePath(parser.value(screenshotsOption)));
-        QString error;
-        if (!script->load(parser.value(scriptOption), &error)) {
-            err << "vantile-host: " << error << '\n';
+    const int status = openDecks(window, commandLineDecks(parser.positionalArguments(), argc, argv), err);
+    std::unique_ptr<KHostScript> script;
+    if (parser.isSet(options.script)) {
+        script = startScript(window, plugin, parser.value(options.script), parser.value(options.screenshots), err);
+        if (!script)
             return BadUsage;
-        }
-        QObject::connect(script.get(), &KHostScript::finished, &application, &QCoreApplication::exit);
-        QTimer::singleShot(0, script.get(), &KHostScript::start);
     }
     // Ctrl-C, SIGTERM and SIGHUP end the host as quitting does, also while an export waits
     // for a conversion: the conversions end with their converters, and what they keep in

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class KConverterProcess;
 class QSize;
 class QTemporaryDir;
 namespace Poppler {
@@ -70,6 +71,11 @@ private:
     std::unique_ptr<Poppler::Document> takeDocument();
     bool openDocument();
     bool convertDeck(QString *pdfPath);
+    // The private folder of a conversion, with a copy of the deck for the converter to read.
+    bool prepareCopy(QString *copy);
+    // Runs the converter to its end, unless it is cancelled or takes too long.
+    bool runConverter(KConverterProcess *process, const QString &program, const QStringList &arguments,
+                      const QString &executable, qint64 timeoutSeconds);
     bool writeSourcePdf(QString *pdfPath);
 
     const QString m_strDeckPath;

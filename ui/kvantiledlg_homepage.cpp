@@ -1,0 +1,258 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kvantiledlg.h"
+
+#include "kdialogstyles.h"
+#include "kdirectorychooser.h"
+#include "kexportfolder.h"
+#include "kvantiledlg_p.h"
+
+#include <fittotext.h>
+#include <hostaccessors.h>
+#include <kaccessiblemarks.h>
+#include <kdpiscaling.h>
+#include <kresourcepaths.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace KDialogParts;
+
+namespace {
+
+QWidget *newAdvantagesStrip(QWidget *parent)
+{
+    auto *strip = new QWidget(parent);
+    strip->setObjectName(QStringLiteral("pDescWidget"));
+    strip->setFixedSize(dpiScaledSize(576, 37));
+    strip->setStyleSheet(KDialogStyles::advantagesStrip());
+    auto *layout = new QHBoxLayout(strip);
+    layout->setSpacing(0);
+    layout->setContentsMargins(dpiScaledMargins(76, 0, 0, 0));
+    const QString texts[] = {
+        KVantileDlg::tr("Transfer content to picture"),
+        KVantileDlg::tr("Avoid typeset error"),
+        KVantileDlg::tr("Avoid font lost"),
+        KVantileDlg::tr("Avoid content being modified"),
+    };
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            layout->addSpacing(dpiScaledInt(12));
+        auto *number = new QLabel(strip);
+        KAccessibleMarks::mark(number, KAccessibleMarks::Decorative);
+        number->setFixedSize(dpiScaledSize(18, 18));
+        number->setPixmap(getSvgPixmap(QStringLiteral("number%1").arg(i + 1), dpiScaledSize(18, 18)));
+        layout->addWidget(number, 0, Qt::AlignVCenter);
+        layout->addSpacing(dpiScaledInt(4));
+        QLabel *text = newLabel(texts[i], KDialogStyles::advantageText(), strip);
+        text->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        layout->addWidget(text, 0, Qt::AlignVCenter);
+    }
+    layout->addStretch();
+    fixSizeToText(strip, dpiScaledSize(576, 37));
+    return strip;
+}
+
+// Slide `index` drawn by the host, fitted into `size` with its own shape, centred on
+// white; null when the host drew nothing.
+QPixmap slideThumbnail(int index, const QSize &size)
+{
+    const QImage slide = exportSlideImage(index);
+    if (slide.isNull())
+        return QPixmap();
+    const QImage fitted = slide.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap thumbnail(size);
+    thumbnail.fill(Qt::white);
+    QPainter painter(&thumbnail);
+    painter.drawImage((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2, fitted);
+    return thumbnail;
+}
+
+// Where the next dialog of this host session starts: the folder last chosen, kept in
+// memory only.
+QString &lastChosenFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Draws slide 1, 2, ... into the thumbnails once the dialog is up. The host may still be
+// converting the deck: the dialog opens at once with the thumbnails' white boxes, and
+// each fills in when the host has its slide. The host handles events while it waits, so
+// the dialog can be closed meanwhile; then nothing is drawn.
+void drawThumbnailsLater(const QVector<QLabel *> &labels, const QSize &size)
+{
+    const QVector<QPointer<QLabel>> pending(labels.cbegin(), labels.cend());
+    QTimer::singleShot(0, labels.first(), [pending, size] {
+        for (int i = 0; i < pending.size(); ++i) {
+            const QPixmap picture = slideThumbnail(i + 1, size);
+            if (!pending[i])
+                return;
+            pending[i]->setPixmap(picture);
+        }
+    });
+}
+
+} // namespace
+
+void forgetChosenExportFolder()
+{
+    lastChosenFolder().clear();
+}
+
+void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
+{
+    layout->setContentsMargins(dpiScaledMargins(32, 12, 32, 0));
+    layout->setSpacing(0);
+    layout->addSpacing(dpiScaledInt(12));
+    layout->addWidget(initHomePreview(page), 0, Qt::AlignHCenter);
+    layout->addSpacing(dpiScaledInt(20));
+
+    auto *labelColumn = new QVBoxLayout;
+    labelColumn->setContentsMargins(dpiScaledMargins(0, 8, 0, 0));
+    QLabel *directoryLabel = newLabel(tr("Export directory"), KDialogStyles::directoryLabel(), page);
+    labelColumn->addWidget(directoryLabel);
+    labelColumn->addStretch();
+
+    m_pDirEdit = new QLineEdit(page);
+    m_pDirEdit->setObjectName(QStringLiteral("dirEdit"));
+    m_pDirEdit->setReadOnly(true);
+    m_pDirEdit->setFixedSize(dpiScaledSize(235, 32));
+    m_pDirEdit->setContentsMargins(0, 0, 0, 0);
+    m_pDirEdit->setStyleSheet(KDialogStyles::directoryField());
+    setExportDirectory(lastChosenFolder().isEmpty() ? getPresentationDir() : lastChosenFolder());
+    // The label names the field for screen readers.
+    directoryLabel->setBuddy(m_pDirEdit);
+    auto *picker = new QPushButton(m_pDirEdit);
+    picker->setObjectName(QStringLiteral("selectDirButton"));
+    picker->setAccessibleName(tr("Choose the export directory"));
+    picker->setFixedSize(dpiScaledSize(33, 32));
+    picker->setStyleSheet(KDialogStyles::directoryPicker());
+    auto *fieldLayout = new QHBoxLayout(m_pDirEdit);
+    fieldLayout->setContentsMargins(0, 0, 0, 0);
+    fieldLayout->addWidget(picker, 0, Qt::AlignRight);
+    connect(picker, &QPushButton::clicked, this, &KVantileDlg::onSelectDirClicked);
+
+    QPushButton *startButton = newPrimaryButton(tr("Start exporting"), QStringLiteral("startButton"), page);
+    connect(startButton, &QPushButton::clicked, this, &KVantileDlg::onExportClicked);
+
+    auto *directoryRow = new QHBoxLayout;
+    directoryRow->setSpacing(0);
+    directoryRow->addLayout(labelColumn);
+    directoryRow->addSpacing(dpiScaledInt(16));
+    directoryRow->addWidget(m_pDirEdit, 0, Qt::AlignTop);
+    directoryRow->addStretch();
+    directoryRow->addWidget(startButton);
+    layout->addLayout(directoryRow);
+
+    m_pCloudRadio = new QRadioButton(tr("Backup to cloud disk"), page);
+    m_pCloudRadio->setObjectName(QStringLiteral("cloudRadio"));
+    // A second click takes the choice back, so a slip of the mouse never sends the
+    // user's deck to the cloud.
+    m_pCloudRadio->setAutoExclusive(false);
+    m_pCloudRadio->setStyleSheet(KDialogStyles::cloudOption());
+    auto *cloudRow = new QHBoxLayout;
+    cloudRow->setContentsMargins(dpiScaledMargins(64, 0, 0, 0));
+    cloudRow->addWidget(m_pCloudRadio);
+    cloudRow->addStretch();
+    layout->addLayout(cloudRow);
+
+    m_pHomeNoticeLabel = newLabel(QString(), KDialogStyles::notice(), page);
+    m_pHomeNoticeLabel->setObjectName(QStringLiteral("homeNoticeLabel"));
+    m_pHomeNoticeLabel->setWordWrap(true);
+    m_pHomeNoticeLabel->hide();
+    auto *noticeRow = new QHBoxLayout;
+    noticeRow->setContentsMargins(dpiScaledMargins(64, 0, 0, 0));
+    noticeRow->addWidget(m_pHomeNoticeLabel);
+    noticeRow->addStretch();
+    layout->addLayout(noticeRow);
+    layout->addStretch();
+    checkChosenFolder();
+}
+
+QWidget *KVantileDlg::initHomePreview(QWidget *parent)
+{
+    auto *preview = new QWidget(parent);
+    preview->setObjectName(QStringLiteral("pPrevierWidget"));
+    preview->setFixedSize(dpiScaledSize(576, 300));
+    preview->setAutoFillBackground(true);
+    preview->setContentsMargins(dpiScaledMargins(0, 0, 0, 1));
+    preview->setStyleSheet(KDialogStyles::previewBox());
+    auto *layout = new QVBoxLayout(preview);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(newAdvantagesStrip(preview));
+
+    // Drawn once: the preview shows the deck as it was when the dialog opened.
+    auto *first = new QLabel(preview);
+    first->setObjectName(QStringLiteral("slideThumbnail1"));
+    first->setAlignment(Qt::AlignCenter);
+    first->setStyleSheet(KDialogStyles::slideThumbnail());
+    if (getSlideCount() >= 2) {
+        layout->addSpacing(dpiScaledInt(15));
+        first->setFixedSize(dpiScaledSize(274, 150));
+        layout->addStretch();
+        layout->addWidget(first, 0, Qt::AlignHCenter);
+        layout->addSpacing(dpiScaledInt(6));
+        // Drawn at the first one's scale and cut off by the preview's lower edge.
+        auto *second = new QLabel(preview);
+        second->setObjectName(QStringLiteral("slideThumbnail2"));
+        second->setAlignment(Qt::AlignTop);
+        second->setStyleSheet(KDialogStyles::slideThumbnailTop());
+        second->setFixedSize(dpiScaledSize(274, 81));
+        layout->addWidget(second, 0, Qt::AlignHCenter);
+        drawThumbnailsLater({first, second}, first->size());
+    } else {
+        first->setFixedSize(dpiScaledSize(322, 176));
+        layout->addWidget(first, 0, Qt::AlignCenter);
+        drawThumbnailsLater({first}, first->size());
+    }
+    // As wide as the advantages need.
+    fixSizeToText(preview, dpiScaledSize(576, 300));
+    return preview;
+}
+
+void KVantileDlg::setHomeNotice(const QString &text)
+{
+    m_pHomeNoticeLabel->setText(text);
+    m_pHomeNoticeLabel->setVisible(!text.isEmpty());
+    // As wide as the directory row, from the cloud option's left edge.
+    if (!text.isEmpty())
+        fixSizeToWrappedText(m_pHomeNoticeLabel, dpiScaledInt(576 - 64));
+}
+
+void KVantileDlg::checkChosenFolder()
+{
+    // An empty field asks for a folder by itself.
+    const QString folder = m_pDirEdit->text();
+    const KFolderProblem problem = checkExportFolder(folder, getSlideCount());
+    setHomeNotice(problem == KFolderProblem::NoFolder ? QString() : folderProblemText(problem, folder));
+}
+
+void KVantileDlg::setExportDirectory(const QString &directory)
+{
+    m_pDirEdit->setText(directory);
+    // Marked from the end back to the start, so a long path shows its beginning.
+    m_pDirEdit->home(true);
+    m_pDirEdit->setToolTip(m_pDirEdit->text());
+}
+
+void KVantileDlg::onSelectDirClicked()
+{
+    const QString chosen =
+        chooseExistingDirectory(this, tr("Select directory"), m_pDirEdit->text(), QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty())
+        return;
+    lastChosenFolder() = QDir::toNativeSeparators(chosen);
+    setExportDirectory(lastChosenFolder());
+    checkChosenFolder();
+}
