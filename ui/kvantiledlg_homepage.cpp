@@ -58,7 +58,16 @@ QWidget *newAdvantagesStrip(QWidget *parent)
         layout->addWidget(text, 0, Qt::AlignVCenter);
     }
     layout->addStretch();
-    fixSizeToText(strip, dpiScaledSize(576, 37));
+    // A translation that does not fit beside the strip's left margin is centred in it
+    // instead, rather than running into its right edge.
+    const QSize leastSize = dpiScaledSize(576, 37);
+    strip->ensurePolished();
+    const int contents = strip->sizeHint().width() - layout->contentsMargins().left();
+    if (contents + layout->contentsMargins().left() > leastSize.width()) {
+        const int margin = qMax(dpiScaledInt(24), (leastSize.width() - contents) / 2);
+        layout->setContentsMargins(margin, 0, margin, 0);
+    }
+    fixSizeToText(strip, leastSize);
     return strip;
 }
 

@@ -149,6 +149,12 @@ void TestTextsFit::everyTextFits()
     };
 
     look(QStringLiteral("home page"), dialog);
+    // The advantages keep clear of their strip's right edge as of its left when it grows.
+    const QWidget *strip = dialog->findChild<QWidget *>(QStringLiteral("pDescWidget"));
+    const QRect advantages = strip->childrenRect();
+    const int leftGap = advantages.left();
+    const int rightGap = strip->width() - 1 - advantages.right();
+    QVERIFY2(rightGap >= qMin(leftGap, int(24 * scale)), qPrintable(QStringLiteral("%1 px left, %2 px right").arg(leftGap).arg(rightGap)));
     auto *overlay = dialog->findChild<KExportLoadingTips *>();
     overlay->show();
     overlay->showSlideProgress(12, 48);
