@@ -145,9 +145,10 @@ void KDeckSlideRenderer::dropAhead()
 
 bool KDeckSlideRenderer::prepare()
 {
-    if (m_pConversion)
-        m_pConversion->wait();
-    return m_pages.prepare();
+    // The first slide waits only for the first part of a long deck; the rest is
+    // converted in the background while that part is drawn.
+    prepareInBackground();
+    return m_pages.prepareThrough(1);
 }
 
 void KDeckSlideRenderer::cancel()

@@ -254,7 +254,7 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
 QStringList KPdfSlideRenderer::drawnFonts()
 {
     QMutexLocker locker(&m_mutex);
-    if (m_parts.empty() || !m_drawnFonts.isEmpty())
+    if (convertedSlides() < m_nSlideCount || !m_drawnFonts.isEmpty())
         return m_drawnFonts;
     for (const KConvertedPart &part : m_parts) {
         const std::unique_ptr<Poppler::Document> document = loadDocument(part.strPdfPath);
@@ -270,11 +270,16 @@ QStringList KPdfSlideRenderer::drawnFonts()
 
 bool KPdfSlideRenderer::prepare()
 {
+    return prepareThrough(m_nSlideCount);
+}
+
+bool KPdfSlideRenderer::prepareThrough(int slideNumber)
+{
     // Nothing to draw, and LibreOffice would make a blank page of it.
     if (m_nSlideCount == 0)
         return true;
     QMutexLocker locker(&m_mutex);
-    if (convertThrough(m_nSlideCount, &locker))
+    if (convertThrough(qBound(1, slideNumber, m_nSlideCount), &locker))
         return true;
     m_strError = m_strConversionError;
     return false;

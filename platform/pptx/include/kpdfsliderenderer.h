@@ -55,6 +55,8 @@ public:
     // Converts the deck now unless that was done already (or it has no slides); false,
     // with errorString(), when it cannot be converted.
     bool prepare();
+    // The same for the part of the deck that holds slide slideNumber and those before it.
+    bool prepareThrough(int slideNumber);
     // Waits up to waitMs for the part that holds slide slideNumber to be converted by
     // another call; true when it is, or when the conversion has failed or was cancelled.
     bool waitForSlide(int slideNumber, int waitMs) const;
@@ -66,7 +68,7 @@ public:
     // so judge a render by its image.
     QString errorString() const;
     // The fonts the deck was drawn with, as the PDF names them (such as
-    // "BAAAAA+LiberationSans-Bold"); empty before the deck was converted. LibreOffice
+    // "BAAAAA+LiberationSans-Bold"); empty before the whole deck was converted. LibreOffice
     // gives all pages one set of resources, so this is not told per slide.
     QStringList drawnFonts();
 
