@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -204,7 +205,8 @@ struct KPdfSlideRenderer::KConversion
     QString strProgram; // as the host option names it
     qint64 nTimeoutSeconds = 0;
     qint64 nMemoryLimitMb = 0;
-    QElapsedTimer clock;
+    // What the parts converted so far took, counted against the one time limit of the deck.
+    qint64 nConvertingMs = 0;
 };
 
 KPdfSlideRenderer::~KPdfSlideRenderer() = default;
@@ -456,7 +458,7 @@ bool KPdfSlideRenderer::startConversion(QString *error)
                                                  + QStringLiteral("XXXXXX"));
     if (!m_pWorkDir->isValid()) {
         *error = QStringLiteral("cannot create a folder in the temporary folder %1 to convert %2 (%3)")
-                                   .arg(temporaryFolder(), deck, m_pWorkDir->errorString());
+                     .arg(temporaryFolder(), deck, m_pWorkDir->errorString());
         return false;
     }
     // A private profile: never the user's own, and never handed over to an instance
@@ -471,7 +473,7 @@ bool KPdfSlideRenderer::startConversion(QString *error)
     if (!makeFolder(temporaryDir, &reason) || !makeFolder(copyDir, &reason)
         || !copyRegularFile(m_strDeckPath, copy, &reason)) {
         *error = QStringLiteral("cannot copy %1 into the temporary folder %2 (%3)")
-                                   .arg(deck, temporaryFolder(), reason);
+                     .arg(deck, temporaryFolder(), reason);
         return false;
     }
     const auto isCancelled = [this] { return m_bCancelled.load(); };
@@ -488,7 +490,6 @@ bool KPdfSlideRenderer::startConversion(QString *error)
     m_pConversion->nTimeoutSeconds = timeoutSeconds;
     m_pConversion->nMemoryLimitMb = memoryLimitMb;
     m_pConversion->profile.seed(profileDir);
-    m_pConversion->clock.start();
     return true;
 }
 
@@ -508,18 +509,22 @@ bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &out
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(environment);
     process.setMemoryLimit(memoryLimitMb * 1024 * 1024);
-    process.startWithoutNetwork(m_pConversion->executable, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                             QStringLiteral("-env:UserInstallation=")
-                                                 + QString::fromLatin1(QUrl::fromLocalFile(profileDir).toEncoded()),
-                                             QStringLiteral("--convert-to"), PdfFilter, QStringLiteral("--outdir"),
-                                             outputDir, deckCopy});
+    process.startWithoutNetwork(m_pConversion->executable,
+                                {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                 QStringLiteral("-env:UserInstallation=")
+                                     + QString::fromLatin1(QUrl::fromLocalFile(profileDir).toEncoded()),
+                                 QStringLiteral("--convert-to"), PdfFilter, QStringLiteral("--outdir"), outputDir, deckCopy});
     if (!process.waitForStarted()) {
         *error = QStringLiteral("LibreOffice is not installed (cannot start %1: %2)")
-                                   .arg(program, process.errorString());
+                     .arg(program, process.errorString());
         return false;
     }
-    // One time limit for the whole deck, however many parts it is converted in.
-    const QElapsedTimer &clock = m_pConversion->clock;
+    // One time limit for the whole deck, however many parts it is converted in; the
+    // drawing between parts does not count.
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 limitMs = timeoutSeconds * 1000 - m_pConversion->nConvertingMs;
+    const auto countTime = qScopeGuard([this, &clock] { m_pConversion->nConvertingMs += clock.elapsed(); });
     while (process.state() != QProcess::NotRunning && !process.waitForFinished(PollMilliseconds)) {
         process.sampleMemory();
         if (m_bCancelled) {
@@ -527,7 +532,7 @@ bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &out
             *error = QStringLiteral("cancelled");
             return false;
         }
-        if (clock.elapsed() >= timeoutSeconds * 1000) {
+        if (clock.elapsed() >= limitMs) {
             process.killAll();
             *error = QStringLiteral("LibreOffice timed out after %1 s converting %2").arg(timeoutSeconds).arg(deck);
             return false;
@@ -549,7 +554,7 @@ bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &out
     const QString limitOption = QLatin1String(KHostSettings::SofficeMemoryLimitMb);
     if (crashed && nearLimit) {
         *error = QStringLiteral("LibreOffice ran out of its memory limit of %1 MB converting %2")
-                                   .arg(memoryLimitMb).arg(deck);
+                     .arg(memoryLimitMb).arg(deck);
     } else if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == ExecFailedStatus
                && memoryLimitMb > 0 && memoryLimitMb < TooLittleToStartMb) {
         // The launcher cannot even start the office process within so small a limit.
@@ -559,18 +564,18 @@ bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &out
     } else if (process.exitStatus() == QProcess::CrashExit) {
         // After a crash, QProcess gives the signal as the exit code.
         *error = QStringLiteral("LibreOffice was ended by signal %1 (%2) converting %3%4")
-                                   .arg(process.exitCode())
-                                   .arg(QString::fromLocal8Bit(strsignal(process.exitCode())), deck, said);
+                     .arg(process.exitCode())
+                     .arg(QString::fromLocal8Bit(strsignal(process.exitCode())), deck, said);
     } else if (process.exitCode() != 0) {
         *error = QStringLiteral("LibreOffice failed with %1 converting %2%3")
-                                   .arg(describeExitCode(process.exitCode()), deck, said);
+                     .arg(describeExitCode(process.exitCode()), deck, said);
     } else if (nearLimit) {
         *error = QStringLiteral("LibreOffice gave no PDF for %1%2, most likely for want of memory: it came "
                                               "near its limit of %3 MB (host option %4)")
                                    .arg(deck, said).arg(memoryLimitMb).arg(limitOption);
     } else {
         *error = QStringLiteral("LibreOffice gave no PDF for %1%2%3")
-                                   .arg(deck, said, fullFolderNote(m_pWorkDir->path()));
+                     .arg(deck, said, fullFolderNote(m_pWorkDir->path()));
     }
     return false;
 }
