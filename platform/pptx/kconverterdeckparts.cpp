@@ -45,6 +45,9 @@ bool presentationPart(KZipArchive &archive, QString *partName, QString *reason)
 // the slides' own.
 bool drawsSlideNumber(const QByteArray &xml)
 {
+    // What the bytes say is looked for in UTF-8; a part in UTF-16 is taken to draw one.
+    if (xml.startsWith("\xff\xfe") || xml.startsWith("\xfe\xff") || (xml.size() > 1 && (!xml[0] || !xml[1])))
+        return true;
     if (!xml.contains("slidenum") && !xml.contains("sldNum"))
         return false;
     QXmlStreamReader reader(xml);

@@ -111,6 +111,12 @@ void TestConverterDeckParts::cutsOnlyWhatDrawsTheSame_data()
     QTest::newRow("a slide number in a layout's placeholder, shown by no slide")
         << 1200 << KDeckPackage::Parts{{layout, part("sldLayout", shape(SlideNumberPlaceholder, SlideNumberField))}}
         << QVector<int>{1, 501, 1001};
+    const QString slideText = QString::fromUtf8(part("sld", shape("", SlideNumberField)));
+    QTest::newRow("a slide in UTF-16")
+        << 1200
+        << KDeckPackage::Parts{{slide, QByteArray("\xff\xfe")
+                                           + QByteArray(reinterpret_cast<const char *>(slideText.utf16()), slideText.size() * 2)}}
+        << QVector<int>{1};
     QTest::newRow("a presentation part that is not UTF-8")
         << 1200 << KDeckPackage::Parts{{presentationPart, presentation(1200).replace("<p:sldSz", "<!-- \xe9 --><p:sldSz")}}
         << QVector<int>{1};
