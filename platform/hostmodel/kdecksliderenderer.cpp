@@ -70,7 +70,8 @@ void KDeckSlideRenderer::prepareInBackground()
 
 bool KDeckSlideRenderer::isReady(const KHostSlide &slide, int waitMs) const
 {
-    if (m_pConversion && !m_pConversion->wait(ulong(qMax(0, waitMs))))
+    // A long deck's first slides can be drawn before the rest is converted.
+    if (m_pConversion && !m_pages.waitForSlide(slide.nSourceNumber, waitMs))
         return false;
     const int index = slide.nSourceNumber - m_nAheadFirst;
     return index < 0 || index >= int(m_ahead.size())
@@ -144,9 +145,10 @@ void KDeckSlideRenderer::dropAhead()
 
 bool KDeckSlideRenderer::prepare()
 {
-    if (m_pConversion)
-        m_pConversion->wait();
-    return m_pages.prepare();
+    // The first slide waits only for the first part of a long deck; the rest is
+    // converted in the background while that part is drawn.
+    prepareInBackground();
+    return m_pages.prepareThrough(1);
 }
 
 void KDeckSlideRenderer::cancel()

@@ -6,11 +6,13 @@
 #include "kconverterprofile_p.h"
 #include "krenderlog_p.h"
 
+#include <kconverterdeckparts.h>
 #include <kdecksanitizer.h>
 #include <khostsettings.h>
 #include <kleftovers.h>
 #include <kregularfile.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QPainter>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -26,6 +29,7 @@
 
 #include <poppler-qt5.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -225,6 +229,26 @@ KPdfSlideRenderer::KPdfSlideRenderer(const QString &deckName, int slideCount, KP
     Q_UNUSED(routed)
 }
 
+// What the call that converts keeps from one part of the deck to the next.
+struct KPdfSlideRenderer::KConversion
+{
+    explicit KConversion(const QString &program)
+        : executable(program)
+        , profile(program)
+    {
+    }
+
+    const QString executable;
+    KConverterProfile profile;
+    KConverterDeckParts parts;
+    QString strCopy;
+    QString strProgram; // as the host option names it
+    qint64 nTimeoutSeconds = 0;
+    qint64 nMemoryLimitMb = 0;
+    // What the parts converted so far took, counted against the one time limit of the deck.
+    qint64 nConvertingMs = 0;
+};
+
 KPdfSlideRenderer::~KPdfSlideRenderer() = default;
 
 QString KPdfSlideRenderer::errorString() const
@@ -245,13 +269,19 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
         m_strError = QStringLiteral("cannot draw a slide of %1 x %2 pixels").arg(pixelSize.width()).arg(pixelSize.height());
         return QImage();
     }
-    std::unique_ptr<Poppler::Document> document = takeDocument();
+    if (!convertThrough(slideNumber, &locker)) {
+        m_strError = m_strConversionError;
+        return QImage();
+    }
+    KConvertedPart &part = partOf(slideNumber);
+    std::unique_ptr<Poppler::Document> document = takeDocument(&part);
     if (!document)
         return QImage();
+    const int page = slideNumber - part.nFirstSlide + 1;
     locker.unlock();
-    const QImage slide = drawPage(*document, slideNumber, pixelSize, dotsPerInch, m_bCancelled);
+    const QImage slide = drawPage(*document, page, pixelSize, dotsPerInch, m_bCancelled);
     locker.relock();
-    m_idleDocuments.push_back(std::move(document));
+    partOf(slideNumber).idleDocuments.push_back(std::move(document));
     if (m_bCancelled) {
         m_strError = QStringLiteral("cancelled");
         return QImage();
@@ -266,12 +296,14 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
 QStringList KPdfSlideRenderer::drawnFonts()
 {
     QMutexLocker locker(&m_mutex);
-    if (m_strPdfPath.isEmpty() || !m_drawnFonts.isEmpty())
+    if (convertedSlides() < m_nSlideCount || !m_drawnFonts.isEmpty())
         return m_drawnFonts;
-    const std::unique_ptr<Poppler::Document> document = loadDocument(m_strPdfPath);
-    if (document) {
+    for (const KConvertedPart &part : m_parts) {
+        const std::unique_ptr<Poppler::Document> document = loadDocument(part.strPdfPath);
+        if (!document)
+            continue;
         for (const Poppler::FontInfo &font : document->fonts()) {
-            if (!font.name().isEmpty())
+            if (!font.name().isEmpty() && !m_drawnFonts.contains(font.name()))
                 m_drawnFonts.append(font.name());
         }
     }
@@ -280,14 +312,30 @@ QStringList KPdfSlideRenderer::drawnFonts()
 
 bool KPdfSlideRenderer::prepare()
 {
+    return prepareThrough(m_nSlideCount);
+}
+
+bool KPdfSlideRenderer::prepareThrough(int slideNumber)
+{
     // Nothing to draw, and LibreOffice would make a blank page of it.
     if (m_nSlideCount == 0)
         return true;
     QMutexLocker locker(&m_mutex);
-    if (openDocument())
+    if (convertThrough(qBound(1, slideNumber, m_nSlideCount), &locker))
         return true;
     m_strError = m_strConversionError;
     return false;
+}
+
+bool KPdfSlideRenderer::waitForSlide(int slideNumber, int waitMs) const
+{
+    QMutexLocker locker(&m_mutex);
+    QDeadlineTimer deadline(qMax(0, waitMs));
+    while (convertedSlides() < slideNumber && m_strConversionError.isEmpty() && !m_bCancelled) {
+        if (!m_partConverted.wait(&m_mutex, deadline))
+            return false;
+    }
+    return true;
 }
 
 void KPdfSlideRenderer::cancel()
@@ -295,180 +343,249 @@ void KPdfSlideRenderer::cancel()
     m_bCancelled = true;
 }
 
-std::unique_ptr<Poppler::Document> KPdfSlideRenderer::takeDocument()
+int KPdfSlideRenderer::convertedSlides() const
 {
-    if (!openDocument()) {
-        m_strError = m_strConversionError;
-        return nullptr;
-    }
+    return m_parts.empty() ? 0 : m_parts.back().nFirstSlide + m_parts.back().nSlideCount - 1;
+}
+
+KPdfSlideRenderer::KConvertedPart &KPdfSlideRenderer::partOf(int slideNumber)
+{
+    const auto after = std::upper_bound(m_parts.begin(), m_parts.end(), slideNumber,
+                                        [](int number, const KConvertedPart &part) { return number < part.nFirstSlide; });
+    return *(after - 1);
+}
+
+std::unique_ptr<Poppler::Document> KPdfSlideRenderer::takeDocument(KConvertedPart *part)
+{
     std::unique_ptr<Poppler::Document> document;
-    if (m_idleDocuments.empty()) {
-        document = loadDocument(m_strPdfPath);
+    if (part->idleDocuments.empty()) {
+        document = loadDocument(part->strPdfPath);
     } else {
-        document = std::move(m_idleDocuments.back());
-        m_idleDocuments.pop_back();
+        document = std::move(part->idleDocuments.back());
+        part->idleDocuments.pop_back();
     }
     if (!document)
         m_strError = unreadablePdf(m_strDeckPath, m_pWorkDir->path());
     return document;
 }
 
-bool KPdfSlideRenderer::openDocument()
+bool KPdfSlideRenderer::convertThrough(int slideNumber, QMutexLocker *locker)
 {
-    if (m_bCancelled) {
-        m_strConversionError = QStringLiteral("cancelled");
-        return false;
+    while (true) {
+        if (m_bCancelled) {
+            m_strConversionError = QStringLiteral("cancelled");
+            return false;
+        }
+        if (convertedSlides() >= slideNumber)
+            return true;
+        if (!m_strConversionError.isEmpty())
+            return false;
+        // One part at a time, by whichever call needs it first; the others wait, and see
+        // a cancel meanwhile.
+        if (m_bConverting) {
+            m_partConverted.wait(&m_mutex, PollMilliseconds);
+            continue;
+        }
+        m_bConverting = true;
+        const int part = int(m_parts.size());
+        locker->unlock();
+        KConvertedPart converted;
+        QString error;
+        const bool done = convertPart(part, &converted, &error);
+        locker->relock();
+        m_bConverting = false;
+        if (done)
+            m_parts.push_back(std::move(converted));
+        else
+            m_strConversionError = error;
+        m_partConverted.wakeAll();
     }
-    if (!m_strPdfPath.isEmpty())
-        return true;
-    if (!m_strConversionError.isEmpty())
-        return false;
-    QString pdfPath;
-    if (!(m_source ? writeSourcePdf(&pdfPath) : convertDeck(&pdfPath)))
-        return false;
-    std::unique_ptr<Poppler::Document> document = loadDocument(pdfPath);
+}
+
+bool KPdfSlideRenderer::convertPart(int part, KConvertedPart *converted, QString *error)
+{
+    const QString deck = QDir::toNativeSeparators(m_strDeckPath);
+    converted->nFirstSlide = 1;
+    converted->nSlideCount = m_nSlideCount;
+    if (m_source) {
+        if (!writeSourcePdf(&converted->strPdfPath, error))
+            return false;
+    } else {
+        if (part == 0 && !startConversion(error))
+            return false;
+        const KConverterDeckParts &parts = m_pConversion->parts;
+        converted->nFirstSlide = parts.firstSlide(part);
+        converted->nSlideCount = parts.slideCount(part);
+        QString deckCopy = m_pConversion->strCopy;
+        QString outputDir = m_pWorkDir->filePath(QStringLiteral("pdf"));
+        QString reason;
+        if (parts.count() > 1) {
+            // Each part's PDF takes its package's name, in a folder of its own.
+            deckCopy = QFileInfo(deckCopy).dir().filePath(QStringLiteral("part-%1.%2").arg(part + 1).arg(QFileInfo(deckCopy).suffix()));
+            outputDir += QStringLiteral("-%1").arg(part + 1);
+            if (!parts.write(part, deckCopy, &reason)) {
+                QFile::remove(deckCopy);
+                *error = QStringLiteral("cannot prepare %1 for LibreOffice (%2)%3")
+                             .arg(deck, reason, fullFolderNote(m_pWorkDir->path()));
+                return false;
+            }
+        }
+        const bool ran = runConverter(deckCopy, outputDir, &converted->strPdfPath, error);
+        if (parts.count() > 1)
+            QFile::remove(deckCopy);
+        if (!ran)
+            return false;
+        // The profile serves every part, and is learnt from once the last is done.
+        if (part + 1 == parts.count()) {
+            const QString profileDir = m_pWorkDir->filePath(QStringLiteral("profile"));
+            m_pConversion->profile.learn(profileDir);
+            QDir(profileDir).removeRecursively();
+        }
+    }
+    std::unique_ptr<Poppler::Document> document = loadDocument(converted->strPdfPath);
     if (!document) {
-        m_strConversionError = unreadablePdf(m_strDeckPath, m_pWorkDir->path());
+        *error = unreadablePdf(m_strDeckPath, m_pWorkDir->path());
         return false;
     }
-    if (document->numPages() != m_nSlideCount) {
-        m_strConversionError = QStringLiteral("LibreOffice gave %1 pages for the %2 slides of %3")
-                                   .arg(document->numPages()).arg(m_nSlideCount).arg(QDir::toNativeSeparators(m_strDeckPath));
+    if (document->numPages() != converted->nSlideCount) {
+        *error = converted->nSlideCount == m_nSlideCount
+                     ? QStringLiteral("LibreOffice gave %1 pages for the %2 slides of %3")
+                           .arg(document->numPages()).arg(m_nSlideCount).arg(deck)
+                     : QStringLiteral("LibreOffice gave %1 pages for the %2 slides from slide %3 of %4")
+                           .arg(document->numPages()).arg(converted->nSlideCount).arg(converted->nFirstSlide).arg(deck);
         return false;
     }
-    m_strPdfPath = pdfPath;
-    m_idleDocuments.push_back(std::move(document));
+    converted->idleDocuments.push_back(std::move(document));
     return true;
 }
 
-bool KPdfSlideRenderer::writeSourcePdf(QString *pdfPath)
+bool KPdfSlideRenderer::writeSourcePdf(QString *pdfPath, QString *error)
 {
     m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantile-slides-XXXXXX"));
     if (!m_pWorkDir->isValid()) {
-        m_strConversionError = QStringLiteral("cannot create a folder in the temporary folder %1 to draw %2 (%3)")
-                                   .arg(temporaryFolder(), m_strDeckPath, m_pWorkDir->errorString());
+        *error = QStringLiteral("cannot create a folder in the temporary folder %1 to draw %2 (%3)")
+                     .arg(temporaryFolder(), m_strDeckPath, m_pWorkDir->errorString());
         return false;
     }
     const QString path = m_pWorkDir->filePath(QStringLiteral("slides.pdf"));
     QString reason;
     if (!m_source(path, &reason)) {
-        m_strConversionError = QStringLiteral("cannot draw %1 (%2)%3").arg(m_strDeckPath, reason, fullFolderNote(m_pWorkDir->path()));
+        *error = QStringLiteral("cannot draw %1 (%2)%3").arg(m_strDeckPath, reason, fullFolderNote(m_pWorkDir->path()));
         return false;
     }
     *pdfPath = path;
     return true;
 }
 
-bool KPdfSlideRenderer::convertDeck(QString *pdfPath)
+bool KPdfSlideRenderer::startConversion(QString *error)
 {
+    const QString deck = QDir::toNativeSeparators(m_strDeckPath);
     qint64 timeoutSeconds = 0;
     qint64 memoryLimitMb = 0;
     if (!KHostSettings::integer(KHostSettings::SofficeTimeoutSeconds, DefaultTimeoutSeconds, 1, MaxTimeoutSeconds,
-                                &timeoutSeconds, &m_strConversionError)
+                                &timeoutSeconds, error)
         || !KHostSettings::integer(KHostSettings::SofficeMemoryLimitMb, DefaultMemoryLimitMb, 0, MaxMemoryLimitMb,
-                                   &memoryLimitMb, &m_strConversionError))
+                                   &memoryLimitMb, error))
         return false;
     const QString program = KHostSettings::value(KHostSettings::SofficeProgram, QStringLiteral("soffice")).toString();
     const QString executable = QStandardPaths::findExecutable(program);
     if (executable.isEmpty()) {
-        m_strConversionError = QStringLiteral("LibreOffice is not installed (cannot start %1: no such program)").arg(program);
+        *error = QStringLiteral("LibreOffice is not installed (cannot start %1: no such program)").arg(program);
         return false;
     }
-    QString copy;
-    if (!prepareCopy(&copy))
+    KLeftovers::removeOrphans(QDir::tempPath(), WorkFolderPrefix);
+    m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(WorkFolderPrefix)
+                                                 + QStringLiteral("XXXXXX"));
+    if (!m_pWorkDir->isValid()) {
+        *error = QStringLiteral("cannot create a folder in the temporary folder %1 to convert %2 (%3)")
+                     .arg(temporaryFolder(), deck, m_pWorkDir->errorString());
         return false;
+    }
     // A private profile: never the user's own, and never handed over to an instance
-    // that is already running.
+    // that is already running. LibreOffice's own temporary files go in the same folder,
+    // so that they go with it whatever happens.
     const QString profileDir = m_pWorkDir->filePath(QStringLiteral("profile"));
-    const QString outputDir = m_pWorkDir->filePath(QStringLiteral("pdf"));
-    KConverterProfile profile(executable);
-    profile.seed(profileDir);
-    KConverterProcess process;
-    process.setMemoryLimit(memoryLimitMb * 1024 * 1024);
-    if (!runConverter(&process, program, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                          QStringLiteral("-env:UserInstallation=")
-                                              + QString::fromLatin1(QUrl::fromLocalFile(profileDir).toEncoded()),
-                                          QStringLiteral("--convert-to"), PdfFilter, QStringLiteral("--outdir"),
-                                          outputDir, copy},
-                      executable, timeoutSeconds))
+    const QString temporaryDir = m_pWorkDir->filePath(QStringLiteral("tmp"));
+    // The converter sees only a copy of the deck without its links to the outside.
+    const QString copyDir = m_pWorkDir->filePath(QStringLiteral("deck"));
+    const QString copy = copyDir + QStringLiteral("/deck.") + deckSuffix(m_strDeckPath);
+    QString reason;
+    if (!makeFolder(temporaryDir, &reason) || !makeFolder(copyDir, &reason)
+        || !copyRegularFile(m_strDeckPath, copy, &reason)) {
+        *error = QStringLiteral("cannot copy %1 into the temporary folder %2 (%3)")
+                     .arg(deck, temporaryFolder(), reason);
         return false;
+    }
+    const auto isCancelled = [this] { return m_bCancelled.load(); };
+    m_pConversion = std::make_unique<KConversion>(executable);
+    if (!KDeckSanitizer::removeOutsideLinks(copy, isCancelled, &reason)
+        || !m_pConversion->parts.read(copy, m_nSlideCount, isCancelled, &reason)) {
+        *error = m_bCancelled ? QStringLiteral("cancelled")
+                              : QStringLiteral("cannot prepare %1 for LibreOffice (%2)%3")
+                                    .arg(deck, reason, fullFolderNote(m_pWorkDir->path()));
+        return false;
+    }
+    m_pConversion->strCopy = copy;
+    m_pConversion->strProgram = program;
+    m_pConversion->nTimeoutSeconds = timeoutSeconds;
+    m_pConversion->nMemoryLimitMb = memoryLimitMb;
+    m_pConversion->profile.seed(profileDir);
+    return true;
+}
+
+bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &outputDir, QString *pdfPath,
+                                     QString *error)
+{
+    const QString deck = QDir::toNativeSeparators(m_strDeckPath);
+    const QString profileDir = m_pWorkDir->filePath(QStringLiteral("profile"));
+    const QString temporaryDir = m_pWorkDir->filePath(QStringLiteral("tmp"));
+    const QString program = m_pConversion->strProgram;
+    const qint64 timeoutSeconds = m_pConversion->nTimeoutSeconds;
+    const qint64 memoryLimitMb = m_pConversion->nMemoryLimitMb;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporaryDir);
+
+    KConverterProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(environment);
+    process.setMemoryLimit(memoryLimitMb * 1024 * 1024);
+    process.startWithoutNetwork(m_pConversion->executable,
+                                {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                 QStringLiteral("-env:UserInstallation=")
+                                     + QString::fromLatin1(QUrl::fromLocalFile(profileDir).toEncoded()),
+                                 QStringLiteral("--convert-to"), PdfFilter, QStringLiteral("--outdir"), outputDir, deckCopy});
+    if (!process.waitForStarted()) {
+        *error = QStringLiteral("LibreOffice is not installed (cannot start %1: %2)")
+                     .arg(program, process.errorString());
+        return false;
+    }
+    // One time limit for the whole deck, however many parts it is converted in; the
+    // drawing between parts does not count.
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 limitMs = timeoutSeconds * 1000 - m_pConversion->nConvertingMs;
+    const auto countTime = qScopeGuard([this, &clock] { m_pConversion->nConvertingMs += clock.elapsed(); });
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(PollMilliseconds)) {
+        process.sampleMemory();
+        if (m_bCancelled) {
+            process.killAll();
+            *error = QStringLiteral("cancelled");
+            return false;
+        }
+        if (clock.elapsed() >= limitMs) {
+            process.killAll();
+            *error = QStringLiteral("LibreOffice timed out after %1 s converting %2").arg(timeoutSeconds).arg(deck);
+            return false;
+        }
+    }
+    process.killAll(); // whatever it left running
     // LibreOffice exits with 0 for decks it cannot load, so only its output counts. Its
     // PDF takes the deck's name, which may begin with a dot.
     const QStringList pdfs = QDir(outputDir).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden);
     if (pdfs.size() == 1) {
         *pdfPath = QDir(outputDir).filePath(pdfs.first());
-        profile.learn(profileDir);
-        QDir(profileDir).removeRecursively();
         return true;
     }
-    m_strConversionError = conversionFailure(process, memoryLimitMb, QDir::toNativeSeparators(m_strDeckPath),
-                                             m_pWorkDir->path());
+    *error = conversionFailure(process, memoryLimitMb, deck, m_pWorkDir->path());
     return false;
-}
-
-bool KPdfSlideRenderer::prepareCopy(QString *copy)
-{
-    const QString deck = QDir::toNativeSeparators(m_strDeckPath);
-    KLeftovers::removeOrphans(QDir::tempPath(), WorkFolderPrefix);
-    m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(WorkFolderPrefix)
-                                                 + QStringLiteral("XXXXXX"));
-    if (!m_pWorkDir->isValid()) {
-        m_strConversionError = QStringLiteral("cannot create a folder in the temporary folder %1 to convert %2 (%3)")
-                                   .arg(temporaryFolder(), deck, m_pWorkDir->errorString());
-        return false;
-    }
-    // LibreOffice's own temporary files go in the same folder, so that they go with it
-    // whatever happens. The converter sees only a copy of the deck without its links to
-    // the outside.
-    const QString temporaryDir = m_pWorkDir->filePath(QStringLiteral("tmp"));
-    const QString copyDir = m_pWorkDir->filePath(QStringLiteral("deck"));
-    *copy = copyDir + QStringLiteral("/deck.") + deckSuffix(m_strDeckPath);
-    QString reason;
-    if (!makeFolder(temporaryDir, &reason) || !makeFolder(copyDir, &reason)
-        || !copyRegularFile(m_strDeckPath, *copy, &reason)) {
-        m_strConversionError = QStringLiteral("cannot copy %1 into the temporary folder %2 (%3)")
-                                   .arg(deck, temporaryFolder(), reason);
-        return false;
-    }
-    if (!KDeckSanitizer::removeOutsideLinks(*copy, [this] { return m_bCancelled.load(); }, &reason)) {
-        m_strConversionError = m_bCancelled ? QStringLiteral("cancelled")
-                                            : QStringLiteral("cannot prepare %1 for LibreOffice (%2)%3")
-                                                  .arg(deck, reason, fullFolderNote(m_pWorkDir->path()));
-        return false;
-    }
-    return true;
-}
-
-bool KPdfSlideRenderer::runConverter(KConverterProcess *process, const QString &program, const QStringList &arguments,
-                                     const QString &executable, qint64 timeoutSeconds)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), m_pWorkDir->filePath(QStringLiteral("tmp")));
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setProcessEnvironment(environment);
-    process->startWithoutNetwork(executable, arguments);
-    if (!process->waitForStarted()) {
-        m_strConversionError = QStringLiteral("LibreOffice is not installed (cannot start %1: %2)")
-                                   .arg(program, process->errorString());
-        return false;
-    }
-    QElapsedTimer clock;
-    clock.start();
-    while (process->state() != QProcess::NotRunning && !process->waitForFinished(PollMilliseconds)) {
-        process->sampleMemory();
-        if (m_bCancelled) {
-            process->killAll();
-            m_strConversionError = QStringLiteral("cancelled");
-            return false;
-        }
-        if (clock.elapsed() >= timeoutSeconds * 1000) {
-            process->killAll();
-            m_strConversionError = QStringLiteral("LibreOffice timed out after %1 s converting %2")
-                                       .arg(timeoutSeconds)
-                                       .arg(QDir::toNativeSeparators(m_strDeckPath));
-            return false;
-        }
-    }
-    process->killAll(); // whatever it left running
-    return true;
 }

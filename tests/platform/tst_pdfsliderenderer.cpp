@@ -123,6 +123,8 @@ private Q_SLOTS:
     void rendersPages();
     void convertsOnceForAllSlides();
     void rendersFromWorkerThreads();
+    void drawsALongDeckPartByPart_data();
+    void drawsALongDeckPartByPart();
     void refusesBadRequests_data();
     void refusesBadRequests();
     void preparesADeckWithoutSlides();
@@ -257,6 +259,71 @@ void TestPdfSlideRenderer::rendersFromWorkerThreads()
     for (int i = 0; i < 8; ++i)
         QVERIFY(shareNear(slides[size_t(i)].get(), i % 2 ? Qt::blue : Qt::red) > 0.99);
     QCOMPARE(converterRuns().size(), 1);
+}
+
+void TestPdfSlideRenderer::drawsALongDeckPartByPart_data()
+{
+    QTest::addColumn<int>("secondPartPages");
+    QTest::addColumn<QString>("reason"); // for the slides from the second part on
+    QTest::newRow("every part whole") << 500 << QString();
+    QTest::newRow("a part a page short")
+        << 499 << QStringLiteral("LibreOffice gave 499 pages for the 500 slides from slide 501 of %1");
+}
+
+// 1,001 slides: parts of 500, 500 and 1, each converted to a PDF of its own colour.
+void TestPdfSlideRenderer::drawsALongDeckPartByPart()
+{
+    QFETCH(int, secondPartPages);
+    QFETCH(QString, reason);
+    const QString deck = m_tempDir.filePath(QStringLiteral("long.pptx"));
+    QByteArray slides;
+    for (int i = 1; i <= 1001; ++i)
+        slides += "<p:sldId id=\"" + QByteArray::number(255 + i) + "\" r:id=\"rId" + QByteArray::number(i) + "\"/>";
+    QVERIFY(KDeckPackage::write(deck, {
+        {QStringLiteral("_rels/.rels"),
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+         "Target=\"ppt/presentation.xml\"/></Relationships>"},
+        {QStringLiteral("ppt/presentation.xml"),
+         "<p:presentation xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\" "
+         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><p:sldIdLst>" + slides
+             + "</p:sldIdLst><p:sldSz cx=\"12192000\" cy=\"6858000\"/></p:presentation>"}}));
+    const QString pdfs = m_tempDir.filePath(QStringLiteral("parts"));
+    QVERIFY(QDir().mkpath(pdfs));
+    const QVector<QPair<int, QColor>> parts{{500, Qt::red}, {secondPartPages, Qt::blue}, {1, Qt::green}};
+    for (int i = 0; i < parts.size(); ++i)
+        writePages(pdfs + QStringLiteral("/part-%1.pdf").arg(i + 1), QVector<QColor>(parts[i].first, parts[i].second));
+    const QString converter = m_tempDir.filePath(QStringLiteral("part-soffice"));
+    QVERIFY(writeScript(converter, "echo RUN >> '" + m_strLog.toUtf8() + "'\n"
+                                   "while [ $# -gt 1 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
+                                   "mkdir -p \"$out\" && cp '" + pdfs.toUtf8() + "'/\"$(basename \"$1\" .pptx)\".pdf \"$out\"\n"));
+    KHostSettings::setValue(KHostSettings::SofficeProgram, converter);
+    QString workFolder;
+    {
+        KPdfSlideRenderer renderer(deck, 1001);
+        QVERIFY(shareNear(renderer.renderSlide(1, QSize(160, 90)), Qt::red) > 0.99);
+        // The first part is drawn before the others are converted.
+        QCOMPARE(converterRuns().size(), 1);
+        QVERIFY(shareNear(renderer.renderSlide(500, QSize(160, 90)), Qt::red) > 0.99);
+        for (int slide : {501, 1000, 1001}) {
+            const QImage image = renderer.renderSlide(slide, QSize(160, 90));
+            if (reason.isEmpty()) {
+                QVERIFY2(shareNear(image, slide == 1001 ? Qt::green : Qt::blue) > 0.99, qPrintable(renderer.errorString()));
+            } else {
+                QVERIFY(image.isNull());
+                QCOMPARE(renderer.errorString(), reason.arg(QDir::toNativeSeparators(deck)));
+            }
+        }
+        // A failed part is not converted again, and no part after it.
+        QCOMPARE(converterRuns().size(), reason.isEmpty() ? 3 : 2);
+        const QStringList folders = QDir::temp().entryList({QStringLiteral("vantile-slides-%1-*").arg(QCoreApplication::applicationPid())},
+                                                            QDir::Dirs);
+        QCOMPARE(folders.size(), 1);
+        workFolder = QDir::temp().filePath(folders.first());
+        // The parts' packages go once converted.
+        QCOMPARE(QDir(workFolder + QStringLiteral("/deck")).entryList(QDir::Files), QStringList{QStringLiteral("deck.pptx")});
+    }
+    QVERIFY(!QFileInfo::exists(workFolder));
 }
 
 void TestPdfSlideRenderer::refusesBadRequests_data()

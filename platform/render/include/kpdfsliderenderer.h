@@ -6,13 +6,14 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class KConverterProcess;
+class QMutexLocker;
 class QSize;
 class QTemporaryDir;
 namespace Poppler {
@@ -20,15 +21,16 @@ class Document;
 }
 
 // Draws the slides of one deck opened from a file. The first render converts the
-// whole deck, hidden slides included, to PDF with LibreOffice (KHostSettings::
+// deck, hidden slides included, to PDF with LibreOffice (KHostSettings::
 // SofficeProgram, bounded by SofficeTimeoutSeconds and SofficeMemoryLimitMb, without
 // network where the system allows) in a private temporary folder,
-// so page i is slide i; every render then draws one page with Poppler. A failed
-// conversion is remembered and not retried.
+// so page i is slide i; every render then draws one page with Poppler. A long deck is
+// converted in parts, one after the other, and a slide can be drawn as soon as its part
+// is. A failed conversion is remembered and not retried.
 //
 // Every call may be made from any thread and calls may overlap, so workers may draw
-// the next slides while the caller uses this one. The conversion runs once, and calls
-// made meanwhile wait for it; after it, calls draw at once, each on a Poppler document
+// the next slides while the caller uses this one. Each part is converted once, and calls
+// that need it meanwhile wait for it; after it, calls draw at once, each on a Poppler document
 // of its own (Poppler's documents are not shared between threads), kept for later
 // calls. Only the destructor must not overlap with anything.
 class KPdfSlideRenderer
@@ -53,6 +55,11 @@ public:
     // Converts the deck now unless that was done already (or it has no slides); false,
     // with errorString(), when it cannot be converted.
     bool prepare();
+    // The same for the part of the deck that holds slide slideNumber and those before it.
+    bool prepareThrough(int slideNumber);
+    // Waits up to waitMs for the part that holds slide slideNumber to be converted by
+    // another call; true when it is, or when the conversion has failed or was cancelled.
+    bool waitForSlide(int slideNumber, int waitMs) const;
     // Ends a conversion under way (with the converter's whole process tree) and the
     // drawing of a page within moments, and makes every later call fail with "cancelled".
     // Callable from any thread, also while another one renders; it takes no lock.
@@ -61,22 +68,34 @@ public:
     // so judge a render by its image.
     QString errorString() const;
     // The fonts the deck was drawn with, as the PDF names them (such as
-    // "BAAAAA+LiberationSans-Bold"); empty before the deck was converted. LibreOffice
+    // "BAAAAA+LiberationSans-Bold"); empty before the whole deck was converted. LibreOffice
     // gives all pages one set of resources, so this is not told per slide.
     QStringList drawnFonts();
 
 private:
     Q_DISABLE_COPY(KPdfSlideRenderer) // owns the converted PDF and its temporary folder
+    struct KConversion;
+    // The PDF of consecutive slides, and the documents open on it that no call draws with.
+    struct KConvertedPart
+    {
+        QString strPdfPath;
+        int nFirstSlide = 1;
+        int nSlideCount = 0;
+        std::vector<std::unique_ptr<Poppler::Document>> idleDocuments;
+    };
+    // Converts the parts up to the one that holds slideNumber, or waits while another call
+    // converts one; false, with m_strConversionError, when that fails. Called locked.
+    bool convertThrough(int slideNumber, QMutexLocker *locker);
+    // Converts one part, unlocked: only the call that converts touches m_pConversion.
+    bool convertPart(int part, KConvertedPart *converted, QString *error);
+    // Copies and prepares the deck for LibreOffice, and plans its parts.
+    bool startConversion(QString *error);
+    bool runConverter(const QString &deckCopy, const QString &outputDir, QString *pdfPath, QString *error);
+    bool writeSourcePdf(QString *pdfPath, QString *error);
+    int convertedSlides() const;
+    KConvertedPart &partOf(int slideNumber);
     // A document for one call to draw with, opened for it or kept from an earlier call.
-    std::unique_ptr<Poppler::Document> takeDocument();
-    bool openDocument();
-    bool convertDeck(QString *pdfPath);
-    // The private folder of a conversion, with a copy of the deck for the converter to read.
-    bool prepareCopy(QString *copy);
-    // Runs the converter to its end, unless it is cancelled or takes too long.
-    bool runConverter(KConverterProcess *process, const QString &program, const QStringList &arguments,
-                      const QString &executable, qint64 timeoutSeconds);
-    bool writeSourcePdf(QString *pdfPath);
+    std::unique_ptr<Poppler::Document> takeDocument(KConvertedPart *part);
 
     const QString m_strDeckPath;
     const int m_nSlideCount;
@@ -87,7 +106,10 @@ private:
     QString m_strConversionError;
     // Declared before the documents, so the PDF is closed before its folder goes.
     std::unique_ptr<QTemporaryDir> m_pWorkDir;
-    QString m_strPdfPath; // set once the conversion gave a PDF of the right page count
-    std::vector<std::unique_ptr<Poppler::Document>> m_idleDocuments;
+    std::unique_ptr<KConversion> m_pConversion;
+    // The parts converted so far, each with a PDF of the right page count, in order.
+    std::vector<KConvertedPart> m_parts;
+    bool m_bConverting = false;
+    mutable QWaitCondition m_partConverted;
     QStringList m_drawnFonts; // read once, on first demand
 };
