@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kimpressdeck.h"
 
+#include "kimpressshowstate.h"
 #include "kimpresssliderenderer.h"
 #include "kunostring.h"
 
@@ -9,6 +10,7 @@
 #include <kpptxreader.h>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/drawing/XDrawPage.hpp>
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
 #include <com/sun/star/frame/XTitle.hpp>
@@ -68,7 +70,13 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XCom
         *errorMessage = QStringLiteral("the document is not a presentation");
         return nullptr;
     }
+    QStringList pageNames;
+    for (sal_Int32 i = 0; i < pages->getCount(); ++i) {
+        const Reference<css::container::XNamed> page(pages->getByIndex(i), UNO_QUERY);
+        pageNames.append(page.is() ? toQString(page->getName()) : QString());
+    }
     KPptxDeck deck;
+    deck.presentation = KImpressShowState::readPresentation(model);
     for (sal_Int32 i = 0; i < pages->getCount(); ++i) {
         const Reference<css::drawing::XDrawPage> slide(pages->getByIndex(i), UNO_QUERY);
         const Reference<css::beans::XPropertySet> properties(slide, UNO_QUERY);
@@ -78,6 +86,7 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XCom
             properties->getPropertyValue("Visible") >>= visible;
         kept.bHidden = !visible;
         kept.strNotes = notesOf(slide);
+        KImpressShowState::readPage(slide, pageNames, &kept);
         if (i == 0 && properties.is()) {
             sal_Int32 width = 0;
             sal_Int32 height = 0;
@@ -100,7 +109,15 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XCom
     // A document never saved, or saved elsewhere than on this machine, has no folder.
     if (location.isLocalFile())
         document->setFilePath(location.toLocalFile());
-    for (int i = 0; i < deck.slides.size(); ++i)
+    for (int i = 0; i < deck.slides.size(); ++i) {
         document->appendSourceSlide(i + 1, deck.slides[i].bHidden, deck.slides[i].strNotes);
+        const int slideId = document->slideAt(i).nId;
+        document->setTransition(slideId, deck.slides[i].transition);
+        for (const KPptxLink &link : deck.slides[i].links)
+            document->addLink(slideId, link);
+    }
+    // Impress has no sections to give.
+    document->setSlideShow(deck.presentation.slideShow);
+    document->setProperties(deck.presentation.properties);
     return document;
 }

@@ -346,6 +346,57 @@ def slide_pictures(pptx):
         return pictures
 
 
+# What the test changes in the live document, unsaved, before it exports: a push after
+# 3 s on slide 1 with a web link on its first shape, a jump to the last slide on slide 2,
+# a title, and a looping show.
+LINK_ADDRESS = "https://example.org/vantile?from=impress"
+TITLE = "Quarterly figures \u2013 draft"
+
+
+def edit_show_state(model):
+    def constant(name):
+        return uno.getConstantByName("com.sun.star.animations." + name)
+    first = model.DrawPages.getByIndex(0)
+    first.TransitionType = constant("TransitionType.PUSHWIPE")
+    first.TransitionSubtype = constant("TransitionSubType.FROMBOTTOM")
+    first.TransitionDuration = 1.25
+    first.Change = 1
+    first.HighResDuration = 3.0
+    shape = first.getByIndex(0)
+    shape.OnClick = uno.Enum("com.sun.star.presentation.ClickAction", "DOCUMENT")
+    shape.Bookmark = LINK_ADDRESS
+    button = model.DrawPages.getByIndex(1).getByIndex(0)
+    button.OnClick = uno.Enum("com.sun.star.presentation.ClickAction", "LASTPAGE")
+    model.DocumentProperties.Title = TITLE
+    model.Presentation.IsEndless = True
+    # Kept, but not flagged, so that quitting at the end asks nothing.
+    model.setModified(False)
+    return {1: (shape.Position, shape.Size), 2: (button.Position, button.Size)}
+
+
+def check_show_state(output, areas):
+    """The edits came into the picture deck: read from its XML."""
+    with zipfile.ZipFile(output) as package:
+        def part(name):
+            return package.read(name).decode()
+        first, second = part("ppt/slides/slide1.xml"), part("ppt/slides/slide2.xml")
+        for needed, where, what in (('<p:push dir="u"', first, "the push up"), ('advTm="3000"', first, "3 s"),
+                                    ('jump=lastslide', second, "the jump to the last slide"),
+                                    (LINK_ADDRESS.replace("&", "&amp;"), part("ppt/slides/_rels/slide1.xml.rels"),
+                                     "the web link"),
+                                    ("<dc:title>%s</dc:title>" % TITLE, part("docProps/core.xml"), "the title"),
+                                    ('loop="1"', part("ppt/presProps.xml"), "the loop")):
+            if needed not in where:
+                raise Failure("the export lost %s: no %r" % (what, needed))
+        for number, (position, size) in areas.items():
+            offset = '<a:off x="%d" y="%d"/>' % (position.X * 360, position.Y * 360)
+            extent = '<a:ext cx="%d" cy="%d"/>' % (size.Width * 360, size.Height * 360)
+            slide = part("ppt/slides/slide%d.xml" % number)
+            if offset not in slide or extent not in slide:
+                raise Failure("slide %d's link area is not at %s %s" % (number, offset, extent))
+    log("transition, timing, links, title and loop kept")
+
+
 def judge(args, session, output, deck):
     tools = args.tools
     checked = subprocess.run([os.path.join(tools, "pptx-check"), "--picture-deck", output],
@@ -366,6 +417,9 @@ def judge(args, session, output, deck):
     reference = glob.glob(os.path.join(reference_dir, "*.pptx"))[0]
     expected = json.loads(subprocess.run([os.path.join(tools, "pptx-inspect"), reference], check=True,
                                          capture_output=True, text=True).stdout)
+    # The link areas added in Impress are shapes the reference host's export has not.
+    for number in range(2):
+        expected["slides"][number]["shapes"] += 1
     for key in ("slideCount", "slideSize", "slides"):
         if key in expected and inspected.get(key) != expected.get(key):
             raise Failure("POI sees %s %s in Impress's export, %s in the reference host's"
@@ -393,6 +447,7 @@ def judge(args, session, output, deck):
 
 
 def run_qt(args, session, deck):
+    areas = None if args.bench else edit_show_state(session.model)
     session.screenshot("01-impress")
     before = session.component_urls()
     rss_before = session.memory_kb("VmRSS")
@@ -485,6 +540,7 @@ def run_qt(args, session, deck):
     wait_for("the dialog to close", lambda: not session.dialog_window(), 10)
     log("judging")
     judge(args, session, exported, deck)
+    check_show_state(exported, areas)
     names = [e["name"] for e in events(session)]
     for name in ("pictureppt_show", "pictureppt_start", "pictureppt_startppt", "pictureppt_endppt"):
         if name not in names:
