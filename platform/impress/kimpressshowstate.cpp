@@ -18,8 +18,10 @@
 #include <com/sun/star/drawing/XShape.hpp>
 #include <com/sun/star/drawing/XShapes.hpp>
 #include <com/sun/star/lang/Locale.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/presentation/ClickAction.hpp>
 #include <com/sun/star/presentation/XPresentationSupplier.hpp>
+#include <com/sun/star/text/XText.hpp>
 
 using rtl::OUString;
 
@@ -105,6 +107,48 @@ bool linkOf(ClickAction action, const QString &target, const QStringList &pageNa
     }
 }
 
+void placeLink(const Reference<css::drawing::XShape> &shape, KPptxLink link, KPptxSlide *slide)
+{
+    // Group members give their place on the page, not in the group.
+    const css::awt::Point position = shape->getPosition();
+    const css::awt::Size size = shape->getSize();
+    link.nX = position.X * EmuPerHundredthMm;
+    link.nY = position.Y * EmuPerHundredthMm;
+    link.nWidth = size.Width * EmuPerHundredthMm;
+    link.nHeight = size.Height * EmuPerHundredthMm;
+    if (link.nWidth > 0 && link.nHeight > 0)
+        slide->links.append(link);
+    else
+        slide->bUnplacedLink = true;
+}
+
+// The addresses of the links in a shape's text, each once.
+QStringList textLinksOf(const Reference<css::drawing::XShape> &shape)
+{
+    QStringList addresses;
+    const Reference<css::text::XText> text(shape, UNO_QUERY);
+    const Reference<css::container::XEnumerationAccess> paragraphs(text, UNO_QUERY);
+    if (!paragraphs.is())
+        return addresses;
+    const Reference<css::container::XEnumeration> eachParagraph = paragraphs->createEnumeration();
+    while (eachParagraph->hasMoreElements()) {
+        const Reference<css::container::XEnumerationAccess> portions(eachParagraph->nextElement(), UNO_QUERY);
+        const Reference<css::container::XEnumeration> eachPortion = portions.is() ? portions->createEnumeration()
+                                                                                  : nullptr;
+        while (eachPortion.is() && eachPortion->hasMoreElements()) {
+            const Reference<XPropertySet> portion(eachPortion->nextElement(), UNO_QUERY);
+            const Reference<XPropertySet> field(valueOf<Reference<XPropertySet>>(portion, "TextField", nullptr));
+            const Reference<css::lang::XServiceInfo> kind(field, UNO_QUERY);
+            if (!kind.is() || !kind->supportsService("com.sun.star.text.textfield.URL"))
+                continue;
+            const QString address = toQString(valueOf<OUString>(field, "URL", OUString()));
+            if (!address.isEmpty() && !addresses.contains(address))
+                addresses.append(address);
+        }
+    }
+    return addresses;
+}
+
 void readLinks(const Reference<css::drawing::XShapes> &shapes, const QStringList &pageNames, KPptxSlide *slide)
 {
     for (sal_Int32 i = 0; i < shapes->getCount(); ++i) {
@@ -117,24 +161,19 @@ void readLinks(const Reference<css::drawing::XShapes> &shapes, const QStringList
             continue;
         }
         const Reference<XPropertySet> properties(shape, UNO_QUERY);
-        const auto action = valueOf<ClickAction>(properties, "OnClick", ClickAction::ClickAction_NONE);
-        KPptxLink link;
-        bool dropped = false;
-        if (linkOf(action, toQString(valueOf<OUString>(properties, "Bookmark", OUString())), pageNames, &link,
-                   &dropped)) {
-            // Group members give their place on the page, not in the group.
-            const css::awt::Point position = shape->getPosition();
-            const css::awt::Size size = shape->getSize();
-            link.nX = position.X * EmuPerHundredthMm;
-            link.nY = position.Y * EmuPerHundredthMm;
-            link.nWidth = size.Width * EmuPerHundredthMm;
-            link.nHeight = size.Height * EmuPerHundredthMm;
-            if (link.nWidth > 0 && link.nHeight > 0)
-                slide->links.append(link);
-            else
-                slide->bUnplacedLink = true;
+        QVector<QPair<ClickAction, QString>> actions{
+            {valueOf<ClickAction>(properties, "OnClick", ClickAction::ClickAction_NONE),
+             toQString(valueOf<OUString>(properties, "Bookmark", OUString()))}};
+        // A link in the text has no place of its own: it takes its shape's, as in a deck.
+        for (const QString &address : textLinksOf(shape))
+            actions.append({ClickAction::ClickAction_DOCUMENT, address});
+        for (const auto &action : actions) {
+            KPptxLink link;
+            bool dropped = false;
+            if (linkOf(action.first, action.second, pageNames, &link, &dropped))
+                placeLink(shape, link, slide);
+            slide->bDroppedLink = slide->bDroppedLink || dropped;
         }
-        slide->bDroppedLink = slide->bDroppedLink || dropped;
     }
 }
 

@@ -348,8 +348,11 @@ def slide_pictures(pptx):
 
 # What the test changes in the live document, unsaved, before it exports: a push after
 # 3 s on slide 1 with a web link on its first shape, a jump to the last slide on slide 2,
-# a title, and a looping show.
+# a mail link in the text of slide 3's title, a link to a file on slide 4 (which must not
+# come along), a title, and a looping show.
 LINK_ADDRESS = "https://example.org/vantile?from=impress"
+MAIL_ADDRESS = "mailto:team@example.org"
+FILE_ADDRESS = "file:///etc/passwd"
 TITLE = "Quarterly figures \u2013 draft"
 
 
@@ -367,11 +370,21 @@ def edit_show_state(model):
     shape.Bookmark = LINK_ADDRESS
     button = model.DrawPages.getByIndex(1).getByIndex(0)
     button.OnClick = uno.Enum("com.sun.star.presentation.ClickAction", "LASTPAGE")
+    title = model.DrawPages.getByIndex(2).getByIndex(0)
+    field = model.createInstance("com.sun.star.text.textfield.URL")
+    field.URL = MAIL_ADDRESS
+    field.Representation = title.String
+    words = title.Text.createTextCursor()
+    words.gotoStart(False)
+    words.gotoEnd(True)
+    title.Text.insertTextContent(words, field, True)
+    model.DrawPages.getByIndex(3).getByIndex(0).OnClick = uno.Enum("com.sun.star.presentation.ClickAction", "DOCUMENT")
+    model.DrawPages.getByIndex(3).getByIndex(0).Bookmark = FILE_ADDRESS
     model.DocumentProperties.Title = TITLE
     model.Presentation.IsEndless = True
     # Kept, but not flagged, so that quitting at the end asks nothing.
     model.setModified(False)
-    return {1: (shape.Position, shape.Size), 2: (button.Position, button.Size)}
+    return {1: (shape.Position, shape.Size), 2: (button.Position, button.Size), 3: (title.Position, title.Size)}
 
 
 def check_show_state(output, areas):
@@ -384,10 +397,13 @@ def check_show_state(output, areas):
                                     ('jump=lastslide', second, "the jump to the last slide"),
                                     (LINK_ADDRESS.replace("&", "&amp;"), part("ppt/slides/_rels/slide1.xml.rels"),
                                      "the web link"),
+                                    (MAIL_ADDRESS, part("ppt/slides/_rels/slide3.xml.rels"), "the link in the text"),
                                     ("<dc:title>%s</dc:title>" % TITLE, part("docProps/core.xml"), "the title"),
                                     ('loop="1"', part("ppt/presProps.xml"), "the loop")):
             if needed not in where:
                 raise Failure("the export lost %s: no %r" % (what, needed))
+        if "file:" in part("ppt/slides/_rels/slide4.xml.rels") or "<p:sp>" in part("ppt/slides/slide4.xml"):
+            raise Failure("the link to a file came into the export")
         for number, (position, size) in areas.items():
             offset = '<a:off x="%d" y="%d"/>' % (position.X * 360, position.Y * 360)
             extent = '<a:ext cx="%d" cy="%d"/>' % (size.Width * 360, size.Height * 360)
@@ -418,7 +434,7 @@ def judge(args, session, output, deck):
     expected = json.loads(subprocess.run([os.path.join(tools, "pptx-inspect"), reference], check=True,
                                          capture_output=True, text=True).stdout)
     # The link areas added in Impress are shapes the reference host's export has not.
-    for number in range(2):
+    for number in range(3):
         expected["slides"][number]["shapes"] += 1
     for key in ("slideCount", "slideSize", "slides"):
         if key in expected and inspected.get(key) != expected.get(key):
