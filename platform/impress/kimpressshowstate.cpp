@@ -59,12 +59,25 @@ KImpressPageTiming timingOf(const Reference<XPropertySet> &page)
     return timing;
 }
 
+// Whether below the node lies an effect, not only empty sequences: Impress's window gives
+// every page it has shown a main sequence of its own, empty until an effect is added.
+bool holdsEffect(const Reference<css::container::XEnumerationAccess> &node)
+{
+    const Reference<css::container::XEnumeration> children = node->createEnumeration();
+    while (children->hasMoreElements()) {
+        const Reference<css::container::XEnumerationAccess> container(children->nextElement(), UNO_QUERY);
+        if (!container.is() || holdsEffect(container))
+            return true;
+    }
+    return false;
+}
+
 bool hasAnimations(const Reference<css::drawing::XDrawPage> &page)
 {
     const Reference<css::animations::XAnimationNodeSupplier> supplier(page, UNO_QUERY);
     const Reference<css::container::XEnumerationAccess> root(supplier.is() ? supplier->getAnimationNode() : nullptr,
                                                              UNO_QUERY);
-    return root.is() && root->createEnumeration()->hasMoreElements();
+    return root.is() && holdsEffect(root);
 }
 
 // The link a shape's click action makes, false when it makes none the deck may carry;
