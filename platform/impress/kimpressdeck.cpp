@@ -4,6 +4,7 @@
 
 #include "kimpressshowstate.h"
 #include "kimpresssliderenderer.h"
+#include "kunolength.h"
 #include "kunostring.h"
 
 #include <khostdocument.h>
@@ -26,18 +27,6 @@ using css::uno::Reference;
 using css::uno::UNO_QUERY;
 
 namespace {
-
-// Draw page sizes are in 1/100 mm.
-constexpr qint64 EmuPerHundredthMm = 360;
-
-// A side that a file gave as a whole number of points (16:9's 960 pt) comes back from
-// LibreOffice's 1/100 mm a little off; it is taken as it was.
-qint64 slideSideEmu(sal_Int32 hundredthsMm)
-{
-    const qint64 emu = hundredthsMm * EmuPerHundredthMm;
-    const qint64 points = qRound64(double(emu) / KHostDocument::EmuPerPoint);
-    return qAbs(points * KHostDocument::EmuPerPoint - emu) < EmuPerHundredthMm ? points * KHostDocument::EmuPerPoint : emu;
-}
 
 QString notesOf(const Reference<css::drawing::XDrawPage> &slide)
 {
@@ -92,8 +81,8 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XCom
             sal_Int32 height = 0;
             properties->getPropertyValue("Width") >>= width;
             properties->getPropertyValue("Height") >>= height;
-            deck.slideWidthEmu = slideSideEmu(width);
-            deck.slideHeightEmu = slideSideEmu(height);
+            deck.slideWidthEmu = unoLengthEmu(width);
+            deck.slideHeightEmu = unoLengthEmu(height);
         }
         deck.slides.append(kept);
     }

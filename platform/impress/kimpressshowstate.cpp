@@ -3,9 +3,8 @@
 #include "kimpressshowstate.h"
 
 #include "kimpresstransition.h"
+#include "kunolength.h"
 #include "kunostring.h"
-
-#include <khostdocument.h>
 
 #include <com/sun/star/animations/XAnimationNodeSupplier.hpp>
 #include <com/sun/star/awt/Point.hpp>
@@ -32,9 +31,6 @@ using css::beans::XPropertySet;
 using css::presentation::ClickAction;
 
 namespace {
-
-// Shape positions and sizes are in 1/100 mm.
-constexpr qint64 EmuPerHundredthMm = 360;
 
 template<typename T>
 T valueOf(const Reference<XPropertySet> &properties, const char *name, T fallback)
@@ -125,10 +121,10 @@ void placeLink(const Reference<css::drawing::XShape> &shape, KPptxLink link, KPp
     // Group members give their place on the page, not in the group.
     const css::awt::Point position = shape->getPosition();
     const css::awt::Size size = shape->getSize();
-    link.nX = position.X * EmuPerHundredthMm;
-    link.nY = position.Y * EmuPerHundredthMm;
-    link.nWidth = size.Width * EmuPerHundredthMm;
-    link.nHeight = size.Height * EmuPerHundredthMm;
+    link.nX = unoLengthEmu(position.X);
+    link.nY = unoLengthEmu(position.Y);
+    link.nWidth = unoLengthEmu(size.Width);
+    link.nHeight = unoLengthEmu(size.Height);
     if (link.nWidth > 0 && link.nHeight > 0)
         slide->links.append(link);
     else

@@ -15,6 +15,7 @@ import argparse
 import glob
 import json
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -404,12 +405,13 @@ def check_show_state(output, areas):
                 raise Failure("the export lost %s: no %r" % (what, needed))
         if "file:" in part("ppt/slides/_rels/slide4.xml.rels") or "<p:sp>" in part("ppt/slides/slide4.xml"):
             raise Failure("the link to a file came into the export")
+        # Impress keeps 1/100 mm (360 EMU); a side near a whole point is taken as one.
         for number, (position, size) in areas.items():
-            offset = '<a:off x="%d" y="%d"/>' % (position.X * 360, position.Y * 360)
-            extent = '<a:ext cx="%d" cy="%d"/>' % (size.Width * 360, size.Height * 360)
-            slide = part("ppt/slides/slide%d.xml" % number)
-            if offset not in slide or extent not in slide:
-                raise Failure("slide %d's link area is not at %s %s" % (number, offset, extent))
+            wanted = [v * 360 for v in (position.X, position.Y, size.Width, size.Height)]
+            slide = part("ppt/slides/slide%d.xml" % number).partition('name="Link')[2]
+            found = re.search(r'<a:off x="(\d+)" y="(\d+)"/><a:ext cx="(\d+)" cy="(\d+)"/>', slide)
+            if not found or any(abs(int(v) - w) >= 360 for v, w in zip(found.groups(), wanted)):
+                raise Failure("slide %d's link area is at %s, not at %s" % (number, found and found.groups(), wanted))
     log("transition, timing, links, title and loop kept")
 
 
