@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kimpressdeck.h"
 
+#include "kimpressshowstate.h"
 #include "kimpresssliderenderer.h"
+#include "kunolength.h"
 #include "kunostring.h"
 
 #include <khostdocument.h>
 #include <kpptxreader.h>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/drawing/XDrawPage.hpp>
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
 #include <com/sun/star/frame/XTitle.hpp>
@@ -24,18 +27,6 @@ using css::uno::Reference;
 using css::uno::UNO_QUERY;
 
 namespace {
-
-// Draw page sizes are in 1/100 mm.
-constexpr qint64 EmuPerHundredthMm = 360;
-
-// A side that a file gave as a whole number of points (16:9's 960 pt) comes back from
-// LibreOffice's 1/100 mm a little off; it is taken as it was.
-qint64 slideSideEmu(sal_Int32 hundredthsMm)
-{
-    const qint64 emu = hundredthsMm * EmuPerHundredthMm;
-    const qint64 points = qRound64(double(emu) / KHostDocument::EmuPerPoint);
-    return qAbs(points * KHostDocument::EmuPerPoint - emu) < EmuPerHundredthMm ? points * KHostDocument::EmuPerPoint : emu;
-}
 
 QString notesOf(const Reference<css::drawing::XDrawPage> &slide)
 {
@@ -68,7 +59,13 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XCom
         *errorMessage = QStringLiteral("the document is not a presentation");
         return nullptr;
     }
+    QStringList pageNames;
+    for (sal_Int32 i = 0; i < pages->getCount(); ++i) {
+        const Reference<css::container::XNamed> page(pages->getByIndex(i), UNO_QUERY);
+        pageNames.append(page.is() ? toQString(page->getName()) : QString());
+    }
     KPptxDeck deck;
+    deck.presentation = KImpressShowState::readPresentation(model);
     for (sal_Int32 i = 0; i < pages->getCount(); ++i) {
         const Reference<css::drawing::XDrawPage> slide(pages->getByIndex(i), UNO_QUERY);
         const Reference<css::beans::XPropertySet> properties(slide, UNO_QUERY);
@@ -78,13 +75,14 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XCom
             properties->getPropertyValue("Visible") >>= visible;
         kept.bHidden = !visible;
         kept.strNotes = notesOf(slide);
+        KImpressShowState::readPage(slide, pageNames, &kept);
         if (i == 0 && properties.is()) {
             sal_Int32 width = 0;
             sal_Int32 height = 0;
             properties->getPropertyValue("Width") >>= width;
             properties->getPropertyValue("Height") >>= height;
-            deck.slideWidthEmu = slideSideEmu(width);
-            deck.slideHeightEmu = slideSideEmu(height);
+            deck.slideWidthEmu = unoLengthEmu(width);
+            deck.slideHeightEmu = unoLengthEmu(height);
         }
         deck.slides.append(kept);
     }
@@ -100,7 +98,15 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XCom
     // A document never saved, or saved elsewhere than on this machine, has no folder.
     if (location.isLocalFile())
         document->setFilePath(location.toLocalFile());
-    for (int i = 0; i < deck.slides.size(); ++i)
+    for (int i = 0; i < deck.slides.size(); ++i) {
         document->appendSourceSlide(i + 1, deck.slides[i].bHidden, deck.slides[i].strNotes);
+        const int slideId = document->slideAt(i).nId;
+        document->setTransition(slideId, deck.slides[i].transition);
+        for (const KPptxLink &link : deck.slides[i].links)
+            document->addLink(slideId, link);
+    }
+    // Impress has no sections to give.
+    document->setSlideShow(deck.presentation.slideShow);
+    document->setProperties(deck.presentation.properties);
     return document;
 }

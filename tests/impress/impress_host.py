@@ -15,6 +15,7 @@ import argparse
 import glob
 import json
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -346,6 +347,74 @@ def slide_pictures(pptx):
         return pictures
 
 
+# What the test changes in the live document, unsaved, before it exports: a push after
+# 3 s on slide 1 with a web link on its first shape, a jump to the last slide on slide 2,
+# a mail link in the text of slide 3's title, a link to a file on slide 4 (which must not
+# come along), a title, and a looping show.
+LINK_ADDRESS = "https://example.org/vantile?from=impress"
+MAIL_ADDRESS = "mailto:team@example.org"
+FILE_ADDRESS = "file:///etc/passwd"
+TITLE = "Quarterly figures \u2013 draft"
+
+
+def edit_show_state(model):
+    def constant(name):
+        return uno.getConstantByName("com.sun.star.animations." + name)
+    first = model.DrawPages.getByIndex(0)
+    first.TransitionType = constant("TransitionType.PUSHWIPE")
+    first.TransitionSubtype = constant("TransitionSubType.FROMBOTTOM")
+    first.TransitionDuration = 1.25
+    first.Change = 1
+    first.HighResDuration = 3.0
+    shape = first.getByIndex(0)
+    shape.OnClick = uno.Enum("com.sun.star.presentation.ClickAction", "DOCUMENT")
+    shape.Bookmark = LINK_ADDRESS
+    button = model.DrawPages.getByIndex(1).getByIndex(0)
+    button.OnClick = uno.Enum("com.sun.star.presentation.ClickAction", "LASTPAGE")
+    title = model.DrawPages.getByIndex(2).getByIndex(0)
+    field = model.createInstance("com.sun.star.text.textfield.URL")
+    field.URL = MAIL_ADDRESS
+    field.Representation = title.String
+    words = title.Text.createTextCursor()
+    words.gotoStart(False)
+    words.gotoEnd(True)
+    title.Text.insertTextContent(words, field, True)
+    model.DrawPages.getByIndex(3).getByIndex(0).OnClick = uno.Enum("com.sun.star.presentation.ClickAction", "DOCUMENT")
+    model.DrawPages.getByIndex(3).getByIndex(0).Bookmark = FILE_ADDRESS
+    model.DocumentProperties.Title = TITLE
+    model.Presentation.IsEndless = True
+    # Kept, but not flagged, so that quitting at the end asks nothing.
+    model.setModified(False)
+    return {1: (shape.Position, shape.Size), 2: (button.Position, button.Size), 3: (title.Position, title.Size)}
+
+
+def check_show_state(output, areas):
+    """The edits came into the picture deck: read from its XML."""
+    with zipfile.ZipFile(output) as package:
+        def part(name):
+            return package.read(name).decode()
+        first, second = part("ppt/slides/slide1.xml"), part("ppt/slides/slide2.xml")
+        for needed, where, what in (('<p:push dir="u"', first, "the push up"), ('advTm="3000"', first, "3 s"),
+                                    ('jump=lastslide', second, "the jump to the last slide"),
+                                    (LINK_ADDRESS.replace("&", "&amp;"), part("ppt/slides/_rels/slide1.xml.rels"),
+                                     "the web link"),
+                                    (MAIL_ADDRESS, part("ppt/slides/_rels/slide3.xml.rels"), "the link in the text"),
+                                    ("<dc:title>%s</dc:title>" % TITLE, part("docProps/core.xml"), "the title"),
+                                    ('loop="1"', part("ppt/presProps.xml"), "the loop")):
+            if needed not in where:
+                raise Failure("the export lost %s: no %r" % (what, needed))
+        if "file:" in part("ppt/slides/_rels/slide4.xml.rels") or "<p:sp>" in part("ppt/slides/slide4.xml"):
+            raise Failure("the link to a file came into the export")
+        # Impress keeps 1/100 mm (360 EMU); a side near a whole point is taken as one.
+        for number, (position, size) in areas.items():
+            wanted = [v * 360 for v in (position.X, position.Y, size.Width, size.Height)]
+            slide = part("ppt/slides/slide%d.xml" % number).partition('name="Link')[2]
+            found = re.search(r'<a:off x="(\d+)" y="(\d+)"/><a:ext cx="(\d+)" cy="(\d+)"/>', slide)
+            if not found or any(abs(int(v) - w) >= 360 for v, w in zip(found.groups(), wanted)):
+                raise Failure("slide %d's link area is at %s, not at %s" % (number, found and found.groups(), wanted))
+    log("transition, timing, links, title and loop kept")
+
+
 def judge(args, session, output, deck):
     tools = args.tools
     checked = subprocess.run([os.path.join(tools, "pptx-check"), "--picture-deck", output],
@@ -366,6 +435,9 @@ def judge(args, session, output, deck):
     reference = glob.glob(os.path.join(reference_dir, "*.pptx"))[0]
     expected = json.loads(subprocess.run([os.path.join(tools, "pptx-inspect"), reference], check=True,
                                          capture_output=True, text=True).stdout)
+    # The link areas added in Impress are shapes the reference host's export has not.
+    for number in range(3):
+        expected["slides"][number]["shapes"] += 1
     for key in ("slideCount", "slideSize", "slides"):
         if key in expected and inspected.get(key) != expected.get(key):
             raise Failure("POI sees %s %s in Impress's export, %s in the reference host's"
@@ -393,6 +465,7 @@ def judge(args, session, output, deck):
 
 
 def run_qt(args, session, deck):
+    areas = None if args.bench else edit_show_state(session.model)
     session.screenshot("01-impress")
     before = session.component_urls()
     rss_before = session.memory_kb("VmRSS")
@@ -485,6 +558,7 @@ def run_qt(args, session, deck):
     wait_for("the dialog to close", lambda: not session.dialog_window(), 10)
     log("judging")
     judge(args, session, exported, deck)
+    check_show_state(exported, areas)
     names = [e["name"] for e in events(session)]
     for name in ("pictureppt_show", "pictureppt_start", "pictureppt_startppt", "pictureppt_endppt"):
         if name not in names:
