@@ -115,19 +115,19 @@ KCloudService::Answer KCloudService::handle(const QString &method, const std::st
 {
     if (method == QLatin1String("uploadFilesToCloud")) {
         orra::avel::UploadFilesToCloudArg arg;
-        return decode(bytes, &arg) ? uploadFilesToCloud(arg) : Answer{ResultCode::FailedOnInvalidParameters, {}};
+        return decode(bytes, &arg) ? uploadFilesToCloud(arg) : Answer{ResultCode::FailedOnInvalidParameters, {}, {}};
     }
     if (method == QLatin1String("openVirtualCloudDisk")) {
         orra::avel::OpenVirtualCloudDiskArg arg;
-        return decode(bytes, &arg) ? openVirtualCloudDisk(arg) : Answer{ResultCode::FailedOnInvalidParameters, {}};
+        return decode(bytes, &arg) ? openVirtualCloudDisk(arg) : Answer{ResultCode::FailedOnInvalidParameters, {}, {}};
     }
     qCWarning(lcAvelIpc, "Unknown cloud service method %s", qPrintable(method));
-    return {ResultCode::FailedOnMethodNoFound, {}};
+    return {ResultCode::FailedOnMethodNoFound, {}, {}};
 }
 
 KCloudService::Answer KCloudService::uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg)
 {
-    Answer answer{checkAccount(arg.userId), arg.userData};
+    Answer answer{checkAccount(arg.userId), arg.userData, {}};
     if (answer.code != ResultCode::Succeeded)
         return answer;
 
@@ -161,7 +161,7 @@ KCloudService::Answer KCloudService::uploadFilesToCloud(const orra::avel::Upload
 
 KCloudService::Answer KCloudService::openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg)
 {
-    Answer answer{checkAccount(arg.userId), {}};
+    Answer answer{checkAccount(arg.userId), {}, {}};
     if (answer.code != ResultCode::Succeeded)
         return answer;
     const QString folder = KCloudDisk().folder(fromUtf8(arg.cloudPath), arg.createWhenNoExists);
