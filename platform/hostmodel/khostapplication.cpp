@@ -44,16 +44,7 @@ std::shared_ptr<KHostDocument> KHostApplication::openPresentation(const QString 
         file.fileName(), deck.slideWidthEmu, deck.slideHeightEmu,
         std::make_unique<KDeckSlideRenderer>(file.absoluteFilePath(), deck));
     document->setFilePath(file.absoluteFilePath());
-    for (int i = 0; i < deck.slides.size(); ++i) {
-        document->appendSourceSlide(i + 1, deck.slides[i].bHidden, deck.slides[i].strNotes);
-        const int slideId = document->slideAt(i).nId;
-        document->setTransition(slideId, deck.slides[i].transition);
-        for (const KPptxLink &link : deck.slides[i].links)
-            document->addLink(slideId, link);
-    }
-    document->setSlideShow(deck.presentation.slideShow);
-    document->setSections(deck.presentation.sections);
-    document->setProperties(deck.presentation.properties);
+    document->appendSourceDeck(deck);
     addPresentation(document, true);
     return document;
 }

@@ -5,6 +5,8 @@
 #include "kpicturespool.h"
 #include "ksliderenderer.h"
 
+#include <kpptxreader.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -86,6 +88,20 @@ bool KHostDocument::addSectionBeforeSlide(int position, const QString &name)
 void KHostDocument::addEmptySection(int position, const QString &name)
 {
     m_presentation.sections.insert(qBound(0, position, int(m_presentation.sections.size())), {name, 0});
+}
+
+void KHostDocument::appendSourceDeck(const KPptxDeck &deck)
+{
+    for (int i = 0; i < deck.slides.size(); ++i) {
+        appendSourceSlide(i + 1, deck.slides[i].bHidden, deck.slides[i].strNotes);
+        const int slideId = slideAt(i).nId;
+        setTransition(slideId, deck.slides[i].transition);
+        for (const KPptxLink &link : deck.slides[i].links)
+            addLink(slideId, link);
+    }
+    setSlideShow(deck.presentation.slideShow);
+    setSections(deck.presentation.sections);
+    setProperties(deck.presentation.properties);
 }
 
 void KHostDocument::appendSourceSlide(int sourceNumber, bool hidden, const QString &notes)

@@ -98,15 +98,7 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XCom
     // A document never saved, or saved elsewhere than on this machine, has no folder.
     if (location.isLocalFile())
         document->setFilePath(location.toLocalFile());
-    for (int i = 0; i < deck.slides.size(); ++i) {
-        document->appendSourceSlide(i + 1, deck.slides[i].bHidden, deck.slides[i].strNotes);
-        const int slideId = document->slideAt(i).nId;
-        document->setTransition(slideId, deck.slides[i].transition);
-        for (const KPptxLink &link : deck.slides[i].links)
-            document->addLink(slideId, link);
-    }
     // Impress has no sections to give.
-    document->setSlideShow(deck.presentation.slideShow);
-    document->setProperties(deck.presentation.properties);
+    document->appendSourceDeck(deck);
     return document;
 }

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+struct KPptxDeck;
+
 class KSlideRenderer;
 class KPictureSpool;
 
@@ -55,6 +57,9 @@ public:
     // Inserts before the 0-based position (clamped to the end); returns the new slide's id.
     int insertSlide(int position, int layout);
     void appendSourceSlide(int sourceNumber, bool hidden, const QString &notes);
+    // Every slide of the deck a host read, as it was read: hidden flags, notes, transitions
+    // and links, with the deck's slide-show settings, sections and properties.
+    void appendSourceDeck(const KPptxDeck &deck);
     bool removeSlide(int slideId);
     bool setFollowMasterBackground(int slideId, bool follow);
     bool setHidden(int slideId, bool hidden);
