@@ -87,6 +87,11 @@ bool KEventFilter::eventFilter(QObject *watched, QEvent *event)
 
     QPainter painter(m_pTarget);
     painter.setClipRect(m_pTarget->rect());
+    // Where nothing composites a window over what lies below it, the band's translucent
+    // black would show as black: it is drawn over an opaque stand-in for what lies below.
+    const QColor underlay = qvariant_cast<QColor>(m_pTarget->property("_underlay_"));
+    if (underlay.isValid())
+        painter.fillRect(m_pTarget->rect(), underlay);
     painter.save();
     QColor ringColour(0, 0, 0, 0);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -12,7 +12,8 @@ class QWidget;
 // Paints a card with a soft shadow band from its target's own paint events: rings of
 // growing opacity from the target's edge inwards, then the card's border (the target's
 // "_bordercolor_" property) and its fill ("_background_"). The target's children are
-// drawn over the card. The shapes come from the concrete filter.
+// drawn over the card. The shapes come from the concrete filter. A target with an
+// "_underlay_" colour gets it under the band, so nothing of it stays see-through.
 class KEventFilter : public QObject
 {
     Q_OBJECT

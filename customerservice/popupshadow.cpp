@@ -5,6 +5,7 @@
 #include "shadoweventfilter.h"
 
 #include <kdpiscaling.h>
+#include <translucentwindows.h>
 
 #include <QColor>
 #include <QVariant>
@@ -20,5 +21,9 @@ void installPopupShadow(QWidget *popup, bool cornerClearance)
     shadow->setStrength(0.5f);
     popup->setProperty("_background_", QColor(Qt::white));
     popup->setProperty("_bordercolor_", QColor(0, 0, 0, 61));
+    // A popup of its own window over the dialog's light page; one inside another window
+    // is composited by Qt over what it covers.
+    if (popup->isWindow() && !translucentWindowsShown())
+        popup->setProperty("_underlay_", QColor(Qt::white));
     popup->installEventFilter(shadow);
 }

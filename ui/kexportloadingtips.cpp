@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kexportloadingtips.h"
 
-#include "translucentwindows.h"
-
 #include <kaccessiblemarks.h>
 #include <kdpiscaling.h>
 #include <kresourcepaths.h>
+#include <translucentwindows.h>
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

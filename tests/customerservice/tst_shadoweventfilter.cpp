@@ -46,6 +46,7 @@ private slots:
     void ringAlphas();
     void paintsShadowBandThenCard_data();
     void paintsShadowBandThenCard();
+    void underlayLeavesNothingSeeThrough();
     void strengthIsClamped_data();
     void strengthIsClamped();
     void sameStrengthDoesNotRepaint();
@@ -118,6 +119,31 @@ void TestShadowEventFilter::paintsShadowBandThenCard()
     // Rounded: the band's corner stays clear while its straight edge at the same depth does not.
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
     QVERIFY(image.pixelColor(2, 2).alpha() < image.pixelColor(2, 20).alpha());
+}
+
+// Where no compositor runs, whatever is left see-through in a window shows as black.
+void TestShadowEventFilter::underlayLeavesNothingSeeThrough()
+{
+    QWidget target;
+    target.resize(50, 30);
+    target.setProperty("_background_", QColor(Qt::white));
+    target.setProperty("_bordercolor_", QColor(0, 0, 0, 61));
+    target.setProperty("_underlay_", QColor(Qt::white));
+    ShadowEventFilter shadow(&target, &target, 5, 4, 1.0f, false);
+    target.installEventFilter(&shadow);
+
+    const QImage image = renderTarget(&target);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(59, 0), QPoint(0, 39), QPoint(59, 39)})
+        QCOMPARE(image.pixelColor(corner), QColor(Qt::white));
+    // The same shading as the translucent band's over white: light, darkening inwards.
+    for (int x = 0; x < 4; ++x) {
+        const QColor band = image.pixelColor(x, 20);
+        QCOMPARE(band.alpha(), 255);
+        QVERIFY2(band.value() > 200, qPrintable(QString::number(x)));
+        if (x > 0)
+            QVERIFY2(band.value() < image.pixelColor(x - 1, 20).value(), qPrintable(QString::number(x)));
+    }
+    QCOMPARE(image.pixelColor(30, 20), QColor(Qt::white));
 }
 
 void TestShadowEventFilter::strengthIsClamped_data()

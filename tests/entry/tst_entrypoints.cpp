@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <kdcinfoc.h>
 #include <keventrecorder.h>
 #include <kfakedeck.h>
 #include <khostapplication.h>
@@ -251,6 +252,7 @@ void TestEntryPoints::eventsReachTheCollectorFile()
 
     m_trigger(QMap<QString, QVariant>{{QStringLiteral("source"), QStringLiteral("orp_fileMenu")}});
 
+    QVERIFY(KDcInfoC::instance()->waitForEventsFile());
     QFile file(m_strEventsFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList names;

@@ -70,6 +70,8 @@ void TestPostUsageEvent::initTestCase()
 
 QByteArray TestPostUsageEvent::eventsFileContent() const
 {
+    if (KDcInfoC::instance())
+        KDcInfoC::instance()->waitForEventsFile();
     QFile file(m_strEventsFile);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -224,6 +226,7 @@ void TestPostUsageEvent::saysOnceWhenEventsCannotBeWritten()
         Params params{{UsageKey::Type, UsageValue::ShowHomepage}};
         postUsageEvent(UsageEvent::Show, params, true);
     }
+    QVERIFY(KDcInfoC::instance()->waitForEventsFile());
     qInstallMessageHandler(previousHandler);
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
     std::signal(SIGXFSZ, previousSignal);

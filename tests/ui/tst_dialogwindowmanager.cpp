@@ -5,10 +5,12 @@
 // and where the X server, not Qt, says the windows are.
 #include "kdialogdriver.h"
 
+#include <kcustomerservicewidget.h>
 #include <kdirectorychooser.h>
 #include <kexportloadingtips.h>
 #include <kvantiledlg.h>
 
+#include <kdpiscaling.h>
 #include <kpluginresources.h>
 
 #include <keventrecorder.h>
@@ -122,6 +124,7 @@ private slots:
     void staysAboveTheHostWindow();
     void dragMovesByWhatTheMouseMoved();
     void exportKeepsTheDialogsPlace();
+    void helpPanelsShadowIsNeverDark();
 
 private:
     // Opens the dialog over the host's window, as the entry point does.
@@ -302,6 +305,33 @@ void TestDialogWindowManager::exportKeepsTheDialogsPlace()
     QTRY_COMPARE(stack->currentIndex(), 0);
     QTest::qWait(300);
     QCOMPARE(realGeometry(dialog), opened);
+}
+
+// Neither window manager here composites: a see-through shadow band would come out black.
+void TestDialogWindowManager::helpPanelsShadowIsNeverDark()
+{
+    QPointer<KVantileDlg> dialog = openDialog();
+    QVERIFY(dialog);
+    auto *link = dialog->findChild<QWidget *>(QStringLiteral("customerLink"));
+    QVERIFY(link);
+    clickAt(link->mapToGlobal(link->rect().center()));
+    KCustomerServiceWidget *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((panel = dialog->findChild<KCustomerServiceWidget *>()) && panel->isVisible(), 5000);
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    QTest::qWait(300);
+
+    const QRect shown = realGeometry(panel);
+    const QImage picture =
+        panel->screen()->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height()).toImage();
+    const int band = dpiScaledInt(5);
+    const QPoint middle = picture.rect().center();
+    const QVector<QPoint> inBand{{0, middle.y()}, {band - 1, middle.y()}, {picture.width() - 1, middle.y()},
+                                 {middle.x(), 0}, {middle.x(), picture.height() - 1}, {0, 0}};
+    for (const QPoint &point : inBand) {
+        const QColor colour = picture.pixelColor(point);
+        QVERIFY2(qMin(colour.red(), qMin(colour.green(), colour.blue())) > 180,
+                 qPrintable(QStringLiteral("%1,%2 is %3").arg(point.x()).arg(point.y()).arg(colour.name())));
+    }
 }
 
 VANTILE_HOST_TEST_MAIN(TestDialogWindowManager)

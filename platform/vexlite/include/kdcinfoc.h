@@ -7,6 +7,10 @@
 #include <QObject>
 #include <QVector>
 
+#include <memory>
+
+class KEventsFileWriter;
+
 // Share of the users whose events are kept.
 enum KDcProbability {
     KDcProbabilityNone = 0,
@@ -16,7 +20,8 @@ enum KDcProbability {
 // The host's usage-event collector. The collector created last is the instance until it
 // is destroyed; the first call of instance() under an application object that has none
 // creates one as the application's child. Every event is kept in memory and,
-// when the host setting "events_file" names a file, appended to it as one JSON line.
+// when the host setting "events_file" names a file, appended to it as one JSON line,
+// off the caller's thread; what is still waiting is written when the collector goes.
 class KDcInfoC : public QObject
 {
     Q_OBJECT
@@ -33,11 +38,13 @@ public:
 
     // Every event taken over since this collector was created, oldest first.
     QVector<KDcEvent> events() const { return m_events; }
+    // Waits until every event posted so far has reached the events file or failed to;
+    // false when that takes longer than timeoutMs.
+    bool waitForEventsFile(int timeoutMs = 30000);
 
 private:
     void appendToEventsFile(const KDcEvent &event);
 
     QVector<KDcEvent> m_events;
-    // The events file last found unwritable, so that this is said once.
-    QString m_strUnwritableEventsFile;
+    std::unique_ptr<KEventsFileWriter> m_pEventsFile;
 };
