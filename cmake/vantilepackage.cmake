@@ -20,7 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/platform/settings;${CMAKE_BINARY_DIR}/platform/oleauto;${CMAKE_BINARY_DIR}/platform/shell;${CMAKE_BINARY_DIR}/platform/hostmodel;${CMAKE_BINARY_DIR}/platform/middleware;${CMAKE_BINARY_DIR}/platform/pptx;${CMAKE_BINARY_DIR}/platform/render;${CMAKE_BINARY_DIR}/platform/pictures;${CMAKE_BINARY_DIR}/platform/vexlite;${CMAKE_BINARY_DIR}/platform/avelipc")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt5svg5, libreoffice-impress-nogui | libreoffice-impress, fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-noto-cjk")
+  "libqt5svg5, libreoffice-impress-nogui | libreoffice-impress, fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-noto-cjk, fonts-symbola")
 # The extension in lib/vantile/vantile.oxt opens its dialog only over LibreOffice's Qt interface.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-qt5")
 include(CPack)

@@ -18,6 +18,8 @@ build=(
 run=(
   fonts-dejavu-core
   fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-noto-cjk
+  # emoji and symbols the others lack, as outlines: colour emoji come out blank in the PDF
+  fonts-symbola
 )
 nogui=(libreoffice-core-nogui libreoffice-impress-nogui libreoffice-draw-nogui)
 tests=(

@@ -11,7 +11,7 @@ endif()
 execute_process(COMMAND dpkg-deb --field ${packages} Depends OUTPUT_VARIABLE depends RESULT_VARIABLE status)
 # What the programs link, found by dpkg-shlibdeps, and what they start or read.
 foreach(package libqt5widgets5 libpoppler-qt5-1 libzip4 libthrift libdeflate0 libjpeg62-turbo libqt5svg5
-                libreoffice-impress-nogui fonts-noto-cjk)
+                libreoffice-impress-nogui fonts-noto-cjk fonts-symbola)
   if(NOT depends MATCHES "(^|, )${package}")
     message(FATAL_ERROR "the package does not depend on ${package}: ${depends}")
   endif()
