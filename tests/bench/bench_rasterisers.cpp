@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Poppler and MuPDF side by side on the PDFs LibreOffice makes of real decks: how close
 // each comes to LibreOffice's own drawing of every slide, and how long each takes a page.
-//   QT_QPA_PLATFORM=offscreen bench_rasterisers [--dpi N] [--jobs N] [--keep DIR] [--deck NAME ...] [CORPUS_DIR]
+//   QT_QPA_PLATFORM=offscreen bench_rasterisers [--dpi N] [--mupdf-min-line-width W] [--jobs N] [--keep DIR]
+//                                               [--deck NAME ...] [CORPUS_DIR]
 // For every deck of CORPUS_DIR/MANIFEST.tsv with slides (or only the named ones):
 // - the deck converted to PDF as the exporter converts it (hidden slides included);
 // - every page drawn at N dpi (default 144) by Poppler, set up as the exporter draws
 //   (antialiased shapes and text on white paper), and by MuPDF (its default antialiasing,
-//   on white), each page timed in the drawing thread's own processor time, so one core's;
+//   on white, lines at least W pixels wide, default 0 as MuPDF has it), each page timed in the drawing thread's own processor time, so one core's;
 // - every slide drawn by LibreOffice itself at the same size (lo-slide-pictures.py, with
 //   --jobs LibreOffice processes at once), and the PSNR of each rasteriser's page against it.
 // Prints one line a slide, then per deck the worst slide of each rasteriser and the time a
@@ -187,12 +188,15 @@ fz_pixmap *drawPageWithMuPdf(fz_context *context, fz_document *document, int ind
     return pixmap;
 }
 
-QVector<KDrawnPage> drawWithMuPdf(const QString &pdfPath, double dotsPerInch)
+QVector<KDrawnPage> drawWithMuPdf(const QString &pdfPath, double dotsPerInch, float minLineWidth)
 {
     QVector<KDrawnPage> pages;
     fz_context *context = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
     if (!context)
         return pages;
+    // MuPDF draws a line thinner than a pixel as faint as its width, where LibreOffice
+    // and Poppler draw a whole pixel; this widens them to the given pixels.
+    fz_set_graphics_min_line_width(context, minLineWidth);
     fz_document *document = openWithMuPdf(context, QFile::encodeName(pdfPath).constData());
     const int count = document ? fz_count_pages(context, document) : 0;
     for (int index = 0; index < count; ++index) {
@@ -240,8 +244,9 @@ struct KDeckRun
 class KRasteriserBench
 {
 public:
-    KRasteriserBench(double dotsPerInch, int jobs, const QString &keepDir)
+    KRasteriserBench(double dotsPerInch, float minLineWidth, int jobs, const QString &keepDir)
         : m_dDotsPerInch(dotsPerInch)
+        , m_fMinLineWidth(minLineWidth)
         , m_nJobs(jobs)
         , m_strKeepDir(keepDir)
     {
@@ -258,7 +263,7 @@ public:
             return false;
         }
         const QVector<KDrawnPage> poppler = drawWithPoppler(pdf, m_dDotsPerInch);
-        const QVector<KDrawnPage> mupdf = drawWithMuPdf(pdf, m_dDotsPerInch);
+        const QVector<KDrawnPage> mupdf = drawWithMuPdf(pdf, m_dDotsPerInch, m_fMinLineWidth);
         if (poppler.isEmpty() || poppler.first().picture.isNull()) {
             out() << name << ": Poppler cannot draw the PDF\n";
             return false;
@@ -303,6 +308,7 @@ private:
     }
 
     double m_dDotsPerInch;
+    float m_fMinLineWidth;
     int m_nJobs;
     QString m_strKeepDir;
 };
@@ -320,6 +326,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("dpi"), QStringLiteral("Draw at N dots per inch."), QStringLiteral("N"), QStringLiteral("144")});
+    parser.addOption({QStringLiteral("mupdf-min-line-width"), QStringLiteral("Draw no line thinner than W pixels with MuPDF."),
+                      QStringLiteral("W"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("jobs"), QStringLiteral("LibreOffice processes drawing slides at once."),
                       QStringLiteral("N"), QStringLiteral("2")});
     parser.addOption({QStringLiteral("keep"), QStringLiteral("Keep the pictures in DIR."), QStringLiteral("DIR")});
@@ -329,7 +337,8 @@ int main(int argc, char *argv[])
     parser.process(application);
     const QString corpusDir = parser.positionalArguments().value(0, QStringLiteral(VANTILE_CORPUS_DIR));
     const QStringList only = parser.values(QStringLiteral("deck"));
-    KRasteriserBench bench(parser.value(QStringLiteral("dpi")).toDouble(), qMax(1, parser.value(QStringLiteral("jobs")).toInt()),
+    KRasteriserBench bench(parser.value(QStringLiteral("dpi")).toDouble(),
+                           parser.value(QStringLiteral("mupdf-min-line-width")).toFloat(), qMax(1, parser.value(QStringLiteral("jobs")).toInt()),
                            parser.value(QStringLiteral("keep")));
 
     QStringList summary;

@@ -8,8 +8,10 @@
 Writes OUT_DIR/slide-N.png (N from 1, hidden slides included) at exactly W x H pixels.
 LibreOffice's picture export draws only a deck's first slide, so every slide is drawn
 from a copy of the deck whose slide list holds that slide alone; a slide number on a
-slide therefore reads 1. Each job has a LibreOffice profile of its own, since one
-profile cannot serve two processes at once.
+slide therefore reads 1. Where LibreOffice cannot draw that copy (it crashes on links to
+slides left out of the list), the copy keeps every slide and lists that one first. Each
+job has a LibreOffice profile of its own, since one profile cannot serve two processes
+at once.
 """
 import argparse
 import concurrent.futures
@@ -36,8 +38,8 @@ def slide_entries(deck):
     return presentation, found, SLIDE_ENTRY.findall(found.group(2))
 
 
-def write_single_slide_copy(deck, presentation, found, entry, copy_path):
-    text = presentation[:found.start(2)] + entry + presentation[found.end(2):]
+def write_copy(deck, presentation, found, entries, copy_path):
+    text = presentation[:found.start(2)] + "".join(entries) + presentation[found.end(2):]
     with zipfile.ZipFile(deck) as source, zipfile.ZipFile(copy_path, "w", zipfile.ZIP_DEFLATED) as copy:
         for item in source.infolist():
             data = text.encode("utf-8") if item.filename == PRESENTATION else source.read(item.filename)
@@ -82,15 +84,21 @@ def main():
             if not hasattr(profiles, "path"):
                 with lock:
                     profiles.path = os.path.join(work, "profile-%d" % next(counter))
-            slide_dir = os.path.join(work, "slide-%d" % number)
-            os.makedirs(slide_dir)
-            copy_path = os.path.join(slide_dir, "slide-%d.pptx" % number)
-            write_single_slide_copy(args.deck, presentation, found, entries[number - 1], copy_path)
+            slide = entries[number - 1]
+            alone = [slide]
+            first = [slide] + entries[:number - 1] + entries[number:]
             out_png = os.path.join(args.out_dir, "slide-%d.png" % number)
-            try:
-                return draw(copy_path, out_png, size, profiles.path, args.timeout)
-            except subprocess.TimeoutExpired:
-                return False
+            for kind, listed in (("alone", alone), ("first", first)):
+                slide_dir = os.path.join(work, "slide-%d-%s" % (number, kind))
+                os.makedirs(slide_dir)
+                copy_path = os.path.join(slide_dir, "slide-%d.pptx" % number)
+                write_copy(args.deck, presentation, found, listed, copy_path)
+                try:
+                    if draw(copy_path, out_png, size, profiles.path, args.timeout):
+                        return True
+                except subprocess.TimeoutExpired:
+                    pass
+            return False
 
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
             drawn = list(pool.map(one, range(1, len(entries) + 1)))
