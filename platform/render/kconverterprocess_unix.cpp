@@ -14,8 +14,13 @@
 
 namespace {
 
+// How often, and how far apart, the converter's processes are looked for and killed.
+constexpr int MaxKillPasses = 50;
+constexpr useconds_t KillPassMicroseconds = 10000;
+
 struct KProcessEntry
 {
+    char cState = 0; // 'Z' for a process that has ended and waits to be reaped
     qint64 nParent = 0;
     qint64 nGroup = 0;
     qint64 nSession = 0;
@@ -38,29 +43,46 @@ QHash<qint64, KProcessEntry> processTable()
         // The command name may hold spaces and parentheses; the fields follow the last ')'.
         const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
         if (fields.size() > 3)
-            table.insert(id, {fields[1].toLongLong(), fields[2].toLongLong(), fields[3].toLongLong()});
+            table.insert(id, {fields[0].isEmpty() ? char(0) : fields[0].at(0), fields[1].toLongLong(),
+                              fields[2].toLongLong(), fields[3].toLongLong()});
     }
     return table;
 }
 
 // The first "unshare" that can give a child its own network namespace here: plainly as
 // root, or in a user namespace of its own otherwise. Empty when neither is allowed.
+// `namespaces` asks for more of them besides.
+QStringList isolation(const QStringList &namespaces)
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        return QStringList();
+    for (const QStringList &candidate : {QStringList{unshare, QStringLiteral("--net")} + namespaces,
+                                         QStringList{unshare, QStringLiteral("--net"), QStringLiteral("--map-root-user")} + namespaces}) {
+        QProcess probe;
+        probe.start(candidate.first(), candidate.mid(1) + QStringList{QStringLiteral("true")});
+        if (probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return candidate;
+        probe.kill();
+        probe.waitForFinished(1000);
+    }
+    return QStringList();
+}
+
 QStringList networkIsolation()
 {
+    static const QStringList prefix = isolation(QStringList());
+    return prefix;
+}
+
+// The same, with a process namespace of its own in which the program runs as the first
+// process: when that ends, the system ends every process in the namespace, and the program
+// gets its death signal from "unshare", which gets its own from the host.
+QStringList processSpaceIsolation()
+{
     static const QStringList prefix = [] {
-        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
-        if (unshare.isEmpty())
-            return QStringList();
-        for (const QStringList &candidate : {QStringList{unshare, QStringLiteral("--net")},
-                                             QStringList{unshare, QStringLiteral("--net"), QStringLiteral("--map-root-user")}}) {
-            QProcess probe;
-            probe.start(candidate.first(), candidate.mid(1) + QStringList{QStringLiteral("true")});
-            if (probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-                return candidate;
-            probe.kill();
-            probe.waitForFinished(1000);
-        }
-        return QStringList();
+        const QStringList own = isolation({QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--kill-child")});
+        return own.isEmpty() ? networkIsolation() : own;
     }();
     return prefix;
 }
@@ -87,11 +109,11 @@ KConverterProcess::~KConverterProcess()
 void KConverterProcess::startWithoutNetwork(const QString &program, const QStringList &arguments)
 {
     m_nParentId = ::getpid();
-    const QStringList isolation = networkIsolation();
-    if (isolation.isEmpty())
+    const QStringList prefix = m_bProcessSpaceOfItsOwn ? processSpaceIsolation() : networkIsolation();
+    if (prefix.isEmpty())
         start(program, arguments);
     else
-        start(isolation.first(), isolation.mid(1) + QStringList{QStringLiteral("--"), program} + arguments);
+        start(prefix.first(), prefix.mid(1) + QStringList{QStringLiteral("--"), program} + arguments);
     m_nRootId = processId();
 }
 
@@ -104,12 +126,12 @@ QList<qint64> KConverterProcess::treeProcesses() const
     // The converter leads its own session and group (setupChildProcess); what it starts
     // stays in them unless it leaves, and then it is still a descendant.
     for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-        if (it.key() == m_nRootId || it->nSession == m_nRootId || it->nGroup == m_nRootId)
+        if (it->cState != 'Z' && (it.key() == m_nRootId || it->nSession == m_nRootId || it->nGroup == m_nRootId))
             tree.append(it.key());
     }
     for (int i = 0; i < tree.size(); ++i) {
         for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-            if (it->nParent == tree[i] && !tree.contains(it.key()))
+            if (it->cState != 'Z' && it->nParent == tree[i] && !tree.contains(it.key()))
                 tree.append(it.key());
         }
     }
@@ -124,12 +146,20 @@ void KConverterProcess::sampleMemory()
 
 void KConverterProcess::killAll()
 {
-    // Twice: a process that was forking during the first pass leaves a child to the second.
-    for (int pass = 0; pass < 2; ++pass) {
+    // Until none is left: a process that was forking during one pass leaves a child to the
+    // next, and a launcher that restarts its office process (as LibreOffice's does on its
+    // first start in a profile) may do so until the kill has reached it.
+    for (int pass = 0; pass < MaxKillPasses; ++pass) {
+        bool killed = false;
         for (qint64 id : treeProcesses()) {
-            if (id != ::getpid())
+            if (id != ::getpid()) {
                 ::kill(pid_t(id), SIGKILL);
+                killed = true;
+            }
         }
+        if (!killed)
+            break;
+        ::usleep(KillPassMicroseconds);
     }
     if (state() != QProcess::NotRunning) {
         kill();
