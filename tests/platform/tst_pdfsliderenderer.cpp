@@ -186,6 +186,7 @@ private Q_SLOTS:
     void keepsOneLibreOfficeForEveryDeck();
     void aDeckThatBreaksLibreOfficeFailsAlone_data();
     void aDeckThatBreaksLibreOfficeFailsAlone();
+    void keptLibreOfficeHasTheMemoryLimit();
 
     void rendersCorpusDeck_data();
     void rendersCorpusDeck();
@@ -971,6 +972,27 @@ void TestPdfSlideRenderer::aDeckThatBreaksLibreOfficeFailsAlone()
     QVERIFY(converts());
     QCOMPARE(pipes().size(), 2);
     QVERIFY(pipes().last() != broken);
+}
+
+// The limit reaches the LibreOffice kept running, and a new limit gets a LibreOffice of its own.
+void TestPdfSlideRenderer::keptLibreOfficeHasTheMemoryLimit()
+{
+    if (m_strLoggedOffice.isEmpty())
+        QSKIP("LibreOffice is not installed");
+    KHostSettings::setValue(KHostSettings::SofficeProgram, m_strLoggedOffice);
+    KHostSettings::setValue(KHostSettings::SofficeMemoryLimitMb, 50);
+    {
+        KPdfSlideRenderer renderer(m_strDeck, 4);
+        QVERIFY(!renderer.prepare());
+        QCOMPARE(renderer.errorString(),
+                 QStringLiteral("LibreOffice cannot start within its memory limit of 50 MB to convert %1 (exit status 127); "
+                                "it needs more than that to start (host option soffice_memory_mb)")
+                     .arg(QDir::toNativeSeparators(m_strDeck)));
+    }
+    KHostSettings::reset(KHostSettings::SofficeMemoryLimitMb);
+    KPdfSlideRenderer renderer(m_strDeck, 4);
+    QVERIFY2(renderer.prepare(), qPrintable(renderer.errorString()));
+    QCOMPARE(converterRuns().size(), 2);
 }
 
 void TestPdfSlideRenderer::rendersCorpusDeck_data()
