@@ -203,7 +203,8 @@ void benchSession(const QString &firstDeck, const QString &secondDeck, const QSt
     const QString timeFile = work.filePath(QStringLiteral("converted-ms"));
     QVector<double> first, second;
     for (int run = 0; run < Runs; ++run) {
-        const KProcessCost session = measureOnce({self, QStringLiteral("--session"), firstDeck, secondDeck, timeFile});
+        const KProcessCost session =
+            measureOnce({self, QStringLiteral("--decks-in-one-session"), firstDeck, secondDeck, timeFile});
         QFile file(timeFile);
         const QList<QByteArray> times = file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
         if (session.dSeconds < 0 || times.size() < 2) {
@@ -236,7 +237,8 @@ int main(int argc, char **argv)
     const QStringList arguments = application.arguments();
     if (arguments.value(1) == QLatin1String("--flow") && arguments.size() == 5)
         return runFlow(arguments[2], arguments[3], arguments[4]);
-    if (arguments.value(1) == QLatin1String("--session") && arguments.size() > 3)
+    // Not "--session": the application object takes that for the window system's session.
+    if (arguments.value(1) == QLatin1String("--decks-in-one-session") && arguments.size() > 3)
         return runSession(arguments.mid(2, arguments.size() - 3), arguments.last());
 
     QStringList decks = arguments.mid(1);
