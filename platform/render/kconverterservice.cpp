@@ -5,6 +5,7 @@
 #include "kconverterlistener_p.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <chrono>
 
@@ -29,6 +30,7 @@ struct KConverterService::KJob
 
     const KConversionRequest &request;
     QString strError;
+    qint64 nWorkedMs = 0;
     bool bConverted = false;
     bool bDone = false;
 };
@@ -73,7 +75,7 @@ void KConverterService::startInBackground(const QString &executable, qint64 memo
     m_changed.notify_all();
 }
 
-bool KConverterService::convert(const KConversionRequest &request, QString *error)
+bool KConverterService::convert(const KConversionRequest &request, qint64 *workedMs, QString *error)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     // One deck at a time; one that waits can still be cancelled.
@@ -88,6 +90,7 @@ bool KConverterService::convert(const KConversionRequest &request, QString *erro
     m_pJob = &job;
     m_changed.notify_all();
     m_changed.wait(lock, [&job] { return job.bDone; });
+    *workedMs = job.nWorkedMs;
     *error = job.strError;
     return job.bConverted;
 }
@@ -126,6 +129,8 @@ void KConverterService::serve()
         m_strStartProgram.clear();
         lock.unlock();
 
+        QElapsedTimer clock;
+        clock.start();
         QString error;
         bool running = m_pListener && m_pListener->serves(program, memoryLimitMb);
         if (!running) {
@@ -142,6 +147,7 @@ void KConverterService::serve()
         lock.lock();
         if (job) {
             job->strError = error;
+            job->nWorkedMs = clock.elapsed();
             job->bConverted = converted;
             job->bDone = true;
             m_pJob = nullptr;

@@ -45,8 +45,8 @@ public:
     // Starts LibreOffice unless it runs, without waiting for it to be ready.
     void startInBackground(const QString &executable, qint64 memoryLimitMb);
     // Writes the deck's PDF; false, with the reason (the same as for a deck converted on
-    // its own), when it cannot.
-    bool convert(const KConversionRequest &request, QString *error);
+    // its own), when it cannot. Either way, workedMs is what it took once its turn came.
+    bool convert(const KConversionRequest &request, qint64 *workedMs, QString *error);
     // Ends LibreOffice and its driver and removes the private folder; the next conversion
     // starts them again.
     void stop();

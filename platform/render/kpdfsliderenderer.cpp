@@ -491,7 +491,7 @@ bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &out
     QElapsedTimer clock;
     clock.start();
     const qint64 limitMs = timeoutSeconds * 1000 - m_pConversion->nConvertingMs;
-    const auto countTime = qScopeGuard([this, &clock] { m_pConversion->nConvertingMs += clock.elapsed(); });
+    auto countTime = qScopeGuard([this, &clock] { m_pConversion->nConvertingMs += clock.elapsed(); });
     if (m_pConversion->bKeptRunning) {
         KConversionRequest request;
         request.strExecutable = m_pConversion->executable;
@@ -509,7 +509,12 @@ bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &out
                          .arg(temporaryFolder(), deck, reason);
             return false;
         }
-        if (!KConverterService::instance().convert(request, error))
+        qint64 workedMs = 0;
+        const bool converted = KConverterService::instance().convert(request, &workedMs, error);
+        // Waiting for another deck's turn does not count.
+        countTime.dismiss();
+        m_pConversion->nConvertingMs += workedMs;
+        if (!converted)
             return false;
         *pdfPath = request.strPdfPath;
         return true;
