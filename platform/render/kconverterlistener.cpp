@@ -146,6 +146,7 @@ bool KConverterListener::start(QString *error)
     m_pDriver->setProcessEnvironment(environment);
     m_pDriver->setStandardErrorFile(QProcess::nullDevice());
     m_pDriver->setMemoryLimit(memoryLimit);
+    m_pDriver->setProcessSpaceOfItsOwn(true);
     m_pDriver->startWithoutNetwork(driverProgram(), {fileUrl(bootstrapFile(m_strExecutable)), m_strPipeName});
     if (!m_pDriver->waitForStarted()) {
         *error = QStringLiteral("cannot start LibreOffice's driver %1 (%2)").arg(driverProgram(), m_pDriver->errorString());

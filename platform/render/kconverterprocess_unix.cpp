@@ -14,13 +14,8 @@
 
 namespace {
 
-// How often, and how far apart, the converter's processes are looked for and killed.
-constexpr int MaxKillPasses = 50;
-constexpr useconds_t KillPassMicroseconds = 10000;
-
 struct KProcessEntry
 {
-    char cState = 0; // 'Z' for a process that has ended and waits to be reaped
     qint64 nParent = 0;
     qint64 nGroup = 0;
     qint64 nSession = 0;
@@ -43,8 +38,7 @@ QHash<qint64, KProcessEntry> processTable()
         // The command name may hold spaces and parentheses; the fields follow the last ')'.
         const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
         if (fields.size() > 3)
-            table.insert(id, {fields[0].isEmpty() ? char(0) : fields[0].at(0), fields[1].toLongLong(),
-                              fields[2].toLongLong(), fields[3].toLongLong()});
+            table.insert(id, {fields[1].toLongLong(), fields[2].toLongLong(), fields[3].toLongLong()});
     }
     return table;
 }
@@ -126,12 +120,12 @@ QList<qint64> KConverterProcess::treeProcesses() const
     // The converter leads its own session and group (setupChildProcess); what it starts
     // stays in them unless it leaves, and then it is still a descendant.
     for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-        if (it->cState != 'Z' && (it.key() == m_nRootId || it->nSession == m_nRootId || it->nGroup == m_nRootId))
+        if (it.key() == m_nRootId || it->nSession == m_nRootId || it->nGroup == m_nRootId)
             tree.append(it.key());
     }
     for (int i = 0; i < tree.size(); ++i) {
         for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-            if (it->cState != 'Z' && it->nParent == tree[i] && !tree.contains(it.key()))
+            if (it->nParent == tree[i] && !tree.contains(it.key()))
                 tree.append(it.key());
         }
     }
@@ -146,20 +140,12 @@ void KConverterProcess::sampleMemory()
 
 void KConverterProcess::killAll()
 {
-    // Until none is left: a process that was forking during one pass leaves a child to the
-    // next, and a launcher that restarts its office process (as LibreOffice's does on its
-    // first start in a profile) may do so until the kill has reached it.
-    for (int pass = 0; pass < MaxKillPasses; ++pass) {
-        bool killed = false;
+    // Twice: a process that was forking during the first pass leaves a child to the second.
+    for (int pass = 0; pass < 2; ++pass) {
         for (qint64 id : treeProcesses()) {
-            if (id != ::getpid()) {
+            if (id != ::getpid())
                 ::kill(pid_t(id), SIGKILL);
-                killed = true;
-            }
         }
-        if (!killed)
-            break;
-        ::usleep(KillPassMicroseconds);
     }
     if (state() != QProcess::NotRunning) {
         kill();
