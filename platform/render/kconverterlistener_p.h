@@ -34,13 +34,12 @@ public:
     // Starts both processes without waiting for LibreOffice to be ready; false, with why,
     // when either cannot start.
     bool start(QString *error);
+    // Whether it can take a deck for this program and memory limit.
     bool serves(const QString &executable, qint64 memoryLimitMb) const;
     bool isUsable() const { return m_bUsable; }
     // Writes the request's PDF, waiting for LibreOffice to be ready first; `stopping`
     // ends it as a cancel of the request does.
     bool convert(const KConversionRequest &request, const std::atomic<bool> &stopping, QString *error);
-    // LibreOffice's largest peak of address space so far.
-    qint64 peakMemory() const;
 
 private:
     Q_DISABLE_COPY(KConverterListener) // owns two process trees and their folder
@@ -50,6 +49,8 @@ private:
     KWait waitForLine(const KConversionRequest &request, const std::atomic<bool> &stopping, qint64 deadlineMs,
                       QByteArray *line);
     void end();
+    // LibreOffice's largest peak of address space so far.
+    qint64 peakMemory() const;
 
     const QString m_strExecutable;
     const qint64 m_nMemoryLimitMb;
@@ -60,7 +61,6 @@ private:
     QString m_strPipeName;
     QByteArray m_driverOutput;
     QByteArray m_officeOutput; // its last lines, for what it says when it ends
-    qint64 m_nOfficeStartedMs = 0;
     bool m_bReady = false;
     bool m_bUsable = false;
 };
