@@ -11,6 +11,7 @@ build=(
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev libqt5x11extras5-dev
   libthrift-dev thrift-compiler libboost-dev
   libzip-dev libpoppler-qt5-dev libdeflate-dev libpng-dev libjpeg-dev
+  libreoffice-dev
 )
 # Started or read rather than linked: the converter of decks and the fonts it draws with.
 # Either build of LibreOffice Impress converts; the one without a GUI is installed when
@@ -29,8 +30,8 @@ tests=(
   openbox xfwm4 xdotool x11-utils dbus-daemon
 )
 # The extension inside Impress with its Qt interface, and with the GTK one, over which it
-# refuses to open; its SDK. They replace the builds without a GUI.
-impress=(libreoffice-impress libreoffice-draw libreoffice-core libreoffice-qt5 libreoffice-gtk3 libreoffice-dev python3-uno)
+# refuses to open. They replace the builds without a GUI.
+impress=(libreoffice-impress libreoffice-draw libreoffice-core libreoffice-qt5 libreoffice-gtk3 python3-uno)
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"

@@ -17,6 +17,11 @@ public:
 
     // Bytes of address space each process of the converter may take; 0 for no limit.
     void setMemoryLimit(qint64 bytes) { m_nMemoryLimit = bytes; }
+    // Also ends, where the system allows, every process the program leaves behind when it
+    // ends itself: LibreOffice's launcher leaves an office process that is idle, as one
+    // kept running between decks is, running when the launcher is killed. Not for a program
+    // that must see its own signals: the first process of such a space ignores them.
+    void setProcessSpaceOfItsOwn(bool own) { m_bProcessSpaceOfItsOwn = own; }
     // Starts the program in a network namespace of its own when that can be had.
     void startWithoutNetwork(const QString &program, const QStringList &arguments);
     // Notes how much memory the converter's processes have taken so far; call it while
@@ -35,6 +40,7 @@ private:
     QList<qint64> treeProcesses() const;
 
     qint64 m_nMemoryLimit = 0;
+    bool m_bProcessSpaceOfItsOwn = false;
     qint64 m_nPeakMemory = 0;
     qint64 m_nRootId = 0;
     qint64 m_nParentId = 0;

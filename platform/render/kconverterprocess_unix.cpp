@@ -45,22 +45,38 @@ QHash<qint64, KProcessEntry> processTable()
 
 // The first "unshare" that can give a child its own network namespace here: plainly as
 // root, or in a user namespace of its own otherwise. Empty when neither is allowed.
+// `namespaces` asks for more of them besides.
+QStringList isolation(const QStringList &namespaces)
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        return QStringList();
+    for (const QStringList &candidate : {QStringList{unshare, QStringLiteral("--net")} + namespaces,
+                                         QStringList{unshare, QStringLiteral("--net"), QStringLiteral("--map-root-user")} + namespaces}) {
+        QProcess probe;
+        probe.start(candidate.first(), candidate.mid(1) + QStringList{QStringLiteral("true")});
+        if (probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return candidate;
+        probe.kill();
+        probe.waitForFinished(1000);
+    }
+    return QStringList();
+}
+
 QStringList networkIsolation()
 {
+    static const QStringList prefix = isolation(QStringList());
+    return prefix;
+}
+
+// The same, with a process namespace of its own in which the program runs as the first
+// process: when that ends, the system ends every process in the namespace, and the program
+// gets its death signal from "unshare", which gets its own from the host.
+QStringList processSpaceIsolation()
+{
     static const QStringList prefix = [] {
-        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
-        if (unshare.isEmpty())
-            return QStringList();
-        for (const QStringList &candidate : {QStringList{unshare, QStringLiteral("--net")},
-                                             QStringList{unshare, QStringLiteral("--net"), QStringLiteral("--map-root-user")}}) {
-            QProcess probe;
-            probe.start(candidate.first(), candidate.mid(1) + QStringList{QStringLiteral("true")});
-            if (probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-                return candidate;
-            probe.kill();
-            probe.waitForFinished(1000);
-        }
-        return QStringList();
+        const QStringList own = isolation({QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--kill-child")});
+        return own.isEmpty() ? networkIsolation() : own;
     }();
     return prefix;
 }
@@ -87,11 +103,11 @@ KConverterProcess::~KConverterProcess()
 void KConverterProcess::startWithoutNetwork(const QString &program, const QStringList &arguments)
 {
     m_nParentId = ::getpid();
-    const QStringList isolation = networkIsolation();
-    if (isolation.isEmpty())
+    const QStringList prefix = m_bProcessSpaceOfItsOwn ? processSpaceIsolation() : networkIsolation();
+    if (prefix.isEmpty())
         start(program, arguments);
     else
-        start(isolation.first(), isolation.mid(1) + QStringList{QStringLiteral("--"), program} + arguments);
+        start(prefix.first(), prefix.mid(1) + QStringList{QStringLiteral("--"), program} + arguments);
     m_nRootId = processId();
 }
 

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kpdfsliderenderer.h"
 
+#include "kconverterfailure_p.h"
+#include "kconverterlistener_p.h"
 #include "kconverterprocess_p.h"
 #include "kconverterprofile_p.h"
+#include "kconverterservice_p.h"
 #include "krenderlog_p.h"
 
 #include <kconverterdeckparts.h>
@@ -23,7 +26,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -31,7 +33,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -44,15 +45,8 @@ constexpr qint64 DefaultMemoryLimitMb = 4096;
 constexpr qint64 MaxMemoryLimitMb = qint64(1) << 30;
 // The private folder of each conversion, in the temporary folder.
 const QString WorkFolderPrefix = QStringLiteral("vantile-slides-");
-// What the launcher exits with when it cannot start the office process.
-constexpr int ExecFailedStatus = 127;
-// LibreOffice starts within 300 MB of address space, not within 150 MB; a launcher that
-// fails to start below this is taken to lack memory.
-constexpr qint64 TooLittleToStartMb = 256;
 // How often a running conversion is checked for a cancel, its time and its memory.
 constexpr int PollMilliseconds = 50;
-// Below this a temporary folder counts as full.
-constexpr qint64 FullFolderBytes = 16 * 1024 * 1024;
 // Without ExportHiddenSlides LibreOffice leaves hidden slides out of the PDF; the other
 // two keep pictures as they are instead of recompressing them as JPEG at a lower resolution.
 const QString PdfFilter = QStringLiteral(
@@ -60,39 +54,9 @@ const QString PdfFilter = QStringLiteral(
     "\"UseLosslessCompression\":{\"type\":\"boolean\",\"value\":\"true\"},"
     "\"ReduceImageResolution\":{\"type\":\"boolean\",\"value\":\"false\"}}");
 
-// LibreOffice's own explanation, such as "Error: source file could not be loaded".
-QString converterMessage(const QByteArray &output)
-{
-    for (const QByteArray &line : output.split('\n')) {
-        if (line.startsWith("Error"))
-            return QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(line.trimmed()));
-    }
-    return QString();
-}
-
-// "exit status 134 (signal 6, Aborted)": the launcher passes on a signal that ended the
-// office process as 128 plus its number.
-QString describeExitCode(int code)
-{
-    if (code > 128 && code < 128 + NSIG)
-        return QStringLiteral("exit status %1 (signal %2, %3)").arg(code).arg(code - 128)
-            .arg(QString::fromLocal8Bit(strsignal(code - 128)));
-    return QStringLiteral("exit status %1").arg(code);
-}
-
 QString temporaryFolder()
 {
     return QDir::toNativeSeparators(QDir::tempPath());
-}
-
-// " (the temporary folder /tmp is full)" when the folder is: what the converter wrote
-// there may then be cut short, whatever it says.
-QString fullFolderNote(const QString &folder)
-{
-    const QStorageInfo storage(folder);
-    if (!storage.isValid() || storage.bytesAvailable() >= FullFolderBytes)
-        return QString();
-    return QStringLiteral(" (the temporary folder %1 is full)").arg(temporaryFolder());
 }
 
 bool makeFolder(const QString &path, QString *reason)
@@ -167,46 +131,6 @@ QImage drawPage(const Poppler::Document &document, int slideNumber, const QSize 
     return slide;
 }
 
-// Why a conversion that ran gave no PDF: how the converter ended, what it said, and how
-// near it came to its memory limit. `folder` is the conversion's own.
-QString conversionFailure(KConverterProcess &process, qint64 memoryLimitMb, const QString &deck, const QString &folder)
-{
-    const QString said = converterMessage(process.readAll());
-    const bool crashed = process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0;
-    // Under the limit, LibreOffice may also give up without crashing: "source file could
-    // not be loaded", exit status 0, after coming near the limit.
-    const bool nearLimit = memoryLimitMb > 0 && process.peakMemory() * 2 >= memoryLimitMb * 1024 * 1024;
-    const QString limitOption = QLatin1String(KHostSettings::SofficeMemoryLimitMb);
-    if (crashed && nearLimit) {
-        return QStringLiteral("LibreOffice ran out of its memory limit of %1 MB converting %2")
-            .arg(memoryLimitMb)
-            .arg(deck);
-    }
-    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == ExecFailedStatus && memoryLimitMb > 0
-        && memoryLimitMb < TooLittleToStartMb) {
-        // The launcher cannot even start the office process within so small a limit.
-        return QStringLiteral("LibreOffice cannot start within its memory limit of %1 MB to convert %2 "
-                              "(exit status %3); it needs more than that to start (host option %4)")
-            .arg(memoryLimitMb).arg(deck).arg(ExecFailedStatus).arg(limitOption);
-    }
-    if (process.exitStatus() == QProcess::CrashExit) {
-        // After a crash, QProcess gives the signal as the exit code.
-        return QStringLiteral("LibreOffice was ended by signal %1 (%2) converting %3%4")
-            .arg(process.exitCode())
-            .arg(QString::fromLocal8Bit(strsignal(process.exitCode())), deck, said);
-    }
-    if (process.exitCode() != 0) {
-        return QStringLiteral("LibreOffice failed with %1 converting %2%3")
-            .arg(describeExitCode(process.exitCode()), deck, said);
-    }
-    if (nearLimit) {
-        return QStringLiteral("LibreOffice gave no PDF for %1%2, most likely for want of memory: it came "
-                              "near its limit of %3 MB (host option %4)")
-            .arg(deck, said).arg(memoryLimitMb).arg(limitOption);
-    }
-    return QStringLiteral("LibreOffice gave no PDF for %1%2%3").arg(deck, said, fullFolderNote(folder));
-}
-
 } // namespace
 
 KPdfSlideRenderer::KPdfSlideRenderer(const QString &deckPath, int slideCount)
@@ -235,11 +159,15 @@ struct KPdfSlideRenderer::KConversion
     explicit KConversion(const QString &program)
         : executable(program)
         , profile(program)
+        , bKeptRunning(KConverterService::canKeepRunning(program))
     {
     }
 
     const QString executable;
     KConverterProfile profile;
+    // Whether the deck goes to the LibreOffice kept running for every deck, rather than
+    // to one of its own with a profile of its own.
+    const bool bKeptRunning;
     KConverterDeckParts parts;
     QString strCopy;
     QString strProgram; // as the host option names it
@@ -250,6 +178,18 @@ struct KPdfSlideRenderer::KConversion
 };
 
 KPdfSlideRenderer::~KPdfSlideRenderer() = default;
+
+void KPdfSlideRenderer::startConverterInBackground()
+{
+    qint64 memoryLimitMb = 0;
+    QString ignored; // a bad option is told by the conversion that needs it
+    const QString executable = QStandardPaths::findExecutable(
+        KHostSettings::value(KHostSettings::SofficeProgram, QStringLiteral("soffice")).toString());
+    if (!executable.isEmpty() && KConverterService::canKeepRunning(executable)
+        && KHostSettings::integer(KHostSettings::SofficeMemoryLimitMb, DefaultMemoryLimitMb, 0, MaxMemoryLimitMb,
+                                  &memoryLimitMb, &ignored))
+        KConverterService::instance().startInBackground(executable, memoryLimitMb);
+}
 
 QString KPdfSlideRenderer::errorString() const
 {
@@ -493,7 +433,10 @@ bool KPdfSlideRenderer::startConversion(QString *error)
         *error = QStringLiteral("LibreOffice is not installed (cannot start %1: no such program)").arg(program);
         return false;
     }
+    // Also what a LibreOffice kept running by a run killed outright left, whichever way
+    // this run converts.
     KLeftovers::removeOrphans(QDir::tempPath(), WorkFolderPrefix);
+    KConverterListener::removeOrphans();
     m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(WorkFolderPrefix)
                                                  + QStringLiteral("XXXXXX"));
     if (!m_pWorkDir->isValid()) {
@@ -529,7 +472,8 @@ bool KPdfSlideRenderer::startConversion(QString *error)
     m_pConversion->strProgram = program;
     m_pConversion->nTimeoutSeconds = timeoutSeconds;
     m_pConversion->nMemoryLimitMb = memoryLimitMb;
-    m_pConversion->profile.seed(profileDir);
+    if (!m_pConversion->bKeptRunning)
+        m_pConversion->profile.seed(profileDir);
     return true;
 }
 
@@ -542,6 +486,39 @@ bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &out
     const QString program = m_pConversion->strProgram;
     const qint64 timeoutSeconds = m_pConversion->nTimeoutSeconds;
     const qint64 memoryLimitMb = m_pConversion->nMemoryLimitMb;
+    // One time limit for the whole deck, however many parts it is converted in; the
+    // drawing between parts does not count.
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 limitMs = timeoutSeconds * 1000 - m_pConversion->nConvertingMs;
+    auto countTime = qScopeGuard([this, &clock] { m_pConversion->nConvertingMs += clock.elapsed(); });
+    if (m_pConversion->bKeptRunning) {
+        KConversionRequest request;
+        request.strExecutable = m_pConversion->executable;
+        request.strDeckCopy = deckCopy;
+        // Named as the command-line conversion names it, after the package.
+        request.strPdfPath = outputDir + QLatin1Char('/') + QFileInfo(deckCopy).completeBaseName() + QStringLiteral(".pdf");
+        request.strDeckName = deck;
+        request.nTimeoutSeconds = timeoutSeconds;
+        request.nRemainingMs = limitMs;
+        request.nMemoryLimitMb = memoryLimitMb;
+        request.pCancelled = &m_bCancelled;
+        QString reason;
+        if (!makeFolder(outputDir, &reason)) {
+            *error = QStringLiteral("cannot create a folder in the temporary folder %1 to convert %2 (%3)")
+                         .arg(temporaryFolder(), deck, reason);
+            return false;
+        }
+        qint64 workedMs = 0;
+        const bool converted = KConverterService::instance().convert(request, &workedMs, error);
+        // Waiting for another deck's turn does not count.
+        countTime.dismiss();
+        m_pConversion->nConvertingMs += workedMs;
+        if (!converted)
+            return false;
+        *pdfPath = request.strPdfPath;
+        return true;
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporaryDir);
 
@@ -559,12 +536,6 @@ bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &out
                      .arg(program, process.errorString());
         return false;
     }
-    // One time limit for the whole deck, however many parts it is converted in; the
-    // drawing between parts does not count.
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 limitMs = timeoutSeconds * 1000 - m_pConversion->nConvertingMs;
-    const auto countTime = qScopeGuard([this, &clock] { m_pConversion->nConvertingMs += clock.elapsed(); });
     while (process.state() != QProcess::NotRunning && !process.waitForFinished(PollMilliseconds)) {
         process.sampleMemory();
         if (m_bCancelled) {
@@ -586,6 +557,8 @@ bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &out
         *pdfPath = QDir(outputDir).filePath(pdfs.first());
         return true;
     }
-    *error = conversionFailure(process, memoryLimitMb, deck, m_pWorkDir->path());
+    *error = conversionFailure(KConverterEnd{process.exitStatus(), process.exitCode(), converterMessage(process.readAll()),
+                                             process.peakMemory()},
+                               memoryLimitMb, deck, m_pWorkDir->path());
     return false;
 }

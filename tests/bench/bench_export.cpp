@@ -18,6 +18,8 @@
 // --export-only measures vantile-export alone, as for its memory against the slide count.
 #include "kprocesscost.h"
 
+#include "kconverterservice_p.h"
+
 #include <hostaccessors.h>
 
 #include <khostsettings.h>
@@ -153,11 +155,14 @@ void KBench::run(const QString &deckPath)
             onePage = timer.elapsed() / 1000.0;
             return firstSlide - onePage;
         };
+        // Each conversion starts LibreOffice, as an export of this deck alone does.
         QVector<double> conversions;
         for (int run = 1; run < m_nRuns; ++run) {
+            KConverterService::instance().stop();
             KPdfSlideRenderer again(deckPath, slides);
             conversions.append(convert(again));
         }
+        KConverterService::instance().stop();
         KPdfSlideRenderer renderer(deckPath, slides);
         conversions.append(convert(renderer));
         std::sort(conversions.begin(), conversions.end());

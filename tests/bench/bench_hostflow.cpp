@@ -10,6 +10,8 @@
 //     deck, in seconds per slide;
 //   - the time from the entry point to the dialog shown, with the deck already open;
 //   - the peak resident memory of each process (LibreOffice's apart).
+// Then, three times in a host process of its own: the time from opening the first deck to
+// its conversion, and from opening it again in the same session to that conversion.
 #include "keventwait.h"
 #include "kprocesscost.h"
 
@@ -92,6 +94,37 @@ int runFlow(const QString &deckPath, const QString &folder, const QString &timeF
     return 0;
 }
 
+// Opens each deck in one session and writes the milliseconds from its opening to its
+// conversion, one line a deck, to timeFile.
+int runSession(const QStringList &deckPaths, const QString &timeFile)
+{
+    KPluginLibrary plugin;
+    if (!plugin.load(QStringLiteral(VANTILE_LIBRARY))) {
+        err << plugin.errorString() << '\n';
+        return 1;
+    }
+    KHostMainWindow window(plugin);
+    window.show();
+    QByteArray times;
+    for (const QString &deckPath : deckPaths) {
+        QElapsedTimer opened;
+        opened.start();
+        QString error;
+        if (!window.openDeck(deckPath, &error)) {
+            err << error << '\n';
+            return 1;
+        }
+        const std::shared_ptr<KHostDocument> deck = KHostApplication::instance().activePresentation();
+        if (!deck || !deck->prepareRendering()) {
+            err << (deck ? deck->renderError() : QStringLiteral("no active deck")) << '\n';
+            return 1;
+        }
+        times += QByteArray::number(opened.elapsed()) + '\n';
+    }
+    QFile file(timeFile);
+    return file.open(QIODevice::WriteOnly) && file.write(times) == times.size() ? 0 : 1;
+}
+
 int slideCount(const QString &deckPath)
 {
     QString error;
@@ -161,6 +194,33 @@ void benchDeck(const QString &deckPath, const QString &self)
     out.flush();
 }
 
+// A deck's conversion in a new session against the next deck's in the same session, which
+// finds LibreOffice running.
+void benchSession(const QString &firstDeck, const QString &secondDeck, const QString &self)
+{
+    constexpr int Runs = 3;
+    QTemporaryDir work;
+    const QString timeFile = work.filePath(QStringLiteral("converted-ms"));
+    QVector<double> first, second;
+    for (int run = 0; run < Runs; ++run) {
+        const KProcessCost session =
+            measureOnce({self, QStringLiteral("--decks-in-one-session"), firstDeck, secondDeck, timeFile});
+        QFile file(timeFile);
+        const QList<QByteArray> times = file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+        if (session.dSeconds < 0 || times.size() < 2) {
+            err << "the session failed\n";
+            return;
+        }
+        first << times[0].toDouble();
+        second << times[1].toDouble();
+    }
+    out << "one session, " << allowedCores() << " cores: opened to converted\n"
+        << "  first deck   " << QFileInfo(firstDeck).fileName() << ' ' << median(first) << " ms\n"
+        << "  second deck  " << QFileInfo(secondDeck).fileName() << ' ' << median(second) << " ms\n"
+        << "  sooner by    " << median(first) - median(second) << " ms\n";
+    out.flush();
+}
+
 QString generatedDeck(const QTemporaryDir &folder)
 {
     const QString path = folder.filePath(QStringLiteral("generated-200.pptx"));
@@ -177,14 +237,19 @@ int main(int argc, char **argv)
     const QStringList arguments = application.arguments();
     if (arguments.value(1) == QLatin1String("--flow") && arguments.size() == 5)
         return runFlow(arguments[2], arguments[3], arguments[4]);
+    // Not "--session": the application object takes that for the window system's session.
+    if (arguments.value(1) == QLatin1String("--decks-in-one-session") && arguments.size() > 3)
+        return runSession(arguments.mid(2, arguments.size() - 3), arguments.last());
 
     QStringList decks = arguments.mid(1);
     QTemporaryDir generated;
     if (decks.isEmpty())
         decks << QStringLiteral(VANTILE_SAMPLE_DECK) << largestCorpusDeck() << generatedDeck(generated);
-    for (const QString &deck : decks) {
-        if (!deck.isEmpty())
-            benchDeck(deck, QCoreApplication::applicationFilePath());
-    }
+    decks.removeAll(QString());
+    for (const QString &deck : qAsConst(decks))
+        benchDeck(deck, QCoreApplication::applicationFilePath());
+    // The first deck twice, so that only LibreOffice's start can tell the two apart.
+    if (!decks.isEmpty())
+        benchSession(decks.first(), decks.first(), QCoreApplication::applicationFilePath());
     return 0;
 }

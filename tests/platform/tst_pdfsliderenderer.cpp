@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <kpdfsliderenderer.h>
 
+#include "kconverterservice_p.h"
+
 #include <kdecksliderenderer.h>
 #include <kenvironmentguard.h>
 #include <khostdocument.h>
@@ -98,6 +100,35 @@ bool writeConverter(const QString &path, const QString &log, const QString &pdf)
                        "done\n");
 }
 
+// The installed LibreOffice through a launcher of the test's own, beside a link to the
+// installation's bootstrap file, so that it is kept running as LibreOffice itself is. The
+// launcher logs "RUN" and its arguments.
+bool writeLoggedOffice(const QString &program, const QString &log)
+{
+    const QString office = QFileInfo(QStandardPaths::findExecutable(QStringLiteral("soffice"))).canonicalFilePath();
+    const QString folder = QFileInfo(program).path();
+    return !office.isEmpty() && QDir().mkpath(folder)
+           && QFile::link(QFileInfo(office).dir().filePath(QStringLiteral("fundamentalrc")), folder + QStringLiteral("/fundamentalrc"))
+           && writeScript(program, "echo RUN >> '" + log.toUtf8() + "'\n"
+                                   "printf '%s\\n' \"$@\" >> '" + log.toUtf8() + "'\n"
+                                   "exec '" + office.toUtf8() + "' \"$@\"\n");
+}
+
+// The processes of a LibreOffice listening on `pipe`; with `name`, only those of that name.
+QList<pid_t> officeProcesses(const QString &pipe, const QByteArray &name = QByteArray())
+{
+    QList<pid_t> found;
+    const QByteArray needle = "name=" + pipe.toUtf8() + ';';
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        QFile command(QStringLiteral("/proc/%1/comm").arg(entry));
+        if (entry.toInt() > 0 && commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(needle)
+            && (name.isEmpty() || (command.open(QIODevice::ReadOnly) && command.readAll().trimmed() == name)))
+            found.append(pid_t(entry.toInt()));
+    }
+    return found;
+}
+
 // One render request of the host's document, and the colour its picture must have.
 struct KSlideRequest
 {
@@ -152,6 +183,11 @@ private Q_SLOTS:
     void seedsTheProfileWithTheLearntBuildId_data();
     void seedsTheProfileWithTheLearntBuildId();
 
+    void keepsOneLibreOfficeForEveryDeck();
+    void aDeckThatBreaksLibreOfficeFailsAlone_data();
+    void aDeckThatBreaksLibreOfficeFailsAlone();
+    void keptLibreOfficeHasTheMemoryLimit();
+
     void rendersCorpusDeck_data();
     void rendersCorpusDeck();
     void reportsDamagedDeck();
@@ -164,6 +200,7 @@ private:
     QString m_strLog;
     QString m_strFakeConverter;
     QString m_strFourPageConverter;
+    QString m_strLoggedOffice; // empty without LibreOffice
 };
 
 Q_DECLARE_METATYPE(QVector<KSlideRequest>)
@@ -184,6 +221,10 @@ void TestPdfSlideRenderer::initTestCase()
     writePages(fourPages, {Qt::red, Qt::green, Qt::blue, Qt::yellow}, 2);
     m_strFourPageConverter = m_tempDir.filePath(QStringLiteral("four-page-soffice"));
     QVERIFY(writeConverter(m_strFourPageConverter, m_strLog, fourPages));
+    if (!QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) {
+        m_strLoggedOffice = m_tempDir.filePath(QStringLiteral("office/program/soffice"));
+        QVERIFY(writeLoggedOffice(m_strLoggedOffice, m_strLog));
+    }
 }
 
 void TestPdfSlideRenderer::init()
@@ -194,6 +235,8 @@ void TestPdfSlideRenderer::init()
 
 void TestPdfSlideRenderer::cleanup()
 {
+    // Every test starts without a LibreOffice kept from the one before.
+    KConverterService::instance().stop();
     KHostSettings::reset(KHostSettings::SofficeProgram);
     KHostSettings::reset(KHostSettings::SofficeTimeoutSeconds);
     KHostSettings::reset(KHostSettings::SofficeMemoryLimitMb);
@@ -823,6 +866,133 @@ void TestPdfSlideRenderer::seedsTheProfileWithTheLearntBuildId()
                                   : QStringLiteral("PROFILE none ");
     QCOMPARE(readLines(m_strLog).filter(QStringLiteral("PROFILE ")),
              QStringList({QStringLiteral("PROFILE none "), second, QStringLiteral("PROFILE 40(Build:2) extensions ")}));
+}
+
+// One LibreOffice, started in the background before the first deck needs it, converts
+// every deck of the process; once stopped, nothing of it is left: no process, no folder,
+// no pipe.
+void TestPdfSlideRenderer::keepsOneLibreOfficeForEveryDeck()
+{
+    if (m_strLoggedOffice.isEmpty())
+        QSKIP("LibreOffice is not installed");
+    KHostSettings::setValue(KHostSettings::SofficeProgram, m_strLoggedOffice);
+    KPdfSlideRenderer::startConverterInBackground();
+    QTRY_COMPARE_WITH_TIMEOUT(converterRuns().size(), 1, 10000);
+    for (int deck = 0; deck < 3; ++deck) {
+        KPdfSlideRenderer renderer(m_strDeck, 4);
+        const QImage slide = renderer.renderSlide(deck + 1, QSize(320, 180));
+        QVERIFY2(!slide.isNull(), qPrintable(renderer.errorString()));
+        QVERIFY(shareNear(slide, Qt::white) < 0.998);
+    }
+    const QStringList log = readLines(m_strLog);
+    QCOMPARE(converterRuns().size(), 1);
+    const QRegularExpression acceptance(
+        QStringLiteral("^--accept=pipe,name=(vantile-%1-[0-9a-f]{16});urp;$").arg(QCoreApplication::applicationPid()));
+    const QStringList accept = log.filter(acceptance);
+    QCOMPARE(accept.size(), 1);
+    const QString pipe = acceptance.match(accept.first()).captured(1);
+    const QStringList profile = log.filter(QStringLiteral("-env:UserInstallation=file://"));
+    QCOMPARE(profile.size(), 1);
+    QVERIFY2(profile.first().contains(QStringLiteral("/vantile-converter-%1-").arg(QCoreApplication::applicationPid())),
+             qPrintable(profile.first()));
+    QVERIFY(!officeProcesses(pipe).isEmpty());
+
+    KConverterService::instance().stop();
+    QTRY_VERIFY2(officeProcesses(pipe).isEmpty(), "LibreOffice outlived its service");
+    QCOMPARE(QDir::temp().entryList({QStringLiteral("vantile-converter-%1-*").arg(QCoreApplication::applicationPid())},
+                                    QDir::AllEntries),
+             QStringList());
+    for (const QString &folder : {QStringLiteral("/tmp"), QStringLiteral("/var/tmp")})
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("OSL_PIPE_*_") + pipe}, QDir::System), QStringList());
+}
+
+void TestPdfSlideRenderer::aDeckThatBreaksLibreOfficeFailsAlone_data()
+{
+    QTest::addColumn<int>("signal");     // sent to the office process as the deck goes to it
+    QTest::addColumn<bool>("cancelled"); // and the conversion cancelled a moment later
+    QTest::addColumn<QString>("reason"); // followed by the deck's name
+    // LibreOffice's own handler of the crash aborts.
+    QTest::newRow("crash") << int(SIGSEGV) << false
+                           << "LibreOffice failed with exit status 134 (signal 6, Aborted) converting ";
+    // As the system's out-of-memory killer ends it.
+    QTest::newRow("killed") << int(SIGKILL) << false
+                            << "LibreOffice failed with exit status 137 (signal 9, Killed) converting ";
+    QTest::newRow("hang") << int(SIGSTOP) << false << "LibreOffice timed out after 3 s converting ";
+    QTest::newRow("cancelled while it hangs") << int(SIGSTOP) << true << "cancelled";
+}
+
+// The deck fails with the reason it would have alone, and the next deck gets a fresh
+// LibreOffice, which converts it; the broken one has gone with all its processes.
+void TestPdfSlideRenderer::aDeckThatBreaksLibreOfficeFailsAlone()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, cancelled);
+    QFETCH(QString, reason);
+    if (m_strLoggedOffice.isEmpty())
+        QSKIP("LibreOffice is not installed");
+    KHostSettings::setValue(KHostSettings::SofficeProgram, m_strLoggedOffice);
+    const auto converts = [this] {
+        KPdfSlideRenderer renderer(m_strDeck, 4);
+        const bool converted = renderer.prepare();
+        if (!converted)
+            qWarning() << renderer.errorString();
+        return converted;
+    };
+    const QRegularExpression acceptance(QStringLiteral("^--accept=pipe,name=(.*);urp;$"));
+    const auto pipes = [&] {
+        QStringList names;
+        for (const QString &line : readLines(m_strLog).filter(acceptance))
+            names.append(acceptance.match(line).captured(1));
+        return names;
+    };
+    QVERIFY(converts());
+    QCOMPARE(pipes().size(), 1);
+    const QString broken = pipes().first();
+
+    KHostSettings::setValue(KHostSettings::SofficeTimeoutSeconds, 3);
+    QString error;
+    {
+        KPdfSlideRenderer renderer(m_strDeck, 4);
+        std::future<bool> converting = std::async(std::launch::async, [&renderer] { return renderer.prepare(); });
+        const QList<pid_t> office = officeProcesses(broken, "soffice.bin");
+        QCOMPARE(office.size(), 1);
+        ::kill(office.first(), signal);
+        if (cancelled) {
+            QTest::qWait(300);
+            renderer.cancel();
+        }
+        QVERIFY(converting.wait_for(std::chrono::seconds(30)) == std::future_status::ready);
+        QVERIFY(!converting.get());
+        error = renderer.errorString();
+    }
+    KHostSettings::reset(KHostSettings::SofficeTimeoutSeconds);
+    QVERIFY2(error.startsWith(cancelled ? reason : reason + QDir::toNativeSeparators(m_strDeck)), qPrintable(error));
+    QTRY_VERIFY2(officeProcesses(broken).isEmpty(), "the broken LibreOffice is still running");
+
+    QVERIFY(converts());
+    QCOMPARE(pipes().size(), 2);
+    QVERIFY(pipes().last() != broken);
+}
+
+// The limit reaches the LibreOffice kept running, and a new limit gets a LibreOffice of its own.
+void TestPdfSlideRenderer::keptLibreOfficeHasTheMemoryLimit()
+{
+    if (m_strLoggedOffice.isEmpty())
+        QSKIP("LibreOffice is not installed");
+    KHostSettings::setValue(KHostSettings::SofficeProgram, m_strLoggedOffice);
+    KHostSettings::setValue(KHostSettings::SofficeMemoryLimitMb, 50);
+    {
+        KPdfSlideRenderer renderer(m_strDeck, 4);
+        QVERIFY(!renderer.prepare());
+        QCOMPARE(renderer.errorString(),
+                 QStringLiteral("LibreOffice cannot start within its memory limit of 50 MB to convert %1 (exit status 127); "
+                                "it needs more than that to start (host option soffice_memory_mb)")
+                     .arg(QDir::toNativeSeparators(m_strDeck)));
+    }
+    KHostSettings::reset(KHostSettings::SofficeMemoryLimitMb);
+    KPdfSlideRenderer renderer(m_strDeck, 4);
+    QVERIFY2(renderer.prepare(), qPrintable(renderer.errorString()));
+    QCOMPARE(converterRuns().size(), 2);
 }
 
 void TestPdfSlideRenderer::rendersCorpusDeck_data()

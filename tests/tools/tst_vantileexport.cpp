@@ -202,6 +202,8 @@ private slots:
     void untrustedDeckReachesNothingOutside_data();
     void untrustedDeckReachesNothingOutside();
     void convertsTheNextDeckWhileOneIsExported();
+    void signalsEndTheLibreOfficeKeptForTheRun_data();
+    void signalsEndTheLibreOfficeKeptForTheRun();
     void refusesBeforeConverting_data();
     void refusesBeforeConverting();
     void keepsEveryNameOnItsLine_data();
@@ -1015,6 +1017,80 @@ void TestVantileExport::convertsTheNextDeckWhileOneIsExported()
     // The deck after a failed one has nothing to overlap with and converts in its turn.
     QCOMPARE(QString::fromUtf8(conversions.readAll()).split('\n', Qt::SkipEmptyParts),
              (QStringList{"100 0", "7 0", "0 1"}));
+}
+
+void TestVantileExport::signalsEndTheLibreOfficeKeptForTheRun_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("phase");
+    QTest::newRow("Ctrl-C while LibreOffice starts") << int(SIGINT) << "starting";
+    QTest::newRow("SIGTERM while it converts") << int(SIGTERM) << "converting";
+    QTest::newRow("SIGHUP while it waits for the next deck") << int(SIGHUP) << "drawing";
+}
+
+// One LibreOffice serves every deck of a run; a signal in any phase of it ends the run
+// within moments with that LibreOffice, its driver, its folder and its pipe.
+void TestVantileExport::signalsEndTheLibreOfficeKeptForTheRun()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, phase);
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice is not installed");
+    QTemporaryDir tools;
+    QTemporaryDir temporary;
+    QTemporaryDir folder;
+    // Long enough to take LibreOffice a while to convert, or the exporter to draw.
+    QByteArray shapes;
+    for (int shape = 1; phase == QLatin1String("converting") && shape <= 40; ++shape)
+        shapes += "<p:sp><p:nvSpPr><p:cNvPr id=\"" + QByteArray::number(shape + 1) + "\" name=\"s\"/><p:cNvSpPr/><p:nvPr/>"
+                  "</p:nvSpPr><p:spPr><a:xfrm><a:off x=\"" + QByteArray::number(shape * 200000) + "\" y=\"0\"/>"
+                  "<a:ext cx=\"900000\" cy=\"900000\"/></a:xfrm><a:prstGeom prst=\"star12\"><a:avLst/></a:prstGeom>"
+                  "</p:spPr><p:txBody><a:bodyPr/><a:p><a:r><a:t>slow</a:t></a:r></a:p></p:txBody></p:sp>";
+    const QString first = tools.filePath(QStringLiteral("long.pptx"));
+    QVERIFY(writeDeckOfCopies(first, phase == QLatin1String("converting") ? 400 : 150,
+                              shapes.isEmpty() ? QByteArray()
+                                               : "<p:cSld><p:spTree xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><p:nvGrpSpPr><p:cNvPr id=\"1\" name=\"\"/><p:cNvGrpSpPr/>"
+                                                 "<p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>" + shapes + "</p:spTree></p:cSld>"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
+    QProcess exporter;
+    exporter.setProcessEnvironment(environment);
+    exporter.start(Exporter, {first, Sample, QStringLiteral("--dir"), folder.path()});
+    QVERIFY(exporter.waitForStarted());
+    const auto converted = [&temporary] {
+        for (const QString &work : QDir(temporary.path()).entryList({QStringLiteral("vantile-slides-*")}, QDir::Dirs)) {
+            if (QFile::exists(temporary.filePath(work + QStringLiteral("/pdf/deck.pdf"))))
+                return true;
+        }
+        return false;
+    };
+    // LibreOffice's temporary files go into its private folder, so its processes name it.
+    QTRY_VERIFY_WITH_TIMEOUT(!processesOn(temporary.path()).isEmpty(), 60000);
+    if (phase == QLatin1String("converting")) {
+        // Started, and at work on the deck before it writes its PDF.
+        QTest::qWait(4000);
+        QVERIFY(!converted());
+    } else if (phase == QLatin1String("drawing")) {
+        QTRY_VERIFY_WITH_TIMEOUT(converted(), 60000);
+        QTest::qWait(300);
+    }
+    QCOMPARE(exporter.state(), QProcess::Running);
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(exporter.processId()), signal);
+    QVERIFY(exporter.waitForFinished(30000));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
+    QCOMPARE(exporter.exitCode(), 1);
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(errors.contains(first + QStringLiteral(": cancelled")), qPrintable(errors));
+    QCOMPARE(folderEntries(folder.path()), QStringList());
+    QCOMPARE(folderEntries(temporary.path()), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(processesOn(temporary.path()), QList<qint64>(), 5000);
+    for (const QString &pipes : {QStringLiteral("/tmp"), QStringLiteral("/var/tmp")}) {
+        QCOMPARE(QDir(pipes).entryList({QStringLiteral("OSL_PIPE_*_vantile-%1-*").arg(exporter.processId())}, QDir::System),
+                 QStringList());
+    }
 }
 
 // A folder and a deck named in Latin-1 on a UTF-8 system: the deck exports beside itself,

@@ -11,6 +11,7 @@
 #include <khostapplication.h>
 #include <khostdocument.h>
 #include <khostsettings.h>
+#include <kpdfsliderenderer.h>
 #include <kxmiddlewarehost.h>
 
 #include <QFileDialog>
@@ -137,6 +138,8 @@ void KHostMainWindow::onSignInTriggered()
 
 bool KHostMainWindow::openDeck(const QString &path, QString *errorMessage)
 {
+    // LibreOffice starts while the deck is read, and is ready for every later one.
+    KPdfSlideRenderer::startConverterInBackground();
     return KHostApplication::instance().openPresentation(path, errorMessage) != nullptr;
 }
 

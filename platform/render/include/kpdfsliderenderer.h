@@ -23,8 +23,9 @@ class Document;
 // Draws the slides of one deck opened from a file. The first render converts the
 // deck, hidden slides included, to PDF with LibreOffice (KHostSettings::
 // SofficeProgram, bounded by SofficeTimeoutSeconds and SofficeMemoryLimitMb, without
-// network where the system allows) in a private temporary folder,
-// so page i is slide i; every render then draws one page with Poppler. A long deck is
+// network where the system allows) in a private temporary folder, so page i is slide i.
+// Where the program is a LibreOffice installation, one LibreOffice is kept running for
+// the decks of every renderer of the process, each converted in turn; every render then draws one page with Poppler. A long deck is
 // converted in parts, one after the other, and a slide can be drawn as soon as its part
 // is. A failed conversion is remembered and not retried.
 //
@@ -46,6 +47,11 @@ public:
     // source runs once, on the thread of the first call that needs the PDF.
     KPdfSlideRenderer(const QString &deckName, int slideCount, KPdfSource source);
     ~KPdfSlideRenderer();
+
+    // Starts the LibreOffice that converts decks now, in the background, where one is kept
+    // running for every deck of the process, so that the first conversion does not wait
+    // for it to start. Nothing happens where each deck gets a LibreOffice of its own.
+    static void startConverterInBackground();
 
     // Slide slideNumber (1-based) as an opaque RGB32 image of exactly pixelSize,
     // antialiased; a null image on any failure (see errorString()). With a resolution
