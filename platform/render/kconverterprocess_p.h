@@ -22,6 +22,8 @@ public:
     // kept running between decks is, running when the launcher is killed. Not for a program
     // that must see its own signals: the first process of such a space ignores them.
     void setProcessSpaceOfItsOwn(bool own) { m_bProcessSpaceOfItsOwn = own; }
+    // Whether the system gives a program such a space here.
+    static bool canHaveProcessSpaceOfItsOwn();
     // Starts the program in a network namespace of its own when that can be had.
     void startWithoutNetwork(const QString &program, const QStringList &arguments);
     // Notes how much memory the converter's processes have taken so far; call it while

@@ -71,13 +71,12 @@ QStringList networkIsolation()
 
 // The same, with a process namespace of its own in which the program runs as the first
 // process: when that ends, the system ends every process in the namespace, and the program
-// gets its death signal from "unshare", which gets its own from the host.
+// gets its death signal from "unshare", which gets its own from the host. Empty when the
+// system gives none.
 QStringList processSpaceIsolation()
 {
-    static const QStringList prefix = [] {
-        const QStringList own = isolation({QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--kill-child")});
-        return own.isEmpty() ? networkIsolation() : own;
-    }();
+    static const QStringList prefix =
+        isolation({QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--kill-child")});
     return prefix;
 }
 
@@ -100,10 +99,16 @@ KConverterProcess::~KConverterProcess()
     killAll();
 }
 
+bool KConverterProcess::canHaveProcessSpaceOfItsOwn()
+{
+    return !processSpaceIsolation().isEmpty();
+}
+
 void KConverterProcess::startWithoutNetwork(const QString &program, const QStringList &arguments)
 {
     m_nParentId = ::getpid();
-    const QStringList prefix = m_bProcessSpaceOfItsOwn ? processSpaceIsolation() : networkIsolation();
+    const QStringList own = m_bProcessSpaceOfItsOwn ? processSpaceIsolation() : QStringList();
+    const QStringList prefix = own.isEmpty() ? networkIsolation() : own;
     if (prefix.isEmpty())
         start(program, arguments);
     else

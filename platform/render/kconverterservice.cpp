@@ -3,6 +3,7 @@
 #include "kconverterservice_p.h"
 
 #include "kconverterlistener_p.h"
+#include "kconverterprocess_p.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -43,7 +44,9 @@ KConverterService &KConverterService::instance()
 
 bool KConverterService::canKeepRunning(const QString &executable)
 {
-    return !KConverterListener::bootstrapFile(executable).isEmpty();
+    // Without a process space of its own, an idle LibreOffice would outlive a host killed
+    // outright; converted on its own, a deck's LibreOffice ends with its conversion.
+    return !KConverterListener::bootstrapFile(executable).isEmpty() && KConverterProcess::canHaveProcessSpaceOfItsOwn();
 }
 
 KConverterService::KConverterService()

@@ -38,8 +38,8 @@ class KConverterService
 {
 public:
     static KConverterService &instance();
-    // Whether the program is a LibreOffice installation that can be kept running; a program
-    // that is not gets a process of its own for each deck.
+    // Whether the program is a LibreOffice installation that can be kept running, on a system
+    // that gives it a process space of its own; otherwise each deck gets a process of its own.
     static bool canKeepRunning(const QString &executable);
 
     // Starts LibreOffice unless it runs, without waiting for it to be ready.

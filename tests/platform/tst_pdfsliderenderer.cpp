@@ -194,6 +194,8 @@ private Q_SLOTS:
 
 private:
     QStringList converterRuns() const;
+    // Empty when the installed LibreOffice is kept running between decks; else why not.
+    QString whyNoOfficeIsKeptRunning() const;
 
     QTemporaryDir m_tempDir;
     QString m_strDeck;
@@ -225,6 +227,15 @@ void TestPdfSlideRenderer::initTestCase()
         m_strLoggedOffice = m_tempDir.filePath(QStringLiteral("office/program/soffice"));
         QVERIFY(writeLoggedOffice(m_strLoggedOffice, m_strLog));
     }
+}
+
+QString TestPdfSlideRenderer::whyNoOfficeIsKeptRunning() const
+{
+    if (m_strLoggedOffice.isEmpty())
+        return QStringLiteral("LibreOffice is not installed");
+    if (!KConverterService::canKeepRunning(m_strLoggedOffice))
+        return QStringLiteral("this system gives LibreOffice no process space of its own, so none is kept running");
+    return QString();
 }
 
 void TestPdfSlideRenderer::init()
@@ -873,8 +884,9 @@ void TestPdfSlideRenderer::seedsTheProfileWithTheLearntBuildId()
 // no pipe.
 void TestPdfSlideRenderer::keepsOneLibreOfficeForEveryDeck()
 {
-    if (m_strLoggedOffice.isEmpty())
-        QSKIP("LibreOffice is not installed");
+    const QString unkept = whyNoOfficeIsKeptRunning();
+    if (!unkept.isEmpty())
+        QSKIP(qPrintable(unkept));
     KHostSettings::setValue(KHostSettings::SofficeProgram, m_strLoggedOffice);
     KPdfSlideRenderer::startConverterInBackground();
     QTRY_COMPARE_WITH_TIMEOUT(converterRuns().size(), 1, 10000);
@@ -928,8 +940,9 @@ void TestPdfSlideRenderer::aDeckThatBreaksLibreOfficeFailsAlone()
     QFETCH(int, signal);
     QFETCH(bool, cancelled);
     QFETCH(QString, reason);
-    if (m_strLoggedOffice.isEmpty())
-        QSKIP("LibreOffice is not installed");
+    const QString unkept = whyNoOfficeIsKeptRunning();
+    if (!unkept.isEmpty())
+        QSKIP(qPrintable(unkept));
     KHostSettings::setValue(KHostSettings::SofficeProgram, m_strLoggedOffice);
     const auto converts = [this] {
         KPdfSlideRenderer renderer(m_strDeck, 4);
@@ -977,8 +990,9 @@ void TestPdfSlideRenderer::aDeckThatBreaksLibreOfficeFailsAlone()
 // The limit reaches the LibreOffice kept running, and a new limit gets a LibreOffice of its own.
 void TestPdfSlideRenderer::keptLibreOfficeHasTheMemoryLimit()
 {
-    if (m_strLoggedOffice.isEmpty())
-        QSKIP("LibreOffice is not installed");
+    const QString unkept = whyNoOfficeIsKeptRunning();
+    if (!unkept.isEmpty())
+        QSKIP(qPrintable(unkept));
     KHostSettings::setValue(KHostSettings::SofficeProgram, m_strLoggedOffice);
     KHostSettings::setValue(KHostSettings::SofficeMemoryLimitMb, 50);
     {
