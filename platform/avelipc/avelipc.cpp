@@ -138,7 +138,7 @@ QString AvelIpcAsynCallEx(const QString &method, QGenericArgument argument, QObj
     std::string bytes;
     const bool bOk = serialise(argument, &bytes);
     const KCloudService::Answer answer =
-        bOk ? KCloudService::handle(method, bytes) : KCloudService::Answer{ResultCode::FailedOnIpc, {}};
+        bOk ? KCloudService::handle(method, bytes) : KCloudService::Answer{ResultCode::FailedOnIpc, {}, {}};
     request.bytes = QByteArray(bytes.data(), int(bytes.size()));
     requestLog().append(request);
 
