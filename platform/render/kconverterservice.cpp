@@ -131,6 +131,12 @@ void KConverterService::serve()
         const qint64 memoryLimitMb = job ? job->request.nMemoryLimitMb : m_nStartMemoryMb;
         m_strStartProgram.clear();
         lock.unlock();
+        // Asked here rather than by the caller: finding out may start programs, and a host
+        // asks for the start on its GUI thread.
+        if (!job && !canKeepRunning(program)) {
+            lock.lock();
+            continue;
+        }
 
         QElapsedTimer clock;
         clock.start();

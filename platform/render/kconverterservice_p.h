@@ -42,7 +42,8 @@ public:
     // that gives it a process space of its own; otherwise each deck gets a process of its own.
     static bool canKeepRunning(const QString &executable);
 
-    // Starts LibreOffice unless it runs, without waiting for it to be ready.
+    // Starts LibreOffice unless it runs, without waiting for it to be ready; nothing where it
+    // cannot be kept running.
     void startInBackground(const QString &executable, qint64 memoryLimitMb);
     // Writes the deck's PDF; false, with the reason (the same as for a deck converted on
     // its own), when it cannot. Either way, workedMs is what it took once its turn came.

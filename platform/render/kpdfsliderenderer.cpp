@@ -185,7 +185,7 @@ void KPdfSlideRenderer::startConverterInBackground()
     QString ignored; // a bad option is told by the conversion that needs it
     const QString executable = QStandardPaths::findExecutable(
         KHostSettings::value(KHostSettings::SofficeProgram, QStringLiteral("soffice")).toString());
-    if (!executable.isEmpty() && KConverterService::canKeepRunning(executable)
+    if (!executable.isEmpty()
         && KHostSettings::integer(KHostSettings::SofficeMemoryLimitMb, DefaultMemoryLimitMb, 0, MaxMemoryLimitMb,
                                   &memoryLimitMb, &ignored))
         KConverterService::instance().startInBackground(executable, memoryLimitMb);
@@ -480,45 +480,53 @@ bool KPdfSlideRenderer::startConversion(QString *error)
 bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &outputDir, QString *pdfPath,
                                      QString *error)
 {
+    // One time limit for the whole deck, however many parts it is converted in; the
+    // drawing between parts does not count.
+    const qint64 limitMs = m_pConversion->nTimeoutSeconds * 1000 - m_pConversion->nConvertingMs;
+    qint64 workedMs = 0;
+    const bool converted = m_pConversion->bKeptRunning ? runKeptConverter(deckCopy, outputDir, limitMs, pdfPath, &workedMs, error)
+                                                       : runOwnConverter(deckCopy, outputDir, limitMs, pdfPath, &workedMs, error);
+    m_pConversion->nConvertingMs += workedMs;
+    return converted;
+}
+
+bool KPdfSlideRenderer::runKeptConverter(const QString &deckCopy, const QString &outputDir, qint64 limitMs,
+                                         QString *pdfPath, qint64 *workedMs, QString *error)
+{
+    const QString deck = QDir::toNativeSeparators(m_strDeckPath);
+    KConversionRequest request;
+    request.strExecutable = m_pConversion->executable;
+    request.strDeckCopy = deckCopy;
+    // Named as the command-line conversion names it, after the package.
+    request.strPdfPath = outputDir + QLatin1Char('/') + QFileInfo(deckCopy).completeBaseName() + QStringLiteral(".pdf");
+    request.strDeckName = deck;
+    request.nTimeoutSeconds = m_pConversion->nTimeoutSeconds;
+    request.nRemainingMs = limitMs;
+    request.nMemoryLimitMb = m_pConversion->nMemoryLimitMb;
+    request.pCancelled = &m_bCancelled;
+    QString reason;
+    if (!makeFolder(outputDir, &reason)) {
+        *error = QStringLiteral("cannot create a folder in the temporary folder %1 to convert %2 (%3)")
+                     .arg(temporaryFolder(), deck, reason);
+        return false;
+    }
+    // What it took once its turn came: waiting for another deck's does not count.
+    if (!KConverterService::instance().convert(request, workedMs, error))
+        return false;
+    *pdfPath = request.strPdfPath;
+    return true;
+}
+
+bool KPdfSlideRenderer::runOwnConverter(const QString &deckCopy, const QString &outputDir, qint64 limitMs,
+                                        QString *pdfPath, qint64 *workedMs, QString *error)
+{
     const QString deck = QDir::toNativeSeparators(m_strDeckPath);
     const QString profileDir = m_pWorkDir->filePath(QStringLiteral("profile"));
     const QString temporaryDir = m_pWorkDir->filePath(QStringLiteral("tmp"));
-    const QString program = m_pConversion->strProgram;
-    const qint64 timeoutSeconds = m_pConversion->nTimeoutSeconds;
     const qint64 memoryLimitMb = m_pConversion->nMemoryLimitMb;
-    // One time limit for the whole deck, however many parts it is converted in; the
-    // drawing between parts does not count.
     QElapsedTimer clock;
     clock.start();
-    const qint64 limitMs = timeoutSeconds * 1000 - m_pConversion->nConvertingMs;
-    auto countTime = qScopeGuard([this, &clock] { m_pConversion->nConvertingMs += clock.elapsed(); });
-    if (m_pConversion->bKeptRunning) {
-        KConversionRequest request;
-        request.strExecutable = m_pConversion->executable;
-        request.strDeckCopy = deckCopy;
-        // Named as the command-line conversion names it, after the package.
-        request.strPdfPath = outputDir + QLatin1Char('/') + QFileInfo(deckCopy).completeBaseName() + QStringLiteral(".pdf");
-        request.strDeckName = deck;
-        request.nTimeoutSeconds = timeoutSeconds;
-        request.nRemainingMs = limitMs;
-        request.nMemoryLimitMb = memoryLimitMb;
-        request.pCancelled = &m_bCancelled;
-        QString reason;
-        if (!makeFolder(outputDir, &reason)) {
-            *error = QStringLiteral("cannot create a folder in the temporary folder %1 to convert %2 (%3)")
-                         .arg(temporaryFolder(), deck, reason);
-            return false;
-        }
-        qint64 workedMs = 0;
-        const bool converted = KConverterService::instance().convert(request, &workedMs, error);
-        // Waiting for another deck's turn does not count.
-        countTime.dismiss();
-        m_pConversion->nConvertingMs += workedMs;
-        if (!converted)
-            return false;
-        *pdfPath = request.strPdfPath;
-        return true;
-    }
+    const auto countTime = qScopeGuard([workedMs, &clock] { *workedMs = clock.elapsed(); });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporaryDir);
 
@@ -533,7 +541,7 @@ bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &out
                                  QStringLiteral("--convert-to"), PdfFilter, QStringLiteral("--outdir"), outputDir, deckCopy});
     if (!process.waitForStarted()) {
         *error = QStringLiteral("LibreOffice is not installed (cannot start %1: %2)")
-                     .arg(program, process.errorString());
+                     .arg(m_pConversion->strProgram, process.errorString());
         return false;
     }
     while (process.state() != QProcess::NotRunning && !process.waitForFinished(PollMilliseconds)) {
@@ -545,7 +553,7 @@ bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &out
         }
         if (clock.elapsed() >= limitMs) {
             process.killAll();
-            *error = QStringLiteral("LibreOffice timed out after %1 s converting %2").arg(timeoutSeconds).arg(deck);
+            *error = QStringLiteral("LibreOffice timed out after %1 s converting %2").arg(m_pConversion->nTimeoutSeconds).arg(deck);
             return false;
         }
     }

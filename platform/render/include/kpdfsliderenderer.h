@@ -97,6 +97,12 @@ private:
     // Copies and prepares the deck for LibreOffice, and plans its parts.
     bool startConversion(QString *error);
     bool runConverter(const QString &deckCopy, const QString &outputDir, QString *pdfPath, QString *error);
+    // The two ways of it: the LibreOffice kept running for every deck, or one of the deck's
+    // own. Each gives the time it took of the deck's limit (limitMs) in workedMs.
+    bool runKeptConverter(const QString &deckCopy, const QString &outputDir, qint64 limitMs, QString *pdfPath,
+                          qint64 *workedMs, QString *error);
+    bool runOwnConverter(const QString &deckCopy, const QString &outputDir, qint64 limitMs, QString *pdfPath,
+                         qint64 *workedMs, QString *error);
     bool writeSourcePdf(QString *pdfPath, QString *error);
     int convertedSlides() const;
     KConvertedPart &partOf(int slideNumber);
