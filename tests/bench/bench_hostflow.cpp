@@ -48,16 +48,22 @@ bool isExposed(QWidget *widget)
     return widget && widget->windowHandle() && widget->windowHandle()->isExposed();
 }
 
+bool loadPlugin(KPluginLibrary *plugin)
+{
+    if (plugin->load(QStringLiteral(VANTILE_LIBRARY)))
+        return true;
+    err << plugin->errorString() << '\n';
+    return false;
+}
+
 // One flow in this process; writes the entry-to-dialog time in milliseconds to timeFile.
 int runFlow(const QString &deckPath, const QString &folder, const QString &timeFile)
 {
     // A signed-out user would get the sign-in instead of the export.
     KHostAccount::signIn(QStringLiteral("bench"));
     KPluginLibrary plugin;
-    if (!plugin.load(QStringLiteral(VANTILE_LIBRARY))) {
-        err << plugin.errorString() << '\n';
+    if (!loadPlugin(&plugin))
         return 1;
-    }
     KHostMainWindow window(plugin);
     window.show();
     QString error;
@@ -99,10 +105,8 @@ int runFlow(const QString &deckPath, const QString &folder, const QString &timeF
 int runSession(const QStringList &deckPaths, const QString &timeFile)
 {
     KPluginLibrary plugin;
-    if (!plugin.load(QStringLiteral(VANTILE_LIBRARY))) {
-        err << plugin.errorString() << '\n';
+    if (!loadPlugin(&plugin))
         return 1;
-    }
     KHostMainWindow window(plugin);
     window.show();
     QByteArray times;
