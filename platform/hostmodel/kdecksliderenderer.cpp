@@ -4,7 +4,9 @@
 
 #include "kavailablecores_p.h"
 #include "khostdocument.h"
+#include "kpicturespool.h"
 
+#include <kcompactpicture.h>
 #include <kencodedpictures.h>
 #include <khostsettings.h>
 #include <klossreport.h>
@@ -19,7 +21,8 @@ constexpr int MaxDrawingThreads = 8;
 // What the slides drawn ahead may take together, with their encoding.
 constexpr qint64 AheadBudgetBytes = 96 * 1024 * 1024;
 // A slide drawn ahead takes 4 bytes a pixel, and while it is encoded about as much again
-// for its filtered rows and their compressed form.
+// for its filtered rows and their compressed form, or for its JPEG trial (the whole
+// picture's coefficients, which progressive scans need, and the file).
 constexpr qint64 AheadBytesPerPixel = 8;
 // A worker's Poppler document keeps the page tree up to the last page it drew, some
 // 6.7 KB a page. Counted in the pictures' budget, that left a deck of 4,000 slides one
@@ -109,7 +112,7 @@ QImage KDeckSlideRenderer::renderSlide(const KHostDocument &, const KHostSlide &
     // A slide that failed on a worker is drawn again, so that errorString() tells about it.
     if (drawn.image.isNull())
         drawn.image = m_pages.renderSlide(number, pixelSize, dotsPerInch);
-    KEncodedPictures::keep(drawn.image, drawn.png);
+    KEncodedPictures::keep(drawn.image, drawn.png, drawn.compact);
     if (!drawn.image.isNull())
         drawAhead();
     return drawn.image;
@@ -120,15 +123,20 @@ void KDeckSlideRenderer::drawAhead()
     const QSize pixelSize = m_aheadSize;
     const double dotsPerInch = m_dAheadDotsPerInch;
     const int ahead = slidesAhead(pixelSize, availableCores(), m_nSlideCount);
+    // Judged here, where the picture is in memory, rather than from its file once saved,
+    // which would decode it again, on more threads than these, outside their budget.
+    const bool judged = !KPictureSpool::keepsPicturesLossless();
     m_workers.setMaxThreadCount(ahead);
     for (int next = m_nAheadFirst + int(m_ahead.size()); int(m_ahead.size()) < ahead && next <= m_nSlideCount; ++next) {
-        const auto task = std::make_shared<std::packaged_task<KDrawnSlide()>>([this, pixelSize, dotsPerInch, next] {
-            KDrawnSlide drawn{m_pages.renderSlide(next, pixelSize, dotsPerInch), QByteArray()};
-            if (!drawn.image.isNull()) {
-                QBuffer file(&drawn.png);
-                if (!file.open(QIODevice::WriteOnly) || !KPngEncoder::encode(drawn.image, -1, &file))
-                    drawn.png.clear();
-            }
+        const auto task = std::make_shared<std::packaged_task<KDrawnSlide()>>([this, pixelSize, dotsPerInch, next, judged] {
+            KDrawnSlide drawn{m_pages.renderSlide(next, pixelSize, dotsPerInch), QByteArray(), std::nullopt};
+            if (drawn.image.isNull())
+                return drawn;
+            QBuffer file(&drawn.png);
+            if (!file.open(QIODevice::WriteOnly) || !KPngEncoder::encode(drawn.image, -1, &file))
+                drawn.png.clear();
+            else if (judged)
+                drawn.compact = KCompactPicture::compactForm(drawn.image, drawn.png.size());
             return drawn;
         });
         m_ahead.push_back(task->get_future());

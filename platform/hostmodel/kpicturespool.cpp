@@ -5,6 +5,7 @@
 #include "kavailablecores_p.h"
 
 #include <kcompactpicture.h>
+#include <kencodedpictures.h>
 #include <khostsettings.h>
 #include <kregularfile.h>
 
@@ -17,11 +18,15 @@
 #include <cstring>
 
 #include <memory>
+#include <optional>
 
-namespace {
+KPictureSpool::KPictureSpool()
+    : m_folder(QDir::tempPath() + QStringLiteral("/vantile-spool-XXXXXX"))
+{
+    m_workers.setMaxThreadCount(availableCores());
+}
 
-// An option that cannot be read keeps PNG, which loses nothing; keep() reports it.
-bool keepsPicturesLossless(QString *error = nullptr)
+bool KPictureSpool::keepsPicturesLossless(QString *error)
 {
     bool bLossless = false;
     QString reason;
@@ -30,14 +35,6 @@ bool keepsPicturesLossless(QString *error = nullptr)
     if (error)
         *error = reason;
     return true;
-}
-
-} // namespace
-
-KPictureSpool::KPictureSpool()
-    : m_folder(QDir::tempPath() + QStringLiteral("/vantile-spool-XXXXXX"))
-{
-    m_workers.setMaxThreadCount(availableCores());
 }
 
 KPictureSpool::~KPictureSpool()
@@ -78,8 +75,11 @@ QString KPictureSpool::keep(const QString &pictureFile, const QString &name, QSt
     }
     if (format == "png" && !bLossless) {
         const QString jpeg = m_folder.filePath(name + QStringLiteral(".compact.jpg"));
-        auto choice = std::make_shared<std::packaged_task<QString()>>([this, kept, jpeg] {
-            return m_bClosing ? kept : KCompactPicture::choose(kept, jpeg);
+        const std::optional<QByteArray> judged = KEncodedPictures::takeCompactForm(kept);
+        auto choice = std::make_shared<std::packaged_task<QString()>>([this, kept, jpeg, judged] {
+            if (m_bClosing)
+                return kept;
+            return judged ? KCompactPicture::store(*judged, kept, jpeg) : KCompactPicture::choose(kept, jpeg);
         });
         m_choices.insert(kept, choice->get_future().share());
         m_workers.start([choice] { (*choice)(); });

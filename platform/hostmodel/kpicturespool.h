@@ -13,7 +13,8 @@
 // The background pictures of one document, as copies in a private folder rather than in
 // memory. Unless the host keeps pictures lossless, a PNG that arrives is tried as a JPEG
 // on a worker thread at once (KCompactPicture), several at a time, so that saving finds
-// most choices made while the slides were still being drawn.
+// most choices made while the slides were still being drawn; one the thread that drew it
+// judged already (KEncodedPictures) is only stored.
 class KPictureSpool
 {
 public:
@@ -22,6 +23,10 @@ public:
     ~KPictureSpool();
     KPictureSpool(const KPictureSpool &) = delete; // owns the folder and the workers
     KPictureSpool &operator=(const KPictureSpool &) = delete;
+
+    // Whether the host keeps every picture as PNG; true, with `error` set, where its
+    // option cannot be read.
+    static bool keepsPicturesLossless(QString *error = nullptr);
 
     bool isValid() const { return m_folder.isValid(); }
     QString errorString() const { return m_folder.errorString(); }

@@ -3,8 +3,8 @@
 #include "kcompactpicture.h"
 
 #include "kjpegencoder_p.h"
+#include "kjpegrowreader_p.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -26,58 +26,109 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-// The PNG file's picture where a JPEG of it may qualify, with the most bytes that JPEG may
-// have; a null image where it cannot or the file is no opaque picture.
-QImage pictureWorthTrying(const QString &pngPath, double *limit)
+double jpegLimit(qint64 pngBytes)
 {
-    const qint64 pngBytes = QFileInfo(pngPath).size();
-    *limit = double(pngBytes) * KCompactPicture::MaxJpegShare;
-    // Flat slides (shapes, a few words) make PNGs that no JPEG of their size can undercut:
-    // knowing that from the header spares decoding them.
-    if (pngBytes <= 0 || double(KJpegEncoder::leastBytes(QImageReader(pngPath, "PNG").size())) > *limit)
-        return QImage();
-    QImage picture(pngPath, "PNG");
+    return double(pngBytes) * KCompactPicture::MaxJpegShare;
+}
+
+// Flat slides (shapes, a few words) make PNGs that no JPEG of their size can undercut:
+// knowing that from the size alone spares decoding them.
+bool sizeAllowsJpeg(const QSize &size, qint64 pngBytes)
+{
+    return pngBytes > 0 && double(KJpegEncoder::leastBytes(size)) <= jpegLimit(pngBytes);
+}
+
+// Text and line art that pass the size's bound still make JPEGs several times the
+// limit; a sample of the picture tells so at a small part of a trial's cost. Only
+// pictures far above the limit are left out, so that a sample's error never changes
+// the choice.
+bool sampleAllowsJpeg(const QImage &picture, qint64 pngBytes)
+{
     if (picture.isNull() || picture.hasAlphaChannel())
-        return QImage();
-    // Text and line art that pass the header's bound still make JPEGs several times the
-    // limit; a sample of the picture tells so at a small part of a trial's cost. Only
-    // pictures far above the limit are left out, so that a sample's error never changes
-    // the choice.
+        return false;
     const qint64 sampled = KJpegEncoder::sampledBytes(picture, KCompactPicture::JpegQuality, KJpegEncoder::Chroma::Halved,
                                                       SampledBandShare);
-    if (double(sampled) > *limit * SampleMargin)
-        return QImage();
-    return picture;
+    return double(sampled) <= jpegLimit(pngBytes) * SampleMargin;
+}
+
+// The PNG file's picture, unless its size alone shows that no JPEG of it can qualify.
+QImage pictureOf(const QString &pngPath, qint64 pngBytes)
+{
+    return sizeAllowsJpeg(QImageReader(pngPath, "PNG").size(), pngBytes) ? QImage(pngPath, "PNG") : QImage();
+}
+
+// Squared differences of the red, green and blue values of `width` pixels.
+quint64 squaredError(const QRgb *a, const QRgb *b, int width)
+{
+    quint64 squares = 0;
+    for (int x = 0; x < width; ++x) {
+        const int red = qRed(a[x]) - qRed(b[x]);
+        const int green = qGreen(a[x]) - qGreen(b[x]);
+        const int blue = qBlue(a[x]) - qBlue(b[x]);
+        squares += quint64(red * red + green * green + blue * blue);
+    }
+    return squares;
+}
+
+double psnrOf(quint64 squares, const QSize &size)
+{
+    if (squares == 0)
+        return std::numeric_limits<double>::infinity();
+    const double meanSquare = double(squares) / (3.0 * size.width() * size.height());
+    return 10.0 * std::log10(255.0 * 255.0 / meanSquare);
+}
+
+// psnr() of the picture and the JPEG file's, decoded a row at a time.
+double psnrOfJpeg(const QImage &picture, const QByteArray &jpeg)
+{
+    KJpegRowReader decoded(jpeg);
+    if (picture.isNull() || decoded.size() != picture.size())
+        return 0;
+    const QImage rows = picture.convertToFormat(QImage::Format_RGB32);
+    quint64 squares = 0;
+    for (int y = 0; y < rows.height(); ++y) {
+        const QRgb *row = decoded.nextRow();
+        if (!row)
+            return 0;
+        squares += squaredError(reinterpret_cast<const QRgb *>(rows.constScanLine(y)), row, rows.width());
+    }
+    return psnrOf(squares, rows.size());
 }
 
 } // namespace
 
 namespace KCompactPicture {
 
-QString choose(const QString &pngPath, const QString &jpegPath)
+QByteArray compactForm(const QImage &picture, qint64 pngBytes)
 {
-    double limit = 0;
-    const QImage picture = pictureWorthTrying(pngPath, &limit);
-    if (picture.isNull())
-        return pngPath;
+    if (picture.isNull() || !sizeAllowsJpeg(picture.size(), pngBytes) || !sampleAllowsJpeg(picture, pngBytes))
+        return QByteArray();
     for (const KJpegEncoder::Chroma chroma : {KJpegEncoder::Chroma::Halved, KJpegEncoder::Chroma::Full}) {
         const QByteArray jpeg = KJpegEncoder::encode(picture, JpegQuality, chroma);
         // Full colour only ever makes the file larger.
-        if (jpeg.isEmpty() || double(jpeg.size()) > limit)
+        if (jpeg.isEmpty() || double(jpeg.size()) > jpegLimit(pngBytes))
             break;
-        if (psnr(picture, QImage::fromData(jpeg, "JPEG")) < MinPsnrDb)
-            continue;
-        if (writeFile(jpegPath, jpeg))
-            return jpegPath;
-        break;
+        if (psnrOfJpeg(picture, jpeg) >= MinPsnrDb)
+            return jpeg;
     }
-    return pngPath;
+    return QByteArray();
+}
+
+QString store(const QByteArray &compact, const QString &pngPath, const QString &jpegPath)
+{
+    return !compact.isEmpty() && writeFile(jpegPath, compact) ? jpegPath : pngPath;
+}
+
+QString choose(const QString &pngPath, const QString &jpegPath)
+{
+    const qint64 pngBytes = QFileInfo(pngPath).size();
+    return store(compactForm(pictureOf(pngPath, pngBytes), pngBytes), pngPath, jpegPath);
 }
 
 bool isWorthTrying(const QString &pngPath)
 {
-    double limit = 0;
-    return !pictureWorthTrying(pngPath, &limit).isNull();
+    const qint64 pngBytes = QFileInfo(pngPath).size();
+    return sampleAllowsJpeg(pictureOf(pngPath, pngBytes), pngBytes);
 }
 
 double psnr(const QImage &a, const QImage &b)
@@ -88,19 +139,10 @@ double psnr(const QImage &a, const QImage &b)
     const QImage second = b.convertToFormat(QImage::Format_RGB32);
     quint64 squares = 0;
     for (int y = 0; y < first.height(); ++y) {
-        const QRgb *p = reinterpret_cast<const QRgb *>(first.constScanLine(y));
-        const QRgb *q = reinterpret_cast<const QRgb *>(second.constScanLine(y));
-        for (int x = 0; x < first.width(); ++x) {
-            const int red = qRed(p[x]) - qRed(q[x]);
-            const int green = qGreen(p[x]) - qGreen(q[x]);
-            const int blue = qBlue(p[x]) - qBlue(q[x]);
-            squares += quint64(red * red + green * green + blue * blue);
-        }
+        squares += squaredError(reinterpret_cast<const QRgb *>(first.constScanLine(y)),
+                                reinterpret_cast<const QRgb *>(second.constScanLine(y)), first.width());
     }
-    if (squares == 0)
-        return std::numeric_limits<double>::infinity();
-    const double meanSquare = double(squares) / (3.0 * first.width() * first.height());
-    return 10.0 * std::log10(255.0 * 255.0 / meanSquare);
+    return psnrOf(squares, first.size());
 }
 
 } // namespace KCompactPicture

@@ -2,41 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kjpegencoder_p.h"
 
+#include "kjpegerror_p.h"
+
 #include <QImage>
 #include <QSize>
 
-#include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include <jpeglib.h>
-
 namespace {
 
-struct KJpegError
-{
-    jpeg_error_mgr manager; // first, so that libjpeg's pointer to it is one to the whole
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void leaveOnError(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<KJpegError *>(info->err)->jump, 1);
-}
-
-void ignoreMessage(j_common_ptr) {}
-
-// libjpeg reports errors by longjmp, which skips destructors: only plain data lives in
-// this frame. *bytes is libjpeg's buffer (malloc'ed) whether or not this succeeds.
+// *bytes is libjpeg's buffer (malloc'ed) whether or not this succeeds.
 bool compress(const QImage &rows, J_COLOR_SPACE layout, int quality, KJpegEncoder::Chroma chroma,
               unsigned char **bytes, unsigned long *size)
 {
     jpeg_compress_struct info;
     KJpegError error;
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = leaveOnError;
-    error.manager.output_message = ignoreMessage;
+    info.err = error.prepare();
     if (setjmp(error.jump)) {
         jpeg_destroy_compress(&info);
         return false;

@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kencodedpictures.h"
 
-#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
-
-#include <utility>
 
 namespace {
 
@@ -16,6 +14,10 @@ struct KKeptPicture
     QMutex mutex;
     qint64 nKey = 0;
     QByteArray png;
+    std::optional<QByteArray> compact;
+    // What take() handed over, until its compact form is asked for.
+    QByteArray takenPng;
+    std::optional<QByteArray> takenCompact;
 };
 
 KKeptPicture &kept()
@@ -26,12 +28,13 @@ KKeptPicture &kept()
 
 } // namespace
 
-void KEncodedPictures::keep(const QImage &image, const QByteArray &png)
+void KEncodedPictures::keep(const QImage &image, const QByteArray &png, const std::optional<QByteArray> &compact)
 {
     KKeptPicture &picture = kept();
     QMutexLocker locker(&picture.mutex);
     picture.nKey = png.isEmpty() || image.isNull() ? 0 : image.cacheKey();
     picture.png = picture.nKey != 0 ? png : QByteArray();
+    picture.compact = picture.nKey != 0 ? compact : std::nullopt;
 }
 
 QByteArray KEncodedPictures::take(const QImage &image)
@@ -41,5 +44,23 @@ QByteArray KEncodedPictures::take(const QImage &image)
     if (image.isNull() || picture.nKey != image.cacheKey())
         return QByteArray();
     picture.nKey = 0;
-    return std::move(picture.png);
+    picture.takenPng = std::move(picture.png);
+    picture.takenCompact = std::move(picture.compact);
+    picture.png.clear();
+    picture.compact.reset();
+    return picture.takenPng;
+}
+
+std::optional<QByteArray> KEncodedPictures::takeCompactForm(const QString &pngFile)
+{
+    KKeptPicture &picture = kept();
+    QMutexLocker locker(&picture.mutex);
+    QFile file(pngFile);
+    if (!picture.takenCompact || !file.open(QIODevice::ReadOnly) || file.size() != picture.takenPng.size()
+        || file.readAll() != picture.takenPng)
+        return std::nullopt;
+    std::optional<QByteArray> compact = std::move(picture.takenCompact);
+    picture.takenCompact.reset();
+    picture.takenPng.clear();
+    return compact;
 }

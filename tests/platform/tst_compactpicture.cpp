@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which slide pictures go into a package as JPEG, and how close those stay to the PNG.
 #include "kjpegencoder_p.h"
+#include "kjpegrowreader_p.h"
 
 #include <kcompactpicture.h>
 #include <kslidepictures.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -51,6 +53,9 @@ private slots:
     void samePixelsMakeTheSameJpeg();
     void untriedPicturesCouldNotQualify_data();
     void untriedPicturesCouldNotQualify();
+    void readsRowsAsQtReadsThem_data();
+    void readsRowsAsQtReadsThem();
+    void readsBrokenFilesWithoutHarm();
 };
 
 void TestCompactPicture::psnrOfKnownPairs_data()
@@ -110,15 +115,19 @@ void TestCompactPicture::choosesJpegOnlyWhereItPays()
     QVERIFY(picture.save(png));
 
     const QString chosen = KCompactPicture::choose(png, jpeg);
+    // The drawing threads judge the picture in memory; their choice must be the file's.
+    const QByteArray compact = KCompactPicture::compactForm(picture, QFileInfo(png).size());
     if (sampling == 0) {
         QCOMPARE(chosen, png);
         QVERIFY(!QFileInfo::exists(jpeg));
+        QVERIFY(compact.isEmpty());
         return;
     }
     QCOMPARE(chosen, jpeg);
     QFile file(jpeg);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
+    QCOMPARE(compact, bytes);
     QVERIFY(bytes.startsWith("\xff\xd8\xff"));
     QCOMPARE(lumaSampling(bytes), sampling);
     QVERIFY2(bytes.size() <= 0.6 * QFileInfo(png).size(), qPrintable(QString::number(bytes.size())));
@@ -213,6 +222,63 @@ void TestCompactPicture::untriedPicturesCouldNotQualify()
         const QByteArray jpeg = KJpegEncoder::encode(picture, KCompactPicture::JpegQuality, KJpegEncoder::Chroma::Halved);
         QVERIFY2(jpeg.size() > KCompactPicture::MaxJpegShare * QFileInfo(png).size(), qPrintable(QString::number(jpeg.size())));
     }
+}
+
+void TestCompactPicture::readsRowsAsQtReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("jpeg");
+
+    const QImage photo = KSlidePictures::photograph(SlideSize, 2);
+    QTest::newRow("colour halved") << KJpegEncoder::encode(photo, KCompactPicture::JpegQuality, KJpegEncoder::Chroma::Halved);
+    QTest::newRow("colour full")
+        << KJpegEncoder::encode(KSlidePictures::colouredWordsOnPhotograph(SlideSize), KCompactPicture::JpegQuality,
+                                KJpegEncoder::Chroma::Full);
+    // Odd sizes leave half a block of colour at the edges to upsample.
+    QTest::newRow("odd size") << KJpegEncoder::encode(KSlidePictures::photograph(QSize(641, 361), 2),
+                                                      KCompactPicture::JpegQuality, KJpegEncoder::Chroma::Halved);
+    QByteArray grey;
+    QBuffer file(&grey);
+    QVERIFY(file.open(QIODevice::WriteOnly) && photo.convertToFormat(QImage::Format_Grayscale8).save(&file, "JPEG"));
+    QTest::newRow("grey, baseline") << grey;
+}
+
+// The choice compares a picture with its JPEG as decoded row by row; it must see the
+// pixels any reader of the file sees.
+void TestCompactPicture::readsRowsAsQtReadsThem()
+{
+    QFETCH(QByteArray, jpeg);
+    const QImage byQt = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!byQt.isNull());
+    KJpegRowReader rows(jpeg);
+    QCOMPARE(rows.size(), byQt.size());
+    for (int y = 0; y < byQt.height(); ++y) {
+        const QRgb *row = rows.nextRow();
+        QVERIFY2(row, qPrintable(QStringLiteral("row %1 missing").arg(y)));
+        const QRgb *expected = reinterpret_cast<const QRgb *>(byQt.constScanLine(y));
+        for (int x = 0; x < byQt.width(); ++x) {
+            if (qRgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x])) != expected[x])
+                QFAIL(qPrintable(QStringLiteral("%1,%2 is #%3, Qt reads #%4").arg(x).arg(y)
+                                     .arg(row[x] & 0xffffff, 6, 16, QLatin1Char('0')).arg(expected[x] & 0xffffff, 6, 16, QLatin1Char('0'))));
+        }
+    }
+    QVERIFY(!rows.nextRow());
+}
+
+void TestCompactPicture::readsBrokenFilesWithoutHarm()
+{
+    QVERIFY(KJpegRowReader(QByteArray()).size().isEmpty());
+    KJpegRowReader garbage(QByteArray("not a picture at all"));
+    QVERIFY(garbage.size().isEmpty());
+    QVERIFY(!garbage.nextRow());
+    // Cut short: libjpeg makes up the missing rows or gives up; either way the reader
+    // ends within the picture's rows.
+    const QByteArray jpeg = KJpegEncoder::encode(KSlidePictures::photograph(SlideSize, 2), KCompactPicture::JpegQuality,
+                                                 KJpegEncoder::Chroma::Halved);
+    KJpegRowReader cut(jpeg.left(jpeg.size() / 3));
+    int rows = 0;
+    while (cut.nextRow())
+        ++rows;
+    QVERIFY(rows <= SlideSize.height());
 }
 
 QTEST_MAIN(TestCompactPicture)

@@ -98,6 +98,7 @@ private Q_SLOTS:
     void leavesOtherImagesToQt_data();
     void leavesOtherImagesToQt();
     void writesTheFileEncodedAhead();
+    void handsTheJudgedFormOverWithItsFile();
     void reportsAFullDisk();
     void writesPicturesLibreOfficeReads();
 
@@ -209,6 +210,45 @@ void TestPngWriter::writesTheFileEncodedAhead()
     otherResolution.setDotsPerMeterX(slide.dotsPerMeterX() + 1);
     QVERIFY(saved(otherResolution, -1) != kept);
     QCOMPARE(saved(slide, -1), kept);
+}
+
+// What the drawing thread judged goes with the very file written from its bytes, once;
+// a file of other bytes (another picture, or one changed on disk) is judged afresh.
+void TestPngWriter::handsTheJudgedFormOverWithItsFile()
+{
+    const QImage slide = slideLike(QSize(320, 180), QImage::Format_RGB32);
+    QBuffer encoded;
+    QVERIFY(encoded.open(QIODevice::WriteOnly) && KPngEncoder::encode(slide, -1, &encoded));
+    const QString path = m_folder.filePath(QStringLiteral("judged.PNG"));
+    const QString other = m_folder.filePath(QStringLiteral("other.PNG"));
+    const auto save = [path](const QImage &image) {
+        QFile::remove(path);
+        return image.save(path);
+    };
+    const QByteArray jpeg("\xff\xd8\xff judged");
+
+    KEncodedPictures::keep(slide, encoded.data(), jpeg);
+    QVERIFY(!KEncodedPictures::takeCompactForm(path)); // nothing written yet
+    QVERIFY(save(slide));
+    QVERIFY(slideLike(QSize(320, 180), QImage::Format_ARGB32).save(other));
+    QVERIFY(!KEncodedPictures::takeCompactForm(other));
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::ReadWrite) && changed.seek(changed.size() - 1) && changed.write("\x01") == 1);
+    changed.close();
+    QVERIFY(!KEncodedPictures::takeCompactForm(path));
+
+    KEncodedPictures::keep(slide, encoded.data(), jpeg);
+    QVERIFY(save(slide));
+    QCOMPARE(KEncodedPictures::takeCompactForm(path), std::optional<QByteArray>(jpeg));
+    QVERIFY(!KEncodedPictures::takeCompactForm(path));
+
+    // Judged to stay PNG, and not judged at all.
+    KEncodedPictures::keep(slide, encoded.data(), QByteArray());
+    QVERIFY(save(slide));
+    QCOMPARE(KEncodedPictures::takeCompactForm(path), std::optional<QByteArray>(QByteArray()));
+    KEncodedPictures::keep(slide, encoded.data());
+    QVERIFY(save(slide));
+    QVERIFY(!KEncodedPictures::takeCompactForm(path));
 }
 
 void TestPngWriter::reportsAFullDisk()

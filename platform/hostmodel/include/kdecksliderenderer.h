@@ -13,13 +13,14 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <optional>
 
 // Draws the slides of a deck opened from a file. While the caller works on slide n,
 // slides n + 1 to n + K are already being drawn on K worker threads, since callers
 // mostly go through a deck in order; K follows the cores this process may use and is
 // bounded by the memory the pictures drawn ahead take. Each worker also encodes its
-// picture as the PNG file the caller will save it as (KEncodedPictures), so that the
-// encoding too spreads over the cores. prepareInBackground() converts the deck on a
+// picture as the PNG file the caller will save it as (KEncodedPictures), and judges the
+// JPEG it may be stored as, so that the encoding too spreads over the cores. prepareInBackground() converts the deck on a
 // thread of its own.
 class KDeckSlideRenderer : public KSlideRenderer
 {
@@ -63,6 +64,7 @@ private:
     {
         QImage image;
         QByteArray png; // empty when it could not be encoded
+        std::optional<QByteArray> compact; // the JPEG it is stored as, when judged
     };
     // Slides drawn ahead, in order: slide m_nAheadFirst + i is m_ahead[i].
     std::deque<std::future<KDrawnSlide>> m_ahead;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QImage;
@@ -17,11 +18,18 @@ constexpr double MaxJpegShare = 0.6;
 // ... and at least this close to its pixels.
 constexpr double MinPsnrDb = 38.0;
 
-// Tries the PNG file as JPEG, with colour at half resolution first and at full
-// resolution when halving it costs too much (coloured text); writes the first that
-// qualifies to jpegPath and returns jpegPath. Otherwise, and on any failure (an
-// unreadable file, a picture with transparency, a JPEG that cannot be written), returns
-// pngPath and leaves nothing at jpegPath. Safe to call from any thread.
+// The JPEG file an opaque picture is stored as instead of its PNG file of pngBytes: colour
+// at half resolution first, at full resolution when halving it costs too much (coloured
+// text); empty where no JPEG qualifies, which is how text and line art end. Safe to call
+// from any thread.
+QByteArray compactForm(const QImage &picture, qint64 pngBytes);
+// Writes `compact` (compactForm() of the PNG file's picture) to jpegPath and returns
+// jpegPath; returns pngPath where `compact` is empty or cannot be written, leaving nothing
+// at jpegPath.
+QString store(const QByteArray &compact, const QString &pngPath, const QString &jpegPath);
+// compactForm() of the PNG file's picture, stored: jpegPath where a JPEG qualifies,
+// otherwise, and on any failure (an unreadable file, a picture with transparency, a JPEG
+// that cannot be written), pngPath. Safe to call from any thread.
 QString choose(const QString &pngPath, const QString &jpegPath);
 // Whether choose() tries the PNG file as JPEG at all. It does not where a cheap look shows
 // that no JPEG of it can be small enough (the PNG is smaller than the least JPEG of its
