@@ -157,7 +157,9 @@ QHBoxLayout *KCustomerServiceWidget::createAnswerRow()
     const int contactWidth = contact->width();
     connect(contact, &QPushButton::clicked, this, &KCustomerServiceWidget::onContactService);
     actions->addWidget(contact);
-    actions->addStretch();
+    // Never closer to the answer buttons than the row keeps to its ends, where long texts
+    // take the room that would centre them.
+    actions->addSpacerItem(new QSpacerItem(dpiScaledInt(24), 0, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
     auto *solved = new QPushButton(tr("solved"), this);
     solved->setFixedHeight(dpiScaledInt(36));
     solved->setCursor(Qt::PointingHandCursor);

@@ -117,12 +117,16 @@ private:
     QLabel *m_pLossLabel = nullptr;
     QLabel *m_pHomeNoticeLabel = nullptr;
     QPoint m_dragOffset;
+    // Where the title-bar press was, to tell a drag from a click.
+    QPoint m_dragStart;
     QString m_strOutputPath;
     QString m_strFileName;
     QString m_strCloudDir;
     QString m_strFailReason;
     bool m_bCancel = false;
     bool m_bDragging = false;
+    // The pointer has gone far enough from the press for the press to be a drag.
+    bool m_bDragStarted = false;
     bool m_bExportAfterSignIn = false;
     double m_dExportStartMs = 0;
     double m_dOpenMs = 0;

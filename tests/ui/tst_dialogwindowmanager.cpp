@@ -123,6 +123,7 @@ private slots:
     void cleanup();
     void staysAboveTheHostWindow();
     void dragMovesByWhatTheMouseMoved();
+    void clickOnTheTitleStripLeavesTheDialogInPlace();
     void exportKeepsTheDialogsPlace();
     void helpPanelsShadowIsNeverDark();
 
@@ -208,17 +209,41 @@ void TestDialogWindowManager::dragMovesByWhatTheMouseMoved()
         const QRect before = realGeometry(dialog);
         QCOMPARE(dialog->geometry(), before);
         const QPoint grab = before.topLeft() + QPoint(300, 26);
+        // The window manager takes over once the pointer has gone far enough for a drag,
+        // and moves the dialog by what it moves from there.
+        const QPoint start = grab + QPoint(QApplication::startDragDistance(), 0);
         xdotool({QStringLiteral("mousemove"), number(grab.x()), number(grab.y()), QStringLiteral("mousedown"),
-                 QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousemove"),
-                 number(grab.x() + 100), number(grab.y() + 50), QStringLiteral("sleep"), QStringLiteral("0.2"),
-                 QStringLiteral("mousemove"), number(grab.x() + 200), number(grab.y() + 100), QStringLiteral("sleep"),
-                 QStringLiteral("0.3"), QStringLiteral("mouseup"), QStringLiteral("1")});
+                 QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove"),
+                 number(start.x()), number(start.y()), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                 QStringLiteral("mousemove"), number(start.x() + 100), number(start.y() + 50), QStringLiteral("sleep"),
+                 QStringLiteral("0.2"), QStringLiteral("mousemove"), number(start.x() + 200), number(start.y() + 100),
+                 QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mouseup"), QStringLiteral("1")});
         QTest::qWait(300);
         const QRect after = realGeometry(dialog);
         QCOMPARE(after.topLeft() - before.topLeft(), QPoint(200, 100));
         QTRY_COMPARE(dialog->geometry(), after);
         delete dialog;
     }
+}
+
+// A press far shorter than a hand makes (a touchpad tap comes near it) is a click, not the
+// start of a move the window manager carries on after the button is up.
+void TestDialogWindowManager::clickOnTheTitleStripLeavesTheDialogInPlace()
+{
+    QPointer<KVantileDlg> dialog = openDialog();
+    QVERIFY(dialog);
+    const QRect before = realGeometry(dialog);
+    const QPoint grab = before.topLeft() + QPoint(300, 26);
+    xdotool({QStringLiteral("mousemove"), number(grab.x()), number(grab.y()), QStringLiteral("mousedown"),
+             QStringLiteral("1"), QStringLiteral("mouseup"), QStringLiteral("1"), QStringLiteral("sleep"),
+             QStringLiteral("0.3"), QStringLiteral("mousemove"), number(grab.x() + 150), number(grab.y() + 80),
+             QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove"), number(grab.x() + 200),
+             number(grab.y() + 100)});
+    QTest::qWait(300);
+    QCOMPARE(realGeometry(dialog), before);
+    QCOMPARE(dialog->geometry(), before);
+    // The next click, away from the dialog, would have ended a move left hanging.
+    clickAt(before.bottomRight() + QPoint(20, 20));
 }
 
 void TestDialogWindowManager::exportKeepsTheDialogsPlace()

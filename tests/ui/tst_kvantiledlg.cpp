@@ -212,16 +212,21 @@ void TestVantileDlg::textsTakeTheirScaledSize()
 void TestVantileDlg::titleBarDragMovesWithTheLeftButtonOnly_data()
 {
     QTest::addColumn<QVector<Qt::MouseButton>>("buttons");
+    QTest::addColumn<QPoint>("step");
     QTest::addColumn<bool>("moves");
 
-    QTest::newRow("left") << QVector<Qt::MouseButton>{Qt::LeftButton} << true;
-    QTest::newRow("right") << QVector<Qt::MouseButton>{Qt::RightButton} << false;
-    QTest::newRow("left and right") << QVector<Qt::MouseButton>{Qt::LeftButton, Qt::RightButton} << false;
+    const QPoint drag(45, -10);
+    QTest::newRow("left") << QVector<Qt::MouseButton>{Qt::LeftButton} << drag << true;
+    // A click whose hand trembles is still a click.
+    QTest::newRow("left, trembling") << QVector<Qt::MouseButton>{Qt::LeftButton} << QPoint(3, 2) << false;
+    QTest::newRow("right") << QVector<Qt::MouseButton>{Qt::RightButton} << drag << false;
+    QTest::newRow("left and right") << QVector<Qt::MouseButton>{Qt::LeftButton, Qt::RightButton} << drag << false;
 }
 
 void TestVantileDlg::titleBarDragMovesWithTheLeftButtonOnly()
 {
     QFETCH(QVector<Qt::MouseButton>, buttons);
+    QFETCH(QPoint, step);
     QFETCH(bool, moves);
     QPointer<KVantileDlg> dialog = KDialogDriver::open();
     QVERIFY(dialog);
@@ -232,11 +237,9 @@ void TestVantileDlg::titleBarDragMovesWithTheLeftButtonOnly()
     const QPoint start = dialog->pos();
     const QPoint cursor = dialog->mapToGlobal(grabbed);
 
-    const QPoint step(45, -10);
-
     for (Qt::MouseButton button : buttons)
         QTest::mousePress(window, button, {}, grabbed);
-    QTest::mouseMove(window, window->mapFromGlobal(cursor + QPoint(30, 20)));
+    QTest::mouseMove(window, window->mapFromGlobal(cursor + step / 2));
     QTest::mouseMove(window, window->mapFromGlobal(cursor + step));
 
     QCOMPARE(dialog->pos(), moves ? start + step : start);

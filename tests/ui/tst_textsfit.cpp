@@ -6,6 +6,7 @@
 #include <kexportloadingtips.h>
 #include <kqrcodewidget.h>
 
+#include <kdpiscaling.h>
 #include <kpluginresources.h>
 
 #include <kfakedeck.h>
@@ -166,7 +167,16 @@ void TestTextsFit::everyTextFits()
     QVERIFY(panel);
     QVERIFY(QTest::qWaitForWindowExposed(panel));
     look(QStringLiteral("help panel"), panel);
+    // The contact link keeps clear of the "solved" button as the row keeps clear of its ends.
     auto *contact = panel->findChild<QPushButton *>(QStringLiteral("contact"));
+    const QPushButton *solved = nullptr;
+    for (const QPushButton *button : panel->findChildren<QPushButton *>()) {
+        if (button->property("source_ic").toString() == QLatin1String("resolved"))
+            solved = button;
+    }
+    QVERIFY(contact && solved);
+    const int contactGap = solved->x() - contact->geometry().right() - 1;
+    QVERIFY2(contactGap >= dpiScaledInt(24), qPrintable(QStringLiteral("%1 px between them").arg(contactGap)));
     QTest::mouseClick(contact, Qt::LeftButton);
     auto *card = panel->findChild<KQrCodeWidget *>();
     QVERIFY(card && card->isVisible());
