@@ -20,8 +20,8 @@
 // mostly go through a deck in order; K follows the cores this process may use and is
 // bounded by the memory the pictures drawn ahead take. Each worker also encodes its
 // picture as the PNG file the caller will save it as (KEncodedPictures), and judges the
-// JPEG it may be stored as, so that the encoding too spreads over the cores. prepareInBackground() converts the deck on a
-// thread of its own.
+// JPEG it may be stored as, so that the encoding too spreads over the cores.
+// prepareInBackground() converts the deck on a thread of its own.
 class KDeckSlideRenderer : public KSlideRenderer
 {
 public:
