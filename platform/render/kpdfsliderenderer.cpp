@@ -191,6 +191,11 @@ void KPdfSlideRenderer::startConverterInBackground()
         KConverterService::instance().startInBackground(executable, memoryLimitMb);
 }
 
+QString KPdfSlideRenderer::converterFilter()
+{
+    return PdfFilter;
+}
+
 QString KPdfSlideRenderer::errorString() const
 {
     QMutexLocker locker(&m_mutex);

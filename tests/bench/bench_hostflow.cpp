@@ -56,6 +56,21 @@ bool loadPlugin(KPluginLibrary *plugin)
     return false;
 }
 
+bool openDeck(KHostMainWindow *window, const QString &deckPath)
+{
+    QString error;
+    if (window->openDeck(deckPath, &error))
+        return true;
+    err << error << '\n';
+    return false;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // One flow in this process; writes the entry-to-dialog time in milliseconds to timeFile.
 int runFlow(const QString &deckPath, const QString &folder, const QString &timeFile)
 {
@@ -66,11 +81,8 @@ int runFlow(const QString &deckPath, const QString &folder, const QString &timeF
         return 1;
     KHostMainWindow window(plugin);
     window.show();
-    QString error;
-    if (!window.openDeck(deckPath, &error)) {
-        err << error << '\n';
+    if (!openDeck(&window, deckPath))
         return 1;
-    }
     // Open means converted and shown: the thumbnails in view are drawn, as a user sees
     // them before reaching for the menu.
     if (!processUntil([&] { return isExposed(&window) && window.thumbnails()->isUpToDate(); }, FlowTimeoutMs))
@@ -94,10 +106,7 @@ int runFlow(const QString &deckPath, const QString &folder, const QString &timeF
         err << "the export did not succeed\n";
         return 1;
     }
-    QFile file(timeFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(shownMs)) <= 0)
-        return 1;
-    return 0;
+    return writeFile(timeFile, QByteArray::number(shownMs)) ? 0 : 1;
 }
 
 // Opens each deck in one session and writes the milliseconds from its opening to its
@@ -113,11 +122,8 @@ int runSession(const QStringList &deckPaths, const QString &timeFile)
     for (const QString &deckPath : deckPaths) {
         QElapsedTimer opened;
         opened.start();
-        QString error;
-        if (!window.openDeck(deckPath, &error)) {
-            err << error << '\n';
+        if (!openDeck(&window, deckPath))
             return 1;
-        }
         const std::shared_ptr<KHostDocument> deck = KHostApplication::instance().activePresentation();
         if (!deck || !deck->prepareRendering()) {
             err << (deck ? deck->renderError() : QStringLiteral("no active deck")) << '\n';
@@ -125,8 +131,7 @@ int runSession(const QStringList &deckPaths, const QString &timeFile)
         }
         times += QByteArray::number(opened.elapsed()) + '\n';
     }
-    QFile file(timeFile);
-    return file.open(QIODevice::WriteOnly) && file.write(times) == times.size() ? 0 : 1;
+    return writeFile(timeFile, times) ? 0 : 1;
 }
 
 int slideCount(const QString &deckPath)

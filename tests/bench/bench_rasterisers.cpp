@@ -16,6 +16,7 @@
 // --keep, the three pictures of every slide are kept in DIR/<deck>/ to be looked at.
 // A bench, not a test: built only where MuPDF's development files are found, run by hand.
 #include <kcompactpicture.h>
+#include <kpdfsliderenderer.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -41,11 +42,6 @@
 
 namespace {
 
-// The exporter's conversion: hidden slides kept, pictures not recompressed.
-const QString PdfFilter = QStringLiteral(
-    "pdf:impress_pdf_Export:{\"ExportHiddenSlides\":{\"type\":\"boolean\",\"value\":\"true\"},"
-    "\"UseLosslessCompression\":{\"type\":\"boolean\",\"value\":\"true\"},"
-    "\"ReduceImageResolution\":{\"type\":\"boolean\",\"value\":\"false\"}}");
 constexpr int ConversionTimeoutMs = 10 * 60 * 1000;
 
 QTextStream &out()
@@ -117,7 +113,7 @@ QString convertToPdf(const QString &deckPath, const QDir &folder, QString *failu
     const QString profile = QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString();
     if (!runProgram(QStringLiteral("soffice"),
                     {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                     QStringLiteral("--norestore"), QStringLiteral("--convert-to"), PdfFilter, QStringLiteral("--outdir"),
+                     QStringLiteral("--norestore"), QStringLiteral("--convert-to"), KPdfSlideRenderer::converterFilter(), QStringLiteral("--outdir"),
                      folder.path(), copy},
                     failure))
         return QString();

@@ -167,6 +167,38 @@ QList<qint64> processesOn(const QString &folder)
     return found;
 }
 
+// Whether a conversion's private folder in `temporary` holds `file` (the converter gets a
+// copy named "deck", and its PDF goes in "pdf").
+bool inPrivateFolder(const QString &temporary, const QString &file)
+{
+    for (const QString &work : QDir(temporary).entryList({QStringLiteral("vantile-slides-*")}, QDir::Dirs)) {
+        if (QFile::exists(temporary + QLatin1Char('/') + work + QLatin1Char('/') + file))
+            return true;
+    }
+    return false;
+}
+
+// Sends `signal` to the running exporter, which must end within moments: `first` cancelled,
+// each of the `waiting` sample decks after it not exported, nothing left in `output` or
+// `temporary`.
+void expectCancelledBySignal(QProcess &exporter, int signal, const QString &first, int waiting, const QString &output,
+                             const QString &temporary)
+{
+    QCOMPARE(exporter.state(), QProcess::Running);
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(exporter.processId()), signal);
+    QVERIFY(exporter.waitForFinished(30000));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
+    QCOMPARE(exporter.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(exporter.exitCode(), 1);
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(errors.contains(first + QStringLiteral(": cancelled")), qPrintable(errors));
+    QVERIFY2(errors.count(Sample + QStringLiteral(": not exported: cancelled")) == waiting, qPrintable(errors));
+    QCOMPARE(folderEntries(output), QStringList());
+    QCOMPARE(folderEntries(temporary), QStringList());
+}
+
 // The id of a process that has ended.
 qint64 endedProcessId()
 {
@@ -567,40 +599,22 @@ void TestVantileExport::signalsCancelEveryPhase()
     exporter.start(Exporter, {first, Sample, Sample, QStringLiteral("--dir"), folder.path()});
     QVERIFY(exporter.waitForStarted());
     const QString childPid = tools.filePath(QStringLiteral("child.pid"));
-    // Whether the private folder holds `file` (the converter gets a copy named "deck").
-    const auto inPrivateFolder = [&temporary](const QString &file) {
-        for (const QString &work : QDir(temporary.path()).entryList({QStringLiteral("vantile-slides-*")}, QDir::Dirs)) {
-            if (QFile::exists(temporary.filePath(work + QLatin1Char('/') + file)))
-                return true;
-        }
-        return false;
-    };
     if (phase == QLatin1String("converting")) {
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(childPid) && QFile(childPid).size() > 0, 20000);
     } else if (phase == QLatin1String("copying")) {
-        QTRY_VERIFY_WITH_TIMEOUT(inPrivateFolder(QStringLiteral("deck/deck.pptx")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(inPrivateFolder(temporary.path(), QStringLiteral("deck/deck.pptx")), 20000);
         QTest::qWait(300);
     } else if (phase == QLatin1String("drawing")) {
         // The conversion is over and drawing has begun.
-        QTRY_VERIFY_WITH_TIMEOUT(inPrivateFolder(QStringLiteral("pdf/deck.pdf")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(inPrivateFolder(temporary.path(), QStringLiteral("pdf/deck.pdf")), 20000);
         QTest::qWait(300);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(catchesInterrupt(exporter.processId()), 20000);
         QTest::qWait(300);
     }
-    QCOMPARE(exporter.state(), QProcess::Running);
-    QElapsedTimer clock;
-    clock.start();
-    ::kill(pid_t(exporter.processId()), signal);
-    QVERIFY(exporter.waitForFinished(30000));
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
-    QCOMPARE(exporter.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(exporter.exitCode(), 1);
-    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
-    QVERIFY2(errors.contains(first + QStringLiteral(": cancelled")), qPrintable(errors));
-    QVERIFY2(errors.count(Sample + QStringLiteral(": not exported: cancelled")) == 2, qPrintable(errors));
-    QCOMPARE(folderEntries(folder.path()), QStringList());
-    QCOMPARE(folderEntries(temporary.path()), QStringList());
+    expectCancelledBySignal(exporter, signal, first, 2, folder.path(), temporary.path());
+    if (QTest::currentTestFailed())
+        return;
     if (phase == QLatin1String("converting")) {
         QFile pid(childPid);
         QVERIFY(pid.open(QIODevice::ReadOnly));
@@ -1058,13 +1072,7 @@ void TestVantileExport::signalsEndTheLibreOfficeKeptForTheRun()
     exporter.setProcessEnvironment(environment);
     exporter.start(Exporter, {first, Sample, QStringLiteral("--dir"), folder.path()});
     QVERIFY(exporter.waitForStarted());
-    const auto converted = [&temporary] {
-        for (const QString &work : QDir(temporary.path()).entryList({QStringLiteral("vantile-slides-*")}, QDir::Dirs)) {
-            if (QFile::exists(temporary.filePath(work + QStringLiteral("/pdf/deck.pdf"))))
-                return true;
-        }
-        return false;
-    };
+    const auto converted = [&temporary] { return inPrivateFolder(temporary.path(), QStringLiteral("pdf/deck.pdf")); };
     // LibreOffice's temporary files go into its private folder, so its processes name it.
     QTRY_VERIFY_WITH_TIMEOUT(!processesOn(temporary.path()).isEmpty(), 60000);
     if (phase == QLatin1String("converting")) {
@@ -1075,17 +1083,9 @@ void TestVantileExport::signalsEndTheLibreOfficeKeptForTheRun()
         QTRY_VERIFY_WITH_TIMEOUT(converted(), 60000);
         QTest::qWait(300);
     }
-    QCOMPARE(exporter.state(), QProcess::Running);
-    QElapsedTimer clock;
-    clock.start();
-    ::kill(pid_t(exporter.processId()), signal);
-    QVERIFY(exporter.waitForFinished(30000));
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
-    QCOMPARE(exporter.exitCode(), 1);
-    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
-    QVERIFY2(errors.contains(first + QStringLiteral(": cancelled")), qPrintable(errors));
-    QCOMPARE(folderEntries(folder.path()), QStringList());
-    QCOMPARE(folderEntries(temporary.path()), QStringList());
+    expectCancelledBySignal(exporter, signal, first, 1, folder.path(), temporary.path());
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE_WITH_TIMEOUT(processesOn(temporary.path()), QList<qint64>(), 5000);
     for (const QString &pipes : {QStringLiteral("/tmp"), QStringLiteral("/var/tmp")}) {
         QCOMPARE(QDir(pipes).entryList({QStringLiteral("OSL_PIPE_*_vantile-%1-*").arg(exporter.processId())}, QDir::System),

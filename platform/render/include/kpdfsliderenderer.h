@@ -25,9 +25,10 @@ class Document;
 // SofficeProgram, bounded by SofficeTimeoutSeconds and SofficeMemoryLimitMb, without
 // network where the system allows) in a private temporary folder, so page i is slide i.
 // Where the program is a LibreOffice installation, one LibreOffice is kept running for
-// the decks of every renderer of the process, each converted in turn; every render then draws one page with Poppler. A long deck is
-// converted in parts, one after the other, and a slide can be drawn as soon as its part
-// is. A failed conversion is remembered and not retried.
+// the decks of every renderer of the process, each converted in turn; every render then
+// draws one page with Poppler. A long deck is converted in parts, one after the other,
+// and a slide can be drawn as soon as its part is. A failed conversion is remembered and
+// not retried.
 //
 // Every call may be made from any thread and calls may overlap, so workers may draw
 // the next slides while the caller uses this one. Each part is converted once, and calls
@@ -52,6 +53,8 @@ public:
     // running for every deck of the process, so that the first conversion does not wait
     // for it to start. Nothing happens where each deck gets a LibreOffice of its own.
     static void startConverterInBackground();
+    // The filter, with its options, that LibreOffice's command line converts a deck with.
+    static QString converterFilter();
 
     // Slide slideNumber (1-based) as an opaque RGB32 image of exactly pixelSize,
     // antialiased; a null image on any failure (see errorString()). With a resolution
