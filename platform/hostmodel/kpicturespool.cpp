@@ -7,6 +7,7 @@
 #include <kcompactpicture.h>
 #include <kencodedpictures.h>
 #include <khostsettings.h>
+#include <kleftovers.h>
 #include <kregularfile.h>
 
 #include <QDir>
@@ -20,9 +21,17 @@
 #include <memory>
 #include <optional>
 
+namespace {
+
+const QString SpoolPrefix = QStringLiteral("vantile-spool-");
+
+} // namespace
+
 KPictureSpool::KPictureSpool()
-    : m_folder(QDir::tempPath() + QStringLiteral("/vantile-spool-XXXXXX"))
+    : m_folder(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(SpoolPrefix) + QStringLiteral("XXXXXX"))
 {
+    // The slides' pictures a host ended outright left behind.
+    KLeftovers::removeOrphans(QDir::tempPath(), SpoolPrefix);
     m_workers.setMaxThreadCount(availableCores());
 }
 

@@ -54,6 +54,15 @@ const QString PdfFilter = QStringLiteral(
     "\"UseLosslessCompression\":{\"type\":\"boolean\",\"value\":\"true\"},"
     "\"ReduceImageResolution\":{\"type\":\"boolean\",\"value\":\"false\"}}");
 
+// A private folder of this run's own in the temporary folder, once what runs that ended
+// outright left there is gone.
+std::unique_ptr<QTemporaryDir> ownWorkFolder()
+{
+    KLeftovers::removeOrphans(QDir::tempPath(), WorkFolderPrefix);
+    return std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(WorkFolderPrefix)
+                                           + QStringLiteral("XXXXXX"));
+}
+
 QString temporaryFolder()
 {
     return QDir::toNativeSeparators(QDir::tempPath());
@@ -406,7 +415,7 @@ bool KPdfSlideRenderer::convertPart(int part, KConvertedPart *converted, QString
 
 bool KPdfSlideRenderer::writeSourcePdf(QString *pdfPath, QString *error)
 {
-    m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vantile-slides-XXXXXX"));
+    m_pWorkDir = ownWorkFolder();
     if (!m_pWorkDir->isValid()) {
         *error = QStringLiteral("cannot create a folder in the temporary folder %1 to draw %2 (%3)")
                      .arg(temporaryFolder(), m_strDeckPath, m_pWorkDir->errorString());
@@ -440,10 +449,8 @@ bool KPdfSlideRenderer::startConversion(QString *error)
     }
     // Also what a LibreOffice kept running by a run killed outright left, whichever way
     // this run converts.
-    KLeftovers::removeOrphans(QDir::tempPath(), WorkFolderPrefix);
     KConverterListener::removeOrphans();
-    m_pWorkDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(WorkFolderPrefix)
-                                                 + QStringLiteral("XXXXXX"));
+    m_pWorkDir = ownWorkFolder();
     if (!m_pWorkDir->isValid()) {
         *error = QStringLiteral("cannot create a folder in the temporary folder %1 to convert %2 (%3)")
                      .arg(temporaryFolder(), deck, m_pWorkDir->errorString());

@@ -419,6 +419,9 @@ void TestVantileExport::killLeavesNothingAfterTheNextRun()
     const QString halfSaved = QStringLiteral(".vantile-save-%1-2x9q").arg(endedProcessId());
     for (const QString &name : others + QStringList{halfSaved})
         QVERIFY(writeFile(folder.filePath(name), "partial"));
+    // As a host ended outright while it kept the slides' pictures leaves them.
+    const QString spool = temporary.filePath(QStringLiteral("vantile-spool-%1-k2Lq9z").arg(endedProcessId()));
+    QVERIFY(QDir().mkdir(spool) && writeFile(spool + QStringLiteral("/slide-1.png"), "picture"));
 
     QProcess next;
     QProcessEnvironment nextEnvironment = converterEnvironment(fakeConverter(tools, "pdf"));
