@@ -13,6 +13,7 @@
 #include <kdecksanitizer.h>
 #include <khostsettings.h>
 #include <kleftovers.h>
+#include <kprivatefolder.h>
 #include <kregularfile.h>
 
 #include <QDeadlineTimer>
@@ -26,7 +27,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <poppler-qt5.h>
@@ -56,11 +56,10 @@ const QString PdfFilter = QStringLiteral(
 
 // A private folder of this run's own in the temporary folder, once what runs that ended
 // outright left there is gone.
-std::unique_ptr<QTemporaryDir> ownWorkFolder()
+std::unique_ptr<KPrivateFolder> ownWorkFolder()
 {
     KLeftovers::removeOrphans(QDir::tempPath(), WorkFolderPrefix);
-    return std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(WorkFolderPrefix)
-                                           + QStringLiteral("XXXXXX"));
+    return std::make_unique<KPrivateFolder>(QDir::tempPath(), WorkFolderPrefix);
 }
 
 QString temporaryFolder()
@@ -484,8 +483,10 @@ bool KPdfSlideRenderer::startConversion(QString *error)
     m_pConversion->strProgram = program;
     m_pConversion->nTimeoutSeconds = timeoutSeconds;
     m_pConversion->nMemoryLimitMb = memoryLimitMb;
-    if (!m_pConversion->bKeptRunning)
+    if (!m_pConversion->bKeptRunning) {
         m_pConversion->profile.seed(profileDir);
+        m_pWorkDir->recordConverter(executable);
+    }
     return true;
 }
 

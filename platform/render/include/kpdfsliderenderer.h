@@ -15,7 +15,7 @@
 
 class QMutexLocker;
 class QSize;
-class QTemporaryDir;
+class KPrivateFolder;
 namespace Poppler {
 class Document;
 }
@@ -120,7 +120,7 @@ private:
     QString m_strError;
     QString m_strConversionError;
     // Declared before the documents, so the PDF is closed before its folder goes.
-    std::unique_ptr<QTemporaryDir> m_pWorkDir;
+    std::unique_ptr<KPrivateFolder> m_pWorkDir;
     std::unique_ptr<KConversion> m_pConversion;
     // The parts converted so far, each with a PDF of the right page count, in order.
     std::vector<KConvertedPart> m_parts;
