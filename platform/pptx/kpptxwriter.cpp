@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kpptxwriter.h"
 
-#include "kexclusiverename_p.h"
+#include "kexclusiverename.h"
 #include "kfilenamebytes.h"
 #include "kleftovers.h"
 #include "kprivatefolder.h"

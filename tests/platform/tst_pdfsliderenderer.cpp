@@ -899,13 +899,15 @@ void TestPdfSlideRenderer::keepsOneLibreOfficeForEveryDeck()
     const QStringList log = readLines(m_strLog);
     QCOMPARE(converterRuns().size(), 1);
     const QRegularExpression acceptance(
-        QStringLiteral("^--accept=pipe,name=(vantile-%1-[0-9a-f]{16});urp;$").arg(QCoreApplication::applicationPid()));
+        QStringLiteral("^--accept=pipe,name=(vantile-%1-[0-9A-Za-z]{7,});urp;$").arg(QCoreApplication::applicationPid()));
     const QStringList accept = log.filter(acceptance);
     QCOMPARE(accept.size(), 1);
     const QString pipe = acceptance.match(accept.first()).captured(1);
     const QStringList profile = log.filter(QStringLiteral("-env:UserInstallation=file://"));
     QCOMPARE(profile.size(), 1);
-    QVERIFY2(profile.first().contains(QStringLiteral("/vantile-converter-%1-").arg(QCoreApplication::applicationPid())),
+    // The pipe is named after the private folder, so that what a run killed outright left
+    // of the one is removed with the other.
+    QVERIFY2(profile.first().contains(QStringLiteral("/vantile-converter-") + pipe.mid(QStringLiteral("vantile-").size()) + QLatin1Char('/')),
              qPrintable(profile.first()));
     QVERIFY(!officeProcesses(pipe).isEmpty());
 
