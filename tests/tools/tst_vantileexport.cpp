@@ -281,9 +281,11 @@ void TestVantileExport::exitStatusTellsTheOutcome()
     QFETCH(int, outputs);
     QTemporaryDir folder;
     QProcess exporter;
-    // As root without a login session, where Qt has no runtime folder.
+    // As root without a login session, where Qt has no runtime folder; and, sanitized, as
+    // a developer runs it, without naming the list of leaks that are not ours.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
     exporter.setProcessEnvironment(environment);
     arguments.replaceInStrings(QStringLiteral("%DIR%"), folder.path());
     if (arguments.filter(QRegularExpression(QStringLiteral("^--dir"))).isEmpty())
