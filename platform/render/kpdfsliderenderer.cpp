@@ -389,7 +389,10 @@ bool KPdfSlideRenderer::convertAgain(int slideNumber, QMutexLocker *locker)
         m_partConverted.wait(&m_mutex, PollMilliseconds);
     if (!m_strConversionError.isEmpty())
         return false;
-    if (convertedSlides() >= slideNumber && !isConversionGone(slideNumber))
+    // Started again by another call, which converted less of the deck than this one needs.
+    if (convertedSlides() < slideNumber)
+        return convertThrough(slideNumber, locker);
+    if (!isConversionGone(slideNumber))
         return true;
     qCInfo(lcRender, "The conversion of %s is gone (%s); converting it again", qPrintable(m_strDeckPath),
            qPrintable(QDir::toNativeSeparators(partOf(slideNumber).strPdfPath)));
