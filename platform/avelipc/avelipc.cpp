@@ -5,9 +5,12 @@
 #include "avelipclog_p.h"
 #include "kavelipcrequests.h"
 #include "kcloudservice.h"
+#include "kcloudworkers.h"
 
 #include <QMetaMethod>
 #include <QMetaType>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QUuid>
 
 #include <thrift/protocol/TBinaryProtocol.h>
@@ -17,10 +20,27 @@ using orra::avel::ResultCode;
 
 namespace {
 
-QVector<KAvelIpcRequest> &requestLog()
+// Kept only while a test asks: nothing in a host reads the requests, and a long session
+// would otherwise keep every deck path and record it ever sent.
+struct RequestLog
 {
-    static QVector<KAvelIpcRequest> requests;
-    return requests;
+    QMutex mutex;
+    bool bRecording = false;
+    QVector<KAvelIpcRequest> requests;
+};
+
+RequestLog &requestLog()
+{
+    static RequestLog log;
+    return log;
+}
+
+void record(const KAvelIpcRequest &request)
+{
+    RequestLog &log = requestLog();
+    const QMutexLocker lock(&log.mutex);
+    if (log.bRecording)
+        log.requests.append(request);
 }
 
 // The argument records this channel carries, by the type names callers give them.
@@ -137,17 +157,47 @@ QString AvelIpcAsynCallEx(const QString &method, QGenericArgument argument, QObj
                             QString::fromLatin1(argument.name()), QByteArray()};
     std::string bytes;
     const bool bOk = serialise(argument, &bytes);
-    const KCloudService::Answer answer =
-        bOk ? KCloudService::handle(method, bytes) : KCloudService::Answer{ResultCode::FailedOnIpc, {}, {}};
     request.bytes = QByteArray(bytes.data(), int(bytes.size()));
-    requestLog().append(request);
+    record(request);
 
-    if (!resultType->deliver(resultType->name, receiver, slot, bOk, request.requestId, answer))
-        qCWarning(lcAvelIpc, "Answer to request %s not delivered to %s", qPrintable(request.requestId), slot);
+    // Called in receiver's thread while receiver is alive; the slot name is the caller's
+    // and may not outlive this call.
+    const QByteArray slotName(slot);
+    const QString requestId = request.requestId;
+    const auto answered = [resultType, receiver, slotName, bOk, requestId](const KCloudService::Answer &answer) {
+        if (!resultType->deliver(resultType->name, receiver, slotName.constData(), bOk, requestId, answer))
+            qCWarning(lcAvelIpc, "Answer to request %s not delivered to %s", qPrintable(requestId),
+                      slotName.constData());
+    };
+    if (bOk)
+        KCloudService::handle(method, bytes, receiver, answered);
+    else
+        answered({ResultCode::FailedOnIpc, {}, {}});
     return request.requestId;
+}
+
+void recordAvelIpcRequests(bool record)
+{
+    RequestLog &log = requestLog();
+    const QMutexLocker lock(&log.mutex);
+    log.bRecording = record;
+    if (!record)
+        log.requests.clear();
 }
 
 QVector<KAvelIpcRequest> avelIpcRequests()
 {
-    return requestLog();
+    RequestLog &log = requestLog();
+    const QMutexLocker lock(&log.mutex);
+    return log.requests;
+}
+
+void holdAvelIpcUploads(bool held)
+{
+    KCloudWorkers::instance().setHeld(held);
+}
+
+int avelIpcUploadsUnderWay()
+{
+    return KCloudWorkers::instance().underWay();
 }

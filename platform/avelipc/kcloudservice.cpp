@@ -4,6 +4,7 @@
 
 #include "avelipclog_p.h"
 #include "kclouddisk.h"
+#include "kcloudworkers.h"
 
 #include <kcoreapplication.h>
 #include <kexclusiverename.h>
@@ -78,14 +79,15 @@ QString sentenceEnd(const QString &systemText)
 // an existing file: a copy that fails half-way (a full or read-only disk) leaves every
 // earlier backup as it was, and two exports of one name from different folders both keep
 // theirs.
-ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QString *failure)
+ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QString *failure,
+                          const std::function<bool()> &keepGoing)
 {
     const QString partial = QStringLiteral("%1/.%2.vantile-upload-%3-%4")
                                 .arg(folder, source.fileName())
                                 .arg(QCoreApplication::applicationPid())
                                 .arg(QRandomGenerator::global()->generate());
     QString reason;
-    if (!copyRegularFile(source.filePath(), partial, &reason)) {
+    if (!copyRegularFile(source.filePath(), partial, &reason, keepGoing)) {
         qCWarning(lcAvelIpc, "Cannot copy %s to %s: %s", qPrintable(source.filePath()), qPrintable(folder),
                   qPrintable(reason));
         *failure = sentenceEnd(reason);
@@ -104,27 +106,52 @@ ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QStrin
     return ResultCode::FailedOnFileLocking;
 }
 
+// On a worker thread: one source after the other, up to the first that fails.
+KCloudService::Answer copyAll(const QString &folder, const QVector<QFileInfo> &sources, KCloudService::Answer answer,
+                              const std::function<bool()> &keepGoing)
+{
+    for (const QFileInfo &source : sources) {
+        QString failure;
+        answer.code = copyInto(folder, source, &failure, keepGoing);
+        answer.failure = failure.toStdString();
+        if (answer.code != ResultCode::Succeeded)
+            break;
+    }
+    return answer;
+}
+
 } // namespace
 
-KCloudService::Answer KCloudService::handle(const QString &method, const std::string &bytes)
+void KCloudService::handle(const QString &method, const std::string &bytes, QObject *context,
+                           const Answered &answered)
 {
     if (method == QLatin1String("uploadFilesToCloud")) {
         orra::avel::UploadFilesToCloudArg arg;
-        return decode(bytes, &arg) ? uploadFilesToCloud(arg) : Answer{ResultCode::FailedOnInvalidParameters, {}, {}};
+        if (decode(bytes, &arg))
+            uploadFilesToCloud(arg, context, answered);
+        else
+            answered({ResultCode::FailedOnInvalidParameters, {}, {}});
+        return;
     }
     if (method == QLatin1String("openVirtualCloudDisk")) {
         orra::avel::OpenVirtualCloudDiskArg arg;
-        return decode(bytes, &arg) ? openVirtualCloudDisk(arg) : Answer{ResultCode::FailedOnInvalidParameters, {}, {}};
+        answered(decode(bytes, &arg) ? openVirtualCloudDisk(arg) : Answer{ResultCode::FailedOnInvalidParameters, {}, {}});
+        return;
     }
     qCWarning(lcAvelIpc, "Unknown cloud service method %s", qPrintable(method));
-    return {ResultCode::FailedOnMethodNoFound, {}, {}};
+    answered({ResultCode::FailedOnMethodNoFound, {}, {}});
 }
 
-KCloudService::Answer KCloudService::uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg)
+// The account, the sources and the folder are checked here, in the caller's thread; only
+// the copies, which take as long as the deck is large and the disk slow, go to a worker.
+void KCloudService::uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg, QObject *context,
+                                       const Answered &answered)
 {
     Answer answer{checkAccount(arg.userId), arg.userData, {}};
-    if (answer.code != ResultCode::Succeeded)
-        return answer;
+    if (answer.code != ResultCode::Succeeded) {
+        answered(answer);
+        return;
+    }
 
     QVector<QFileInfo> sources;
     for (const std::string &path : arg.srcFiles) {
@@ -132,7 +159,8 @@ KCloudService::Answer KCloudService::uploadFilesToCloud(const orra::avel::Upload
         if (!source.isFile()) {
             qCWarning(lcAvelIpc, "No file %s to upload", qPrintable(source.filePath()));
             answer.code = ResultCode::FailedOnInvalidParameters;
-            return answer;
+            answered(answer);
+            return;
         }
         sources.append(source);
     }
@@ -142,16 +170,14 @@ KCloudService::Answer KCloudService::uploadFilesToCloud(const orra::avel::Upload
         qCWarning(lcAvelIpc, "Upload of %d files to %s refused: no files, or no such folder in the cloud disk",
                   int(sources.size()), arg.cloudPath.c_str());
         answer.code = ResultCode::FailedOnInvalidParameters;
-        return answer;
+        answered(answer);
+        return;
     }
-    for (const QFileInfo &source : qAsConst(sources)) {
-        QString failure;
-        answer.code = copyInto(folder, source, &failure);
-        answer.failure = failure.toStdString();
-        if (answer.code != ResultCode::Succeeded)
-            break;
-    }
-    return answer;
+    KCloudWorkers::instance().start(
+        [folder, sources, answer](const std::function<bool()> &keepGoing) {
+            return copyAll(folder, sources, answer, keepGoing);
+        },
+        context, answered);
 }
 
 KCloudService::Answer KCloudService::openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg)

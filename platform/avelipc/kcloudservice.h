@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
+
+class QObject;
 
 // The suite's cloud service, run in-process: decodes a request's record from Thrift's
 // binary protocol and does the work on the local cloud disk.
@@ -24,9 +27,15 @@ public:
         std::string failure;
     };
 
-    static Answer handle(const QString &method, const std::string &bytes);
+    using Answered = std::function<void(const Answer &)>;
+
+    // answered is called once, in context's thread: at once, or for an upload that is not
+    // refused, once its copy is done on a worker thread, and then not at all if context
+    // was deleted meanwhile.
+    static void handle(const QString &method, const std::string &bytes, QObject *context, const Answered &answered);
 
 private:
-    static Answer uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg);
+    static void uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg, QObject *context,
+                                   const Answered &answered);
     static Answer openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg);
 };

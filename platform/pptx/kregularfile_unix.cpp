@@ -62,7 +62,7 @@ int openRegularFile(const QString &path, QString *reason)
     return fd;
 }
 
-bool copyRegularFile(const QString &from, const QString &to, QString *reason)
+bool copyRegularFile(const QString &from, const QString &to, QString *reason, const std::function<bool()> &keepGoing)
 {
     const int source = openRegularFile(from, reason);
     if (source < 0)
@@ -92,6 +92,8 @@ bool copyRegularFile(const QString &from, const QString &to, QString *reason)
             else if (errno != EINTR)
                 error = errno;
         }
+        if (!error && keepGoing && !keepGoing())
+            error = ECANCELED;
         if (error)
             break;
     }

@@ -74,6 +74,7 @@ void TestCloudHelper::initTestCase()
     // The disk sits one level down, so that a path leaving it would land in the temporary folder.
     m_strDiskDir = m_tempDir.filePath(QStringLiteral("disk"));
     KHostSettings::setValue(KHostSettings::CloudDiskDir, m_strDiskDir);
+    recordAvelIpcRequests(true);
 }
 
 void TestCloudHelper::init()
@@ -270,13 +271,14 @@ void TestCloudHelper::uploadKeepsEveryBackup()
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     }
     {
+        // Until the answer: the copy and its naming run on a worker meanwhile.
         const KLinklessDisk disk{KLinklessDisk::Refusal(refusal)};
         CloudHelper::instance()->uploadFilesToCloud(deck, QStringLiteral("cloud/app/vantile"));
+        QTRY_COMPARE(answers.count(), 1);
     }
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
     std::signal(SIGXFSZ, previousSignal);
 
-    QTRY_COMPARE(answers.count(), 1);
     QCOMPARE(answers.at(0).at(1).toBool(), !landsAt.isEmpty());
     QCOMPARE(failures.count(), landsAt.isEmpty() ? 1 : 0);
     if (landsAt.isEmpty())

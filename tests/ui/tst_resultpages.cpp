@@ -58,6 +58,7 @@ void TestResultPages::initTestCase()
 {
     registerPluginResources();
     KHostSettings::setValue(KHostSettings::CloudDiskDir, m_cloudDisk.path());
+    recordAvelIpcRequests(true);
     KFileManagerHost::setRecorder(
         [this](const QString &request, const QStringList &arguments) { m_reveals.append({request, arguments}); },
         true);
