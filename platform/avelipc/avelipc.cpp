@@ -83,21 +83,18 @@ bool serialise(const QGenericArgument &argument, std::string *bytes)
     return false;
 }
 
-// The text field of each result record, where it has one.
+// The text fields of a result record. The service fills only the upload's: it has no
+// cache-path method, and answers a request for one with its code alone.
+template<typename Result>
+void setText(Result &, const KCloudService::Answer &)
+{
+}
+
 void setText(orra::avel::UploadFilesToCloudResult &result, const KCloudService::Answer &answer)
 {
     result.__set_filePath(answer.text);
     if (!answer.failure.empty())
         result.__set_failure(answer.failure);
-}
-
-void setText(orra::avel::GetCloudFileCachePathResult &result, const KCloudService::Answer &answer)
-{
-    result.__set_cacheDir(answer.text);
-}
-
-void setText(orra::avel::OpenVirtualCloudDiskResult &, const KCloudService::Answer &)
-{
 }
 
 template<typename Result>

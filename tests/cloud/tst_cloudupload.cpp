@@ -133,6 +133,7 @@ private slots:
     void receiverDeletedMidCopyHearsNothing();
     void quittingMidCopyLeavesNothing_data();
     void quittingMidCopyLeavesNothing();
+    void requestsAreKeptOnlyWhileATestAsks();
 
 private:
     QString partialFile() const;
@@ -231,14 +232,15 @@ void TestCloudUpload::answerComesOnTheReceiversThread()
     }
     // Sent from the receiver's own thread, as the plug-in sends from its helper's.
     const QString deck = m_strDeck;
+    QString requestId;
     QVERIFY(QMetaObject::invokeMethod(
         receiver.get(),
-        [receiver = receiver.get(), request, cloudDir, deck] {
-            const QString requestId =
-                request == QLatin1String("upload") ? sendUpload(receiver, deck, cloudDir) : sendOpenFolder(receiver, cloudDir);
-            QVERIFY(!requestId.isEmpty());
+        [receiver = receiver.get(), request, cloudDir, deck, &requestId] {
+            requestId = request == QLatin1String("upload") ? sendUpload(receiver, deck, cloudDir)
+                                                           : sendOpenFolder(receiver, cloudDir);
         },
         receiverOnAThreadOfItsOwn ? Qt::BlockingQueuedConnection : Qt::DirectConnection));
+    QVERIFY(!requestId.isEmpty());
 
     QTRY_COMPARE(receiver->nAnswers.load(), 1);
     QCOMPARE(receiver->nResultCode.load(), resultCode);
@@ -291,6 +293,28 @@ void TestCloudUpload::quittingMidCopyLeavesNothing()
     QVERIFY(QFileInfo(m_strDisk + QLatin1Char('/') + CloudFolder).isDir());
     QCOMPARE(filesBelow(m_strDisk), QStringList());
     QCOMPARE(contents(m_strDeck), m_deckBytes);
+}
+
+// A host sends for as long as it runs, and nothing in it reads what it sent.
+void TestCloudUpload::requestsAreKeptOnlyWhileATestAsks()
+{
+    KAnswerReceiver receiver;
+    QVERIFY(!sendOpenFolder(&receiver, CloudFolder).isEmpty());
+    QCOMPARE(avelIpcRequests().size(), 0);
+
+    recordAvelIpcRequests(true);
+    const QString requestId = sendOpenFolder(&receiver, CloudFolder);
+    const QVector<KAvelIpcRequest> kept = avelIpcRequests();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.first().requestId, requestId);
+    QCOMPARE(kept.first().method, QStringLiteral("openVirtualCloudDisk"));
+    QVERIFY(kept.first().bytes.contains(CloudFolder.toUtf8()));
+
+    recordAvelIpcRequests(false);
+    QCOMPARE(avelIpcRequests().size(), 0);
+    QVERIFY(!sendOpenFolder(&receiver, CloudFolder).isEmpty());
+    QCOMPARE(avelIpcRequests().size(), 0);
+    QTRY_COMPARE(receiver.nAnswers.load(), 3);
 }
 
 VANTILE_HOST_TEST_MAIN(TestCloudUpload)
