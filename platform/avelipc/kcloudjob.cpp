@@ -9,7 +9,7 @@ KCloudJob::KCloudJob(Work work)
 {
 }
 
-void KCloudJob::run(const std::function<bool()> &keepGoing)
+void KCloudJob::run(const std::function<void()> &betweenSteps)
 {
-    emit finished(m_work(keepGoing));
+    emit finished(m_work(betweenSteps));
 }

@@ -16,13 +16,13 @@ class KCloudJob : public QObject
 {
     Q_OBJECT
 public:
-    // The work calls keepGoing between two steps and stops when it says false.
-    using Work = std::function<KCloudService::Answer(const std::function<bool()> &keepGoing)>;
+    // The work calls betweenSteps between two of its steps.
+    using Work = std::function<KCloudService::Answer(const std::function<void()> &betweenSteps)>;
 
     explicit KCloudJob(Work work);
 
     // On the worker thread: does the work, then emits finished.
-    void run(const std::function<bool()> &keepGoing);
+    void run(const std::function<void()> &betweenSteps);
 
 signals:
     void finished(const KCloudService::Answer &answer);

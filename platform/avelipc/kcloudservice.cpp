@@ -80,14 +80,14 @@ QString sentenceEnd(const QString &systemText)
 // earlier backup as it was, and two exports of one name from different folders both keep
 // theirs.
 ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QString *failure,
-                          const std::function<bool()> &keepGoing)
+                          const std::function<void()> &betweenBlocks)
 {
     const QString partial = QStringLiteral("%1/.%2.vantile-upload-%3-%4")
                                 .arg(folder, source.fileName())
                                 .arg(QCoreApplication::applicationPid())
                                 .arg(QRandomGenerator::global()->generate());
     QString reason;
-    if (!copyRegularFile(source.filePath(), partial, &reason, keepGoing)) {
+    if (!copyRegularFile(source.filePath(), partial, &reason, betweenBlocks)) {
         qCWarning(lcAvelIpc, "Cannot copy %s to %s: %s", qPrintable(source.filePath()), qPrintable(folder),
                   qPrintable(reason));
         *failure = sentenceEnd(reason);
@@ -108,11 +108,11 @@ ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QStrin
 
 // On a worker thread: one source after the other, up to the first that fails.
 KCloudService::Answer copyAll(const QString &folder, const QVector<QFileInfo> &sources, KCloudService::Answer answer,
-                              const std::function<bool()> &keepGoing)
+                              const std::function<void()> &betweenBlocks)
 {
     for (const QFileInfo &source : sources) {
         QString failure;
-        answer.code = copyInto(folder, source, &failure, keepGoing);
+        answer.code = copyInto(folder, source, &failure, betweenBlocks);
         answer.failure = failure.toStdString();
         if (answer.code != ResultCode::Succeeded)
             break;
@@ -174,8 +174,8 @@ void KCloudService::uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &
         return;
     }
     KCloudWorkers::instance().start(
-        [folder, sources, answer](const std::function<bool()> &keepGoing) {
-            return copyAll(folder, sources, answer, keepGoing);
+        [folder, sources, answer](const std::function<void()> &betweenBlocks) {
+            return copyAll(folder, sources, answer, betweenBlocks);
         },
         context, answered);
 }

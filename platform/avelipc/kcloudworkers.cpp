@@ -20,7 +20,7 @@ KCloudWorkers::KCloudWorkers()
 
 KCloudWorkers::~KCloudWorkers()
 {
-    stop();
+    finishAll();
 }
 
 void KCloudWorkers::start(const KCloudJob::Work &work, QObject *context, const KCloudService::Answered &answered)
@@ -29,9 +29,9 @@ void KCloudWorkers::start(const KCloudJob::Work &work, QObject *context, const K
         const QMutexLocker lock(&m_mutex);
         // Post routines run as the application object ends, before its children (the
         // receivers of the answers) are deleted, and are forgotten once run.
-        if (!m_bStopsWithHost) {
-            qAddPostRoutine(&KCloudWorkers::stopWhenHostQuits);
-            m_bStopsWithHost = true;
+        if (!m_bFinishedWithHost) {
+            qAddPostRoutine(&KCloudWorkers::finishWhenHostQuits);
+            m_bFinishedWithHost = true;
         }
     }
     // Made and connected here, while context is surely alive; the connection dies with
@@ -40,7 +40,7 @@ void KCloudWorkers::start(const KCloudJob::Work &work, QObject *context, const K
     QObject::connect(job.get(), &KCloudJob::finished, context, answered, Qt::QueuedConnection);
     ++m_nUnderWay;
     m_pool.start([this, job] {
-        job->run([this] { return keepGoing(); });
+        job->run([this] { waitWhileHeld(); });
         --m_nUnderWay;
     });
 }
@@ -57,32 +57,28 @@ int KCloudWorkers::underWay() const
     return m_nUnderWay;
 }
 
-bool KCloudWorkers::keepGoing()
+void KCloudWorkers::waitWhileHeld()
 {
     const QMutexLocker lock(&m_mutex);
     while (m_bHeld && !m_bQuitting)
         m_released.wait(&m_mutex);
-    return !m_bQuitting;
 }
 
-void KCloudWorkers::stopWhenHostQuits()
+void KCloudWorkers::finishWhenHostQuits()
 {
-    instance().stop();
+    instance().finishAll();
 }
 
-void KCloudWorkers::stop()
+void KCloudWorkers::finishAll()
 {
     {
         const QMutexLocker lock(&m_mutex);
         m_bQuitting = true;
         m_released.wakeAll();
     }
-    // Jobs that have not begun are dropped unanswered: nobody is left to hear them.
-    m_pool.clear();
     m_pool.waitForDone();
-    m_nUnderWay = 0;
     const QMutexLocker lock(&m_mutex);
     // A host that makes a new application object starts afresh.
     m_bQuitting = false;
-    m_bStopsWithHost = false;
+    m_bFinishedWithHost = false;
 }

@@ -15,9 +15,10 @@ class QObject;
 
 // The threads the cloud service copies uploads on, so that a large deck on a slow disk
 // keeps no caller's event loop waiting. The host quitting (its application object
-// ending, or the process exiting without ending it) stops every job at its next step
-// and waits for them: a stopped copy removes its partial file, and no thread outlives
-// the host.
+// ending, or the process exiting without ending it) waits for every copy to be done, as
+// a cloud service of its own would go on copying: the user asked for the backup, and
+// nobody would be left to tell that it was lost. A copy reads a regular file to its end,
+// so the wait ends.
 class KCloudWorkers
 {
     Q_DISABLE_COPY(KCloudWorkers) // owns the threads of every upload
@@ -38,9 +39,9 @@ public:
 private:
     KCloudWorkers();
 
-    bool keepGoing();
-    static void stopWhenHostQuits();
-    void stop();
+    void waitWhileHeld();
+    static void finishWhenHostQuits();
+    void finishAll();
 
     QThreadPool m_pool;
     std::atomic<int> m_nUnderWay{0};
@@ -48,6 +49,6 @@ private:
     QWaitCondition m_released;
     bool m_bHeld = false;
     bool m_bQuitting = false;
-    // Whether the application object alive now stops the jobs when it ends.
-    bool m_bStopsWithHost = false;
+    // Whether the application object alive now waits for the jobs when it ends.
+    bool m_bFinishedWithHost = false;
 };

@@ -62,7 +62,8 @@ int openRegularFile(const QString &path, QString *reason)
     return fd;
 }
 
-bool copyRegularFile(const QString &from, const QString &to, QString *reason, const std::function<bool()> &keepGoing)
+bool copyRegularFile(const QString &from, const QString &to, QString *reason,
+                     const std::function<void()> &betweenBlocks)
 {
     const int source = openRegularFile(from, reason);
     if (source < 0)
@@ -92,10 +93,10 @@ bool copyRegularFile(const QString &from, const QString &to, QString *reason, co
             else if (errno != EINTR)
                 error = errno;
         }
-        if (!error && keepGoing && !keepGoing())
-            error = ECANCELED;
         if (error)
             break;
+        if (betweenBlocks)
+            betweenBlocks();
     }
     ::close(source);
     if (::close(target) != 0 && !error)

@@ -3,7 +3,7 @@
 // A host that quits while the cloud service copies its deck:
 //   quitmidupload DISK DECK end-application|exit
 // end-application: the application object ends mid-copy, and the program then tells
-// whether every copy had stopped with it ("stopped"); exit: the program exits with the
+// whether every copy was done by then ("finished"); exit: the program exits with the
 // application object still alive. Prints "copying" once the copy is under way.
 #include <cloudhelper.h>
 #include <kavelipcrequests.h>
@@ -58,6 +58,6 @@ int main(int argc, char *argv[])
             std::exit(0);
     }
     if (avelIpcUploadsUnderWay() == 0 && !hasPartialFile(folder))
-        say("stopped");
+        say("finished");
     return 0;
 }

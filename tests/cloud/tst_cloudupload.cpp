@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -119,7 +120,7 @@ QByteArray contents(const QString &path)
 
 // Copies into the cloud disk run off the caller's thread: the caller's events keep
 // running, the answer comes on the receiver's thread or not at all, and quitting
-// mid-copy leaves nothing behind.
+// mid-copy keeps the backup whole and leaves nothing else.
 class TestCloudUpload : public QObject
 {
     Q_OBJECT
@@ -131,8 +132,8 @@ private slots:
     void answerComesOnTheReceiversThread_data();
     void answerComesOnTheReceiversThread();
     void receiverDeletedMidCopyHearsNothing();
-    void quittingMidCopyLeavesNothing_data();
-    void quittingMidCopyLeavesNothing();
+    void quittingMidCopyKeepsTheBackup_data();
+    void quittingMidCopyKeepsTheBackup();
     void requestsAreKeptOnlyWhileATestAsks();
 
 private:
@@ -272,26 +273,31 @@ void TestCloudUpload::receiverDeletedMidCopyHearsNothing()
     QCOMPARE(KAnswerReceiver::s_nAnswers - answersBefore, 1);
 }
 
-void TestCloudUpload::quittingMidCopyLeavesNothing_data()
+void TestCloudUpload::quittingMidCopyKeepsTheBackup_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QByteArray>("output");
 
-    QTest::newRow("the application object ends") << "end-application" << QByteArray("copying\nstopped\n");
+    QTest::newRow("the application object ends") << "end-application" << QByteArray("copying\nfinished\n");
     QTest::newRow("the process exits with it alive") << "exit" << QByteArray("copying\n");
 }
 
-void TestCloudUpload::quittingMidCopyLeavesNothing()
+// The user asked for the backup and would never hear that it was lost: the host's end
+// waits for the copy rather than throw it away.
+void TestCloudUpload::quittingMidCopyKeepsTheBackup()
 {
     QFETCH(QString, how);
     QFETCH(QByteArray, output);
 
-    const KProgramRun run = KProgramRun::run(QStringLiteral(QUITMIDUPLOAD_PATH), {m_strDisk, m_strDeck, how});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const KProgramRun run =
+        KProgramRun::run(QStringLiteral(QUITMIDUPLOAD_PATH), {m_strDisk, m_strDeck, how}, environment);
 
     QVERIFY2(run.nExitCode == 0, run.errors.constData());
     QCOMPARE(run.output, output);
-    QVERIFY(QFileInfo(m_strDisk + QLatin1Char('/') + CloudFolder).isDir());
-    QCOMPARE(filesBelow(m_strDisk), QStringList());
+    QCOMPARE(filesBelow(m_strDisk), QStringList{CloudFolder + QStringLiteral("/deck.pptx")});
+    QCOMPARE(contents(m_strDisk + QLatin1Char('/') + CloudFolder + QStringLiteral("/deck.pptx")), m_deckBytes);
     QCOMPARE(contents(m_strDeck), m_deckBytes);
 }
 

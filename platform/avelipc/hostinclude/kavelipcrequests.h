@@ -23,8 +23,9 @@ AVELIPC_EXPORT void recordAvelIpcRequests(bool record);
 // The requests kept, oldest first.
 AVELIPC_EXPORT QVector<KAvelIpcRequest> avelIpcRequests();
 
-// For tests. While held, every upload the cloud service copies stops between two blocks
-// of its copy, its partial file in the cloud folder, until released or the host quits.
+// For tests. While held, every upload the cloud service copies waits between two blocks
+// of its copy, its partial file in the cloud folder, until released or the host quits
+// (which lets every copy finish).
 AVELIPC_EXPORT void holdAvelIpcUploads(bool held);
 // Uploads the cloud service has taken and not yet answered.
 AVELIPC_EXPORT int avelIpcUploadsUnderWay();

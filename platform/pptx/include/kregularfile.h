@@ -12,7 +12,7 @@
 int openRegularFile(const QString &path, QString *reason);
 // Copies a regular file to a new file that only its owner may read; false, with the
 // system's reason (such as "No space left on device"), leaving no part of the copy.
-// keepGoing, when given, is asked between two blocks: false stops the copy, with the
-// reason "Operation canceled".
+// betweenBlocks, when given, is called after each block written (where tests hold a copy
+// half-way).
 bool copyRegularFile(const QString &from, const QString &to, QString *reason,
-                     const std::function<bool()> &keepGoing = {});
+                     const std::function<void()> &betweenBlocks = {});
