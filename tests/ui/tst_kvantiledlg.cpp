@@ -280,9 +280,9 @@ void TestVantileDlg::cancelCountsFromTheExportStart()
     QPointer<KVantileDlg> dialog;
     deck.onRender = [&dialog](int number) {
         // The user clicks the overlay's cancel link while the first slide is drawn.
-        auto *link = dialog ? dialog->findChild<QLabel *>(QStringLiteral("cancelLabel")) : nullptr;
+        auto *link = dialog ? dialog->findChild<QAbstractButton *>(QStringLiteral("cancelLabel")) : nullptr;
         if (number == 1 && link)
-            emit link->linkActivated(QStringLiteral("login"));
+            link->click();
     };
     const auto document = deck.open();
     KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("tester"));
