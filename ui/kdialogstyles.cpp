@@ -24,6 +24,15 @@ QString resultText(const char *colour, int fontSize)
 
 namespace KDialogStyles {
 
+QString dialog()
+{
+    // Tips shown for the dialog's controls, and for the help panel inside it, are drawn
+    // at the dialog's scale rather than at the system's.
+    return QStringLiteral("QWidget{background-color: #F9F8F8} "
+                          "QToolTip{color:#333333; font-size:%1px; border:%2px solid #CCCCCC; padding:%3px;}")
+        .arg(dpiStyleFontSize(12), dpiStyleNumber(1), dpiStyleNumber(3));
+}
+
 QString previewBox()
 {
     return QStringLiteral("#pPrevierWidget{background-color: #FFFFFF; border: %1px solid rgba(54, 66, 90, 20%); "

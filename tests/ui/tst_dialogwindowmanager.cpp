@@ -19,10 +19,12 @@
 #include <khostapplication.h>
 #include <khostsettings.h>
 #include <khosttestmain.h>
+#include <kscalefactorguard.h>
 
 #include <kxmiddlewarehost.h>
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -137,6 +139,7 @@ private slots:
     void helpPanelsShadowIsNeverDark();
     void resultPageTakesTheKeysAfterAClick_data();
     void resultPageTakesTheKeysAfterAClick();
+    void signInPromptTakesTheScale();
 
 private:
     // Opens the dialog over the host's window, as the entry point does.
@@ -412,6 +415,30 @@ void TestDialogWindowManager::resultPageTakesTheKeysAfterAClick()
     QVERIFY(ring->target());
     pressKey("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isVisible(), 3000);
+}
+
+// The host's own prompt over a dialog drawn at 200 % is drawn at 200 % too.
+void TestDialogWindowManager::signInPromptTakesTheScale()
+{
+    const KScaleFactorGuard scaleFactor(2.0);
+    KHostSettings::reset(KHostSettings::SignedInUser);
+    QPointer<KVantileDlg> dialog = openDialog();
+    QVERIFY(dialog);
+    QMetaObject::invokeMethod(dialog, "onExportClicked");
+    const auto shownPrompt = []() -> QInputDialog * {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *prompt = qobject_cast<QInputDialog *>(window);
+            if (prompt && prompt->isVisible())
+                return prompt;
+        }
+        return nullptr;
+    };
+    QInputDialog *prompt = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((prompt = shownPrompt()), 5000);
+    QVERIFY(QTest::qWaitForWindowExposed(prompt));
+    QCOMPARE(prompt->font().pointSizeF(), 2 * QApplication::font().pointSizeF());
+    prompt->reject();
+    KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("tester"));
 }
 
 VANTILE_HOST_TEST_MAIN(TestDialogWindowManager)
