@@ -52,6 +52,11 @@ KExportLoadingTips::KExportLoadingTips(QWidget *parent)
 
 void KExportLoadingTips::initUI()
 {
+    // Its texts at the dialog's scale, not at the system's.
+    QFont font = this->font();
+    font.setPixelSize(dpiScaledInt(12));
+    setFont(font);
+
     m_pTipsLabel = new QLabel(this);
     m_pTipsLabel->setObjectName(QStringLiteral("tipsLabel"));
     m_pTipsLabel->setText(tr("Exporting picture ppt, please wait"));

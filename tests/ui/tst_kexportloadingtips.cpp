@@ -157,6 +157,9 @@ void TestExportLoadingTips::sizesFollowTheScaling()
     QVERIFY(spinnerLabel->movie());
     QCOMPARE(spinnerLabel->movie()->scaledSize(), spinner);
     QCOMPARE(spinnerLabel->movie()->state(), QMovie::Running);
+    // Its texts grow with the scale, as the dialog's do.
+    for (const char *name : {"tipsLabel", "progressLabel", "cancelLabel"})
+        QCOMPARE(overlay->findChild<QWidget *>(QString::fromLatin1(name))->font().pixelSize(), int(12 * scale));
     // The fixed-size layout gives the overlay exactly what its three children need.
     QCOMPARE(overlay->size(), overlay->layout()->sizeHint());
 
