@@ -169,6 +169,7 @@ void TestDialogAccessibility::contactCardIsReachedAndRead()
     for (QLabel *label : panel->findChildren<QLabel *>(QStringLiteral("contact")))
         picture = label;
     QVERIFY(picture);
+    QVERIFY(!picture->pixmap(Qt::ReturnByValue).isNull());
     QAccessibleInterface *read = QAccessible::queryAccessibleInterface(picture);
     QVERIFY(!read->state().invisible);
     QCOMPARE(read->role(), QAccessible::Graphic);
