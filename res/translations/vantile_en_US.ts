@@ -169,6 +169,10 @@
         <source>Some things a picture deck cannot keep: %1</source>
         <translation>Some things a picture deck cannot keep: %1</translation>
     </message>
+    <message>
+        <source>%1 is not the whole path of a folder. Type it from the start, such as %2.</source>
+        <translation>%1 is not the whole path of a folder. Type it from the start, such as %2.</translation>
+    </message>
 </context>
 <context>
     <name>KVantileTitleWidget</name>

@@ -185,6 +185,10 @@
         <source>Choose the export directory</source>
         <translation>选择导出目录</translation>
     </message>
+    <message>
+        <source>%1 is not the whole path of a folder. Type it from the start, such as %2.</source>
+        <translation>%1 不是文件夹的完整路径。请从头输入，例如 %2。</translation>
+    </message>
 </context>
 <context>
     <name>KVantileTitleWidget</name>
