@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "khostdocument.h"
 
+#include "klinkplacement.h"
 #include "kpicturespool.h"
 #include "ksliderenderer.h"
 
+#include <kpdfpagecontent.h>
 #include <kpptxreader.h>
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 KHostDocument::KHostDocument(const QString &name, qint64 slideWidthEmu, qint64 slideHeightEmu,
                              std::unique_ptr<KSlideRenderer> renderer)
@@ -182,6 +186,23 @@ bool KHostDocument::setLink(int slideId, int index, const KPptxLink &link)
         return false;
     slide->links[index] = link;
     return true;
+}
+
+void KHostDocument::placeDrawnLinks(int slideId)
+{
+    KHostSlide *slide = findSlide(slideId);
+    if (!slide || slide->bDrawnContentRead)
+        return;
+    slide->bDrawnContentRead = true;
+    KPdfPageContent drawn;
+    if (slide->nSourceNumber > 0 && m_pRenderer && m_pRenderer->readDrawnContent(*slide, &drawn)) {
+        slide->links = KLinkPlacement::place(slide->links, drawn);
+        return;
+    }
+    // Without the drawing, words whose shape takes its size from them have no place.
+    slide->links.erase(std::remove_if(slide->links.begin(), slide->links.end(),
+                                      [](const KPptxLink &link) { return link.nWidth <= 0 || link.nHeight <= 0; }),
+                       slide->links.end());
 }
 
 bool KHostDocument::setBackgroundPicture(int slideId, const QString &pictureFile,

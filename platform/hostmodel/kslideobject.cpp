@@ -62,6 +62,7 @@ HRESULT KSlideObject::notesPage(VARIANT *result)
 
 HRESULT KSlideObject::linkAreas(VARIANT *result)
 {
+    m_pDocument->placeDrawnLinks(m_nSlideId);
     return returnPart<KLinkAreasObject>(result);
 }
 

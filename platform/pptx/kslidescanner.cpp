@@ -10,6 +10,8 @@
 
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 namespace {
 
 bool isDrawingNamespace(const QStringRef &uri)
@@ -187,6 +189,7 @@ struct KShapeFrame
     bool bHasPlace = false;
     qint64 place[4] = {0, 0, 0, 0};    // x, y, width, height in its parent's coordinates
     qint64 children[4] = {0, 0, 0, 0}; // a group's coordinate space for its members
+    qint64 nRotation = 0; // clockwise, in 60000ths of a degree, about the shape's centre
     bool bPlaceholder = false;
     QString strPlaceholderType;
     int nPlaceholderIndex = -1;
@@ -214,6 +217,16 @@ void placeActions(const QVector<KShapeFrame> &frames, KShapeFrame &shape, QVecto
         y = group.place[1] + (y - group.children[1]) * scaleY;
         width *= scaleX;
         height *= scaleY;
+    }
+    // A turned shape is clicked wherever it is drawn: over the box around its turned outline.
+    if (shape.nRotation % 21600000 != 0) {
+        const double angle = double(shape.nRotation) / 60000.0 * M_PI / 180.0;
+        const double turnedWidth = std::abs(width * std::cos(angle)) + std::abs(height * std::sin(angle));
+        const double turnedHeight = std::abs(width * std::sin(angle)) + std::abs(height * std::cos(angle));
+        x += (width - turnedWidth) / 2;
+        y += (height - turnedHeight) / 2;
+        width = turnedWidth;
+        height = turnedHeight;
     }
     for (KSlideAction &action : shape.actions) {
         action.bPlaced = shape.bHasPlace;
@@ -295,7 +308,11 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
                 action.strRelationship = relationshipAttribute(xml.attributes());
                 action.strAction = xml.attributes().value(QLatin1String("action")).toString();
                 action.bHover = name != QLatin1String("hlinkClick");
+                action.bInText = elementParent == QLatin1String("rPr");
                 current->actions.append(action);
+            } else if (current && !current->bHasPlace && !current->bGroup && depth <= current->nDepth + 3
+                       && name == QLatin1String("xfrm")) {
+                current->nRotation = xml.attributes().value(QLatin1String("rot")).toLongLong();
             } else if (current && !current->bHasPlace && depth <= current->nDepth + 4
                        && (name == QLatin1String("off") || name == QLatin1String("ext")
                            || name == QLatin1String("chOff") || name == QLatin1String("chExt"))

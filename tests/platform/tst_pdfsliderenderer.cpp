@@ -8,6 +8,7 @@
 #include <kenvironmentguard.h>
 #include <khostdocument.h>
 #include <kdeckpackage.h>
+#include <kdecksanitizer.h>
 #include <kencodedpictures.h>
 #include <khostsettings.h>
 #include <kpptxreader.h>
@@ -766,6 +767,9 @@ void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks_data()
                                                   << true;
     QTest::newRow("network share") << "<Relationship Id=\"rIdX\" " + image + "Target=\"\\\\server\\share\\x.png\" TargetMode=\"External\"/>"
                                    << true;
+    QTest::newRow("address too long to name")
+        << "<Relationship Id=\"rIdX\" " + image + "Target=\"http://example.com/" + QByteArray(200, 'a') + "\" TargetMode=\"External\"/>"
+        << true;
     QTest::newRow("part of the deck") << "<Relationship Id=\"rIdX\" " + image + "Target=\"../media/image1.png\"/>" << false;
 }
 
@@ -791,7 +795,20 @@ void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks()
     QVERIFY2(!renderer.renderSlide(1, QSize(320, 180)).isNull(), qPrintable(renderer.errorString()));
 
     const QByteArray converted = KDeckPackage::part(seen, relsName);
-    QCOMPARE(converted.contains("Target=\"vantile-removed-link\""), neutralized);
+    QCOMPARE(converted.contains("Target=\"vantile-removed-link"), neutralized);
+    // The replacement names its old target in digits that lead nowhere, for the links
+    // in the drawing to be told apart.
+    if (neutralized) {
+        const int start = converted.indexOf("Target=\"vantile-removed-link") + 8;
+        const QString replaced = QString::fromUtf8(converted.mid(start, converted.indexOf('"', start) - start));
+        QVERIFY2(QRegularExpression(QStringLiteral("^vantile-removed-link(/[0-9a-f]+)?$")).match(replaced).hasMatch(),
+                 qPrintable(replaced));
+        const int target = relationship.indexOf("Target=\"") + 8;
+        const QString original = QString::fromUtf8(relationship.mid(target, relationship.indexOf('"', target) - target))
+                                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        QCOMPARE(KDeckSanitizer::removedTarget(QStringLiteral("file:///tmp/x/") + replaced),
+                 original.toUtf8().size() > 120 ? QString() : original);
+    }
     QCOMPARE(converted.contains("rIdX"), true);
     QVERIFY(!converted.contains("TargetMode"));
     if (!neutralized)

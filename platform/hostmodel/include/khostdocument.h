@@ -26,6 +26,7 @@ struct KHostSlide
     QString strPicturePath; // background picture, a copy in the document's spool folder
     KPptxTransition transition;
     QVector<KPptxLink> links; // invisible click and hover areas
+    bool bDrawnContentRead = false; // links placed where the drawn slide has them
 };
 
 // One presentation open in the host: its slides, size and file identity. Background
@@ -68,6 +69,9 @@ public:
     // The index of the new link area, or -1 when the slide is gone.
     int addLink(int slideId, const KPptxLink &link);
     bool setLink(int slideId, int index, const KPptxLink &link);
+    // Puts the slide's links where its drawing has them (KLinkPlacement), once, before
+    // anyone reads or changes them; waits for the drawing of the slide where it must.
+    void placeDrawnLinks(int slideId);
 
     // Slide-show settings, sections and document properties. Sections follow the slides:
     // a slide added joins the section of the slide before it, a slide removed leaves its own.

@@ -18,4 +18,8 @@ public:
     // deck; false, with the reason as a sentence fragment, if it cannot be read or
     // written, or isCancelled said so ("cancelled").
     static bool removeOutsideLinks(const QString &copyPath, const std::function<bool()> &isCancelled, QString *reason);
+    // The target as written in the deck, read back from an address the converter made of
+    // a replaced one (such as a link in its PDF); empty for any other address. The
+    // replacement names the old target in hexadecimal digits only, which lead nowhere.
+    static QString removedTarget(const QString &address);
 };
