@@ -102,6 +102,8 @@ void KHostDocument::appendSourceDeck(const KPptxDeck &deck)
         setTransition(slideId, deck.slides[i].transition);
         for (const KPptxLink &link : deck.slides[i].links)
             addLink(slideId, link);
+        m_slides[i].strTitle = deck.slides[i].strTitle;
+        m_slides[i].pictureDescriptions = deck.slides[i].pictureDescriptions;
     }
     setSlideShow(deck.presentation.slideShow);
     setSections(deck.presentation.sections);
@@ -188,21 +190,45 @@ bool KHostDocument::setLink(int slideId, int index, const KPptxLink &link)
     return true;
 }
 
-void KHostDocument::placeDrawnLinks(int slideId)
+void KHostDocument::readDrawing(int slideId)
 {
     KHostSlide *slide = findSlide(slideId);
-    if (!slide || slide->bDrawnContentRead)
+    if (!slide || slide->bDrawingRead)
         return;
-    slide->bDrawnContentRead = true;
+    slide->bDrawingRead = true;
+    if (slide->nSourceNumber <= 0)
+        return;
     KPdfPageContent drawn;
-    if (slide->nSourceNumber > 0 && m_pRenderer && m_pRenderer->readDrawnContent(*slide, &drawn)) {
+    if (m_pRenderer && m_pRenderer->readDrawnContent(*slide, &drawn)) {
         slide->links = KLinkPlacement::place(slide->links, drawn);
-        return;
+    } else {
+        // Without the drawing, words whose shape takes its size from them have no place.
+        slide->links.erase(std::remove_if(slide->links.begin(), slide->links.end(),
+                                          [](const KPptxLink &link) { return link.nWidth <= 0 || link.nHeight <= 0; }),
+                           slide->links.end());
     }
-    // Without the drawing, words whose shape takes its size from them have no place.
-    slide->links.erase(std::remove_if(slide->links.begin(), slide->links.end(),
-                                      [](const KPptxLink &link) { return link.nWidth <= 0 || link.nHeight <= 0; }),
-                       slide->links.end());
+    QStringList text = slide->pictureDescriptions;
+    if (!drawn.strText.isEmpty())
+        text.prepend(drawn.strText);
+    slide->strText = text.join(QLatin1Char('\n'));
+}
+
+bool KHostDocument::setTitle(int slideId, const QString &title)
+{
+    KHostSlide *slide = findSlide(slideId);
+    if (slide)
+        slide->strTitle = title;
+    return slide;
+}
+
+bool KHostDocument::setText(int slideId, const QString &text)
+{
+    KHostSlide *slide = findSlide(slideId);
+    if (slide) {
+        readDrawing(slideId);
+        slide->strText = text;
+    }
+    return slide;
 }
 
 bool KHostDocument::setBackgroundPicture(int slideId, const QString &pictureFile,

@@ -111,9 +111,9 @@ QVector<KPptxLink> place(const QVector<KPptxLink> &links, const KPdfPageContent 
     QVector<KPptxLink> placed;
     for (int i = 0; i < links.size(); ++i) {
         KPptxLink link = links[i];
+        // The drawing puts a turned shape's link elsewhere, over other words: a link on a
+        // shape is known by its address.
         if (!link.bInText || found[i].isEmpty()) {
-            if (!found[i].isEmpty() && link.strWords.isEmpty())
-                link.strWords = found[i].first().strWords;
             if (hasPlace(link) && boundsInPoints(link).intersects(slide))
                 placed.append(link);
             continue;

@@ -198,6 +198,29 @@ void readLinks(const Reference<css::drawing::XShapes> &shapes, const QStringList
     }
 }
 
+// The page's title and the descriptions of its pictures, for readers of a picture deck.
+void readWords(const Reference<css::drawing::XShapes> &shapes, KPptxSlide *slide)
+{
+    for (sal_Int32 i = 0; i < shapes->getCount(); ++i) {
+        const Reference<css::drawing::XShape> shape(shapes->getByIndex(i), UNO_QUERY);
+        if (!shape.is())
+            continue;
+        const Reference<css::drawing::XShapes> group(shape, UNO_QUERY);
+        if (group.is()) {
+            readWords(group, slide);
+            continue;
+        }
+        const QString type = toQString(shape->getShapeType());
+        const Reference<css::text::XText> text(shape, UNO_QUERY);
+        if (slide->strTitle.isEmpty() && type == QLatin1String("com.sun.star.presentation.TitleTextShape") && text.is())
+            slide->strTitle = toQString(text->getString()).simplified();
+        const QString description = toQString(valueOf<OUString>(Reference<XPropertySet>(shape, UNO_QUERY), "Description", OUString()))
+                                        .trimmed();
+        if (type == QLatin1String("com.sun.star.drawing.GraphicObjectShape") && !description.isEmpty())
+            slide->pictureDescriptions.append(description);
+    }
+}
+
 // "de-CH", "fr", or empty.
 QString languageTag(const css::lang::Locale &locale)
 {
@@ -222,8 +245,10 @@ void KImpressShowState::readPage(const Reference<css::drawing::XDrawPage> &page,
     slide->bTransitionSound = ((sound >>= soundFile) && !soundFile.isEmpty()) || ((sound >>= soundOn) && soundOn);
     slide->bAnimation = hasAnimations(page);
     const Reference<css::drawing::XShapes> shapes(page, UNO_QUERY);
-    if (shapes.is())
+    if (shapes.is()) {
         readLinks(shapes, pageNames, slide);
+        readWords(shapes, slide);
+    }
 }
 
 KPptxPresentationState KImpressShowState::readPresentation(const Reference<css::frame::XModel> &model)

@@ -250,6 +250,8 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
     const QStringRef show = xml.attributes().value(QLatin1String("show"));
     slide->bHidden = show == QLatin1String("0") || show == QLatin1String("false");
     bool titleShape = false;
+    QString title;
+    bool titleDone = false;
     bool inRun = false;
     KRun run;
     KTransitionPlace transitionPlace = KTransitionPlace::Plain;
@@ -270,7 +272,18 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
             if (inRun && (name == QLatin1String("r") || name == QLatin1String("fld"))
                 && isDrawingNamespace(xml.namespaceUri())) {
                 addRunFonts(run, theme, titleShape, &slide->requestedFonts);
+                if (titleShape && !titleDone)
+                    title += run.strText;
                 inRun = false;
+            }
+            // The title is the first title placeholder's text, on one line.
+            if (titleShape && !titleDone && (name == QLatin1String("p") || name == QLatin1String("br"))
+                && isDrawingNamespace(xml.namespaceUri()))
+                title += QLatin1Char(' ');
+            if (titleShape && (name == QLatin1String("sp") || name == QLatin1String("graphicFrame"))
+                && isPresentationNamespace(xml.namespaceUri())) {
+                titleDone = titleDone || !title.simplified().isEmpty();
+                titleShape = false;
             }
             if (xml.namespaceUri() == CompatibilityNamespace
                 && (name == QLatin1String("Choice") || name == QLatin1String("Fallback")))
@@ -328,6 +341,10 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
         } else if (isPresentationNamespace(xml.namespaceUri())) {
             if (name == QLatin1String("sp") || name == QLatin1String("graphicFrame")) {
                 titleShape = false;
+            } else if (name == QLatin1String("cNvPr") && elementParent == QLatin1String("nvPicPr")) {
+                const QString description = xml.attributes().value(QLatin1String("descr")).toString().trimmed();
+                if (!description.isEmpty())
+                    slide->pictureDescriptions.append(description);
             } else if (name == QLatin1String("ph")) {
                 const QStringRef type = xml.attributes().value(QLatin1String("type"));
                 titleShape = type == QLatin1String("title") || type == QLatin1String("ctrTitle");
@@ -363,6 +380,7 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
         }
     }
     settleTransition(transitions, slide);
+    slide->strTitle = title.simplified();
 }
 
 QHash<QString, KSlideAction> KSlideScanner::placeholderPlaces(const QByteArray &part)

@@ -6,12 +6,13 @@
 Slide 1 "Links and words": a title; a paragraph with two links; a link whose words wrap
 to a second line; a text box placed off the slide and an empty placeholder whose layout
 gives it prompt words, neither of which the slide shows; a shape turned by 45 degrees
-that is a link itself. The box off the slide holds a link too, which has no place.
+that is a link itself; a picture with a description. The box off the slide holds a link
+too, which has no place.
 Slide 2 "Jumps": a link in text to slide 1, and a shape that goes to the next slide.
 Written part by part, so that every place is the one given here (EMU; 12700 a point).
 Run: tests/decks/make-links-deck.py [OUT.pptx]
 """
-import os, sys, zipfile
+import os, struct, sys, zipfile, zlib
 from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -70,6 +71,19 @@ SLIDE1 = slide([
     shape(7, "Turned link", 5486400, 3657600, 1828800, 914400, [run("Turn")], rotation=2700000,
           click=("rId5", None)),
 ])
+def png(width, height, rgb):
+    rows = b"".join(b"\0" + bytes(rgb) * width for _ in range(height))
+    chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data
+                                + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+PICTURE = ('<p:pic><p:nvPicPr><p:cNvPr id="8" name="Picture 7" descr="A blue square"/><p:cNvPicPr/><p:nvPr/>'
+           '</p:nvPicPr><p:blipFill><a:blip r:embed="rId7"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>'
+           '<p:spPr><a:xfrm><a:off x="7315200" y="5486400"/><a:ext cx="914400" cy="914400"/></a:xfrm>'
+           '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr></p:pic>')
+SLIDE1 = SLIDE1.replace("</p:spTree>", PICTURE + "</p:spTree>")
 SLIDE2 = slide([
     shape(2, "Title 1", 457200, 228600, 8229600, 685800, [run("Jumps")], TITLE),
     shape(3, "Back", 457200, 1143000, 8229600, 457200,
@@ -82,7 +96,8 @@ SLIDE1_RELS = rels([("rId1", "slideLayout", "../slideLayouts/slideLayout1.xml", 
                     ("rId3", "hyperlink", "http://example.com/second", True),
                     ("rId4", "hyperlink", "http://example.com/documentation", True),
                     ("rId5", "hyperlink", "http://example.com/turned", True),
-                    ("rId6", "hyperlink", "http://example.com/offstage", True)])
+                    ("rId6", "hyperlink", "http://example.com/offstage", True),
+                    ("rId7", "image", "../media/image1.png", False)])
 SLIDE2_RELS = rels([("rId1", "slideLayout", "../slideLayouts/slideLayout1.xml", False),
                     ("rId2", "slide", "slide1.xml", False)])
 
@@ -119,6 +134,7 @@ TYPES = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
          '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
          '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
          '<Default Extension="xml" ContentType="application/xml"/>'
+         '<Default Extension="png" ContentType="image/png"/>'
          f'<Override PartName="/ppt/presentation.xml" ContentType="{CT}.presentation.main+xml"/>'
          f'<Override PartName="/ppt/slideMasters/slideMaster1.xml" ContentType="{CT}.slideMaster+xml"/>'
          f'<Override PartName="/ppt/slideLayouts/slideLayout1.xml" ContentType="{CT}.slideLayout+xml"/>'
@@ -144,6 +160,7 @@ PARTS = {
     "ppt/slides/slide1.xml": SLIDE1,
     "ppt/slides/_rels/slide1.xml.rels": SLIDE1_RELS,
     "ppt/slides/slide2.xml": SLIDE2,
+    "ppt/media/image1.png": png(16, 16, (40, 80, 200)),
     "ppt/slides/_rels/slide2.xml.rels": SLIDE2_RELS,
 }
 
@@ -151,4 +168,4 @@ with zipfile.ZipFile(OUT, "w", zipfile.ZIP_DEFLATED) as package:
     for name, content in PARTS.items():
         info = zipfile.ZipInfo(name, date_time=(2026, 1, 1, 0, 0, 0))
         info.compress_type = zipfile.ZIP_DEFLATED
-        package.writestr(info, content)
+        package.writestr(info, content if isinstance(content, bytes) else content.encode())

@@ -39,6 +39,7 @@ private slots:
     void initTestCase();
     void placesEachLinkOverItsWords();
     void keepsLinksOnShapesOverTheirBounds();
+    void tellsWhatTheSlideShows();
 
 private:
     // The words of a page as the test's own conversion of the deck draws them.
@@ -87,7 +88,7 @@ QVector<KWord> TestDrawnLinks::wordsOf(int page) const
 QVector<KPptxLink> TestDrawnLinks::placedLinks(int slide)
 {
     const int id = m_pDocument->slideAt(slide - 1).nId;
-    m_pDocument->placeDrawnLinks(id);
+    m_pDocument->readDrawing(id);
     return m_pDocument->slideAt(slide - 1).links;
 }
 
@@ -151,6 +152,21 @@ void TestDrawnLinks::keepsLinksOnShapesOverTheirBounds()
     QCOMPARE(jumps[0].strWords, QStringLiteral("back to the start."));
     QCOMPARE(jumps[1].action, KPptxLink::NextSlide);
     QCOMPARE(pointsOf(jumps[1]), QRectF(36, 180, 144, 54));
+}
+
+void TestDrawnLinks::tellsWhatTheSlideShows()
+{
+    placedLinks(1);
+    const KHostSlide &slide = m_pDocument->slideAt(0);
+    QCOMPARE(slide.strTitle, QStringLiteral("Links and words"));
+    // In reading order, the title first, the pictures' descriptions after the words;
+    // neither the words off the slide nor a placeholder's prompt, which are not drawn.
+    const QString text = QString(slide.strText).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QVERIFY2(text.startsWith(QLatin1String("Links and words Read the first guide and the second guide today. See the documentation")),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(QLatin1String(" A blue square")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("Offstage")) && !text.contains(QLatin1String("Prompt")), qPrintable(text));
+    QCOMPARE(m_pDocument->slideAt(1).strTitle, QStringLiteral("Jumps"));
 }
 
 QTEST_GUILESS_MAIN(TestDrawnLinks)

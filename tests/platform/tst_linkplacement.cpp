@@ -112,7 +112,7 @@ void TestLinkPlacement::placesLinksWhereTheyAreDrawn_data()
     QTest::newRow("a link on a shape keeps the shape's bounds")
         << QVector<KPptxLink>{deckLink(400, 240, 150, 150, First, false)}
         << QVector<KPdfLinkArea>{drawn(479, 248, 144, 72, First, "Turn")}
-        << QStringList{"400,240 150x150 " + First + " [Turn]"};
+        << QStringList{"400,240 150x150 " + First + " []"};
     QTest::newRow("words not drawn keep their shape's bounds")
         << QVector<KPptxLink>{box} << QVector<KPdfLinkArea>{}
         << QStringList{"30,80 600x100 " + First + " []"};

@@ -282,7 +282,8 @@ void TestExportShow::judgesAccept()
     QVector<int> shapes;
     for (const QJsonValue &slide : QJsonDocument::fromJson(inspected.output).object().value(QLatin1String("slides")).toArray())
         shapes.append(slide.toObject().value(QLatin1String("shapes")).toInt());
-    QCOMPARE(shapes, (QVector<int>{5, 0, 0, 0}));
+    // Slide 1's five link areas; on every slide, first, the area that carries its words.
+    QCOMPARE(shapes, (QVector<int>{6, 1, 1, 1}));
 }
 
 void TestExportShow::libreOfficeShowsTheSame()

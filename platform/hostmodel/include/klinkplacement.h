@@ -17,7 +17,7 @@ struct KPdfPageContent;
 namespace KLinkPlacement {
 
 // `links` as the deck gives them (EMU); the page in points, 12700 EMU each. Each link
-// found gets its words (KPptxLink::strWords).
+// placed over words gets them (KPptxLink::strWords).
 QVector<KPptxLink> place(const QVector<KPptxLink> &links, const KPdfPageContent &page);
 
 } // namespace KLinkPlacement
