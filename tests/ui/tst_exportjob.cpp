@@ -136,6 +136,7 @@ private slots:
     void exportGoesOnAfterSignIn();
     void nextDialogStartsInTheChosenFolder();
     void unwritableDefaultFolderIsFlagged();
+    void deckWithoutSlidesCannotStart();
     void successPageNamesWhatWasLost_data();
     void successPageNamesWhatWasLost();
 
@@ -617,6 +618,28 @@ void TestExportJob::unwritableDefaultFolderIsFlagged()
     QCOMPARE(notice->text(), QStringLiteral("The folder /proc cannot be written. Choose another folder."));
     QVERIFY(chooseDirectory(dialog, QDir::toNativeSeparators(m_pFolder->path())));
     QVERIFY(notice->isHidden());
+}
+
+// A presentation without slides cannot be started, and the home page says why.
+void TestExportJob::deckWithoutSlidesCannotStart()
+{
+    KFakeDeck deck;
+    deck.nSlides = 0;
+    deck.open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    auto *start = dialog->findChild<QPushButton *>("startButton");
+    QVERIFY(start && !start->isEnabled());
+    auto *notice = dialog->findChild<QLabel *>("homeNoticeLabel");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("The presentation has no slides, so there is nothing to export."));
+    // Choosing another folder does not hide why.
+    QVERIFY(chooseDirectory(dialog, QDir::toNativeSeparators(m_pFolder->path())));
+    QVERIFY(notice->isVisible() && !start->isEnabled());
+    const KEventRecorder recorder;
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(recorder.names(), QStringList());
+    QCOMPARE(entries(m_pFolder->path()).size(), 0);
 }
 
 void TestExportJob::successPageNamesWhatWasLost_data()
