@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -201,6 +202,11 @@ void KHostDocument::readDrawing(int slideId)
     KPdfPageContent drawn;
     if (m_pRenderer && m_pRenderer->readDrawnContent(*slide, &drawn)) {
         slide->links = KLinkPlacement::place(slide->links, drawn);
+        // A title the slide does not show (off the slide, or never drawn) does not travel;
+        // a drawing may set it in capitals or break it over lines.
+        const auto plain = [](const QString &text) { return QString(text).remove(QRegularExpression(QStringLiteral("\\s"))).toCaseFolded(); };
+        if (!plain(drawn.strText).contains(plain(slide->strTitle)))
+            slide->strTitle.clear();
     } else {
         // Without the drawing, words whose shape takes its size from them have no place.
         slide->links.erase(std::remove_if(slide->links.begin(), slide->links.end(),
@@ -216,8 +222,10 @@ void KHostDocument::readDrawing(int slideId)
 bool KHostDocument::setTitle(int slideId, const QString &title)
 {
     KHostSlide *slide = findSlide(slideId);
-    if (slide)
+    if (slide) {
+        readDrawing(slideId);
         slide->strTitle = title;
+    }
     return slide;
 }
 

@@ -80,6 +80,7 @@ QString textOf(const VARIANT &value)
 
 HRESULT KSlideObject::title(VARIANT *result)
 {
+    m_pDocument->readDrawing(m_nSlideId);
     const int index = m_pDocument->indexOf(m_nSlideId);
     if (index < 0)
         return E_FAIL;

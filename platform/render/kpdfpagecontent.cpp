@@ -4,6 +4,7 @@
 
 #include <poppler-qt5.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,7 +31,44 @@ QString wordsIn(const QRectF &rect, const QVector<KDrawnWord> &words)
     return text.trimmed();
 }
 
+bool isRightToLeft(QChar c)
+{
+    const QChar::Direction direction = c.direction();
+    return direction == QChar::DirR || direction == QChar::DirAL;
+}
+
+bool isLeftToRight(QChar c)
+{
+    return c.direction() == QChar::DirL || c.isDigit();
+}
+
 } // namespace
+
+QString KPdfPageContent::inReadingOrder(const QString &line)
+{
+    if (std::none_of(line.begin(), line.end(), isRightToLeft))
+        return line;
+    QString turned(line.size(), QChar());
+    std::reverse_copy(line.begin(), line.end(), turned.begin());
+    for (int start = 0; start < turned.size();) {
+        // Brackets of right-to-left text are drawn mirrored.
+        if (!isLeftToRight(turned[start])) {
+            turned[start] = turned[start].mirroredChar();
+            ++start;
+            continue;
+        }
+        // The run reaches over spaces and marks to the last left-to-right letter before
+        // the next right-to-left one.
+        int end = start;
+        for (int i = start; i < turned.size() && !isRightToLeft(turned[i]); ++i) {
+            if (isLeftToRight(turned[i]))
+                end = i + 1;
+        }
+        std::reverse(turned.begin() + start, turned.begin() + end);
+        start = end;
+    }
+    return turned;
+}
 
 KPdfPageContent KPdfPageContent::read(const Poppler::Page &page)
 {
@@ -43,11 +81,17 @@ KPdfPageContent KPdfPageContent::read(const Poppler::Page &page)
         const std::unique_ptr<Poppler::TextBox> owned(box);
         words.append({box->boundingBox(), box->text(), box->hasSpaceAfter(), box->nextWord() == nullptr});
     }
+    QString line;
     for (const KDrawnWord &word : qAsConst(words)) {
-        content.strText += word.strText;
-        content.strText += word.bSpaceAfter ? QStringLiteral(" ") : word.bLineEnds ? QStringLiteral("\n") : QString();
+        line += word.strText;
+        if (word.bSpaceAfter) {
+            line += QLatin1Char(' ');
+        } else if (word.bLineEnds) {
+            content.strText += inReadingOrder(line.trimmed()) + QLatin1Char('\n');
+            line.clear();
+        }
     }
-    content.strText = content.strText.trimmed();
+    content.strText = (content.strText + inReadingOrder(line.trimmed())).trimmed();
 
     for (Poppler::Link *found : page.links()) {
         const std::unique_ptr<Poppler::Link> link(found);
@@ -66,7 +110,7 @@ KPdfPageContent KPdfPageContent::read(const Poppler::Page &page)
             kept.target = KPdfLinkArea::Page;
             kept.nPage = static_cast<const Poppler::LinkGoto *>(link.get())->destination().pageNumber();
         }
-        kept.strWords = wordsIn(kept.rect, words);
+        kept.strWords = inReadingOrder(wordsIn(kept.rect, words));
         content.links.append(kept);
     }
     return content;

@@ -27,8 +27,8 @@ struct KHostSlide
     QString strPicturePath; // background picture, a copy in the document's spool folder
     KPptxTransition transition;
     QVector<KPptxLink> links; // invisible click and hover areas
-    // What readers and search find of the slide: its title, and its words in reading
-    // order as drawn, followed by the descriptions of its own pictures.
+    // What readers and search find of the slide: its title (when the slide shows it), and
+    // its words in reading order as drawn, followed by the descriptions of its own pictures.
     QString strTitle;
     QString strText;
     QStringList pictureDescriptions; // of a slide read from a file

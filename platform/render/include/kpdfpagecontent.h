@@ -32,4 +32,9 @@ struct KPdfPageContent
 
     // Reads a page; a link outside the page is left out, one partly outside is cut to it.
     static KPdfPageContent read(const Poppler::Page &page);
+    // A line of the page as it is read. The drawing gives a line's letters from left to
+    // right, so a line of right-to-left script comes reversed: it is turned round, and
+    // the left-to-right runs in it (numbers, Latin words) back again; brackets of the
+    // right-to-left text, drawn mirrored, turn back too.
+    static QString inReadingOrder(const QString &drawnLine);
 };
