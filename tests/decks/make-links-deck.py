@@ -9,6 +9,7 @@ gives it prompt words, neither of which the slide shows; a shape turned by 45 de
 that is a link itself; a picture with a description. The box off the slide holds a link
 too, which has no place.
 Slide 2 "Jumps": a link in text to slide 1, and a shape that goes to the next slide.
+Slide 3: a title placed off the slide, which therefore does not name it, and words.
 Written part by part, so that every place is the one given here (EMU; 12700 a point).
 Run: tests/decks/make-links-deck.py [OUT.pptx]
 """
@@ -91,6 +92,10 @@ SLIDE2 = slide([
     shape(4, "Next", 457200, 2286000, 1828800, 685800, [run("Next")],
           click=("", "ppaction://hlinkshowjump?jump=nextslide")),
 ])
+SLIDE3 = slide([
+    shape(2, "Title 1", 457200, 7315200, 8229600, 685800, [run("Unseen title")], TITLE),
+    shape(3, "Words", 457200, 1143000, 8229600, 457200, [run("Only these words show.")]),
+])
 SLIDE1_RELS = rels([("rId1", "slideLayout", "../slideLayouts/slideLayout1.xml", False),
                     ("rId2", "hyperlink", "http://example.com/first", True),
                     ("rId3", "hyperlink", "http://example.com/second", True),
@@ -100,6 +105,7 @@ SLIDE1_RELS = rels([("rId1", "slideLayout", "../slideLayouts/slideLayout1.xml", 
                     ("rId7", "image", "../media/image1.png", False)])
 SLIDE2_RELS = rels([("rId1", "slideLayout", "../slideLayouts/slideLayout1.xml", False),
                     ("rId2", "slide", "slide1.xml", False)])
+SLIDE3_RELS = rels([("rId1", "slideLayout", "../slideLayouts/slideLayout1.xml", False)])
 
 LAYOUT = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sldLayout {NS} type="obj">'
           '<p:cSld name="Title and Content"><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/>'
@@ -127,7 +133,7 @@ THEME = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?><a:theme {NS} 
          + f'</a:effectStyleLst><a:bgFillStyleLst>{FILL * 3}</a:bgFillStyleLst></a:fmtScheme></a:themeElements></a:theme>')
 PRESENTATION = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:presentation {NS}>'
                 '<p:sldMasterIdLst><p:sldMasterId id="2147483648" r:id="rId1"/></p:sldMasterIdLst>'
-                '<p:sldIdLst><p:sldId id="256" r:id="rId2"/><p:sldId id="257" r:id="rId3"/></p:sldIdLst>'
+                '<p:sldIdLst><p:sldId id="256" r:id="rId2"/><p:sldId id="257" r:id="rId3"/><p:sldId id="258" r:id="rId5"/></p:sldIdLst>'
                 '<p:sldSz cx="9144000" cy="6858000"/><p:notesSz cx="6858000" cy="9144000"/></p:presentation>')
 CT = "application/vnd.openxmlformats-officedocument.presentationml"
 TYPES = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
@@ -140,6 +146,7 @@ TYPES = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
          f'<Override PartName="/ppt/slideLayouts/slideLayout1.xml" ContentType="{CT}.slideLayout+xml"/>'
          f'<Override PartName="/ppt/slides/slide1.xml" ContentType="{CT}.slide+xml"/>'
          f'<Override PartName="/ppt/slides/slide2.xml" ContentType="{CT}.slide+xml"/>'
+         f'<Override PartName="/ppt/slides/slide3.xml" ContentType="{CT}.slide+xml"/>'
          '<Override PartName="/ppt/theme/theme1.xml" ContentType="application/vnd.openxmlformats-officedocument.theme+xml"/>'
          '</Types>')
 
@@ -150,7 +157,8 @@ PARTS = {
     "ppt/_rels/presentation.xml.rels": rels([("rId1", "slideMaster", "slideMasters/slideMaster1.xml", False),
                                              ("rId2", "slide", "slides/slide1.xml", False),
                                              ("rId3", "slide", "slides/slide2.xml", False),
-                                             ("rId4", "theme", "theme/theme1.xml", False)]),
+                                             ("rId4", "theme", "theme/theme1.xml", False),
+                                             ("rId5", "slide", "slides/slide3.xml", False)]),
     "ppt/slideMasters/slideMaster1.xml": MASTER,
     "ppt/slideMasters/_rels/slideMaster1.xml.rels": rels([("rId1", "slideLayout", "../slideLayouts/slideLayout1.xml", False),
                                                           ("rId2", "theme", "../theme/theme1.xml", False)]),
@@ -160,6 +168,8 @@ PARTS = {
     "ppt/slides/slide1.xml": SLIDE1,
     "ppt/slides/_rels/slide1.xml.rels": SLIDE1_RELS,
     "ppt/slides/slide2.xml": SLIDE2,
+    "ppt/slides/slide3.xml": SLIDE3,
+    "ppt/slides/_rels/slide3.xml.rels": SLIDE3_RELS,
     "ppt/media/image1.png": png(16, 16, (40, 80, 200)),
     "ppt/slides/_rels/slide2.xml.rels": SLIDE2_RELS,
 }

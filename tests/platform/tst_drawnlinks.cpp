@@ -167,6 +167,10 @@ void TestDrawnLinks::tellsWhatTheSlideShows()
     QVERIFY2(text.endsWith(QLatin1String(" A blue square")), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("Offstage")) && !text.contains(QLatin1String("Prompt")), qPrintable(text));
     QCOMPARE(m_pDocument->slideAt(1).strTitle, QStringLiteral("Jumps"));
+    // A title the slide does not show does not name it.
+    placedLinks(3);
+    QCOMPARE(m_pDocument->slideAt(2).strTitle, QString());
+    QCOMPARE(m_pDocument->slideAt(2).strText, QStringLiteral("Only these words show."));
 }
 
 QTEST_GUILESS_MAIN(TestDrawnLinks)
