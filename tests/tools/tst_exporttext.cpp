@@ -87,6 +87,10 @@ void TestExportText::tellsReadersWhatEachSlideShows()
              (QStringList{"slide Jumps", "Jumps | Jumps | Jumps\nGo back to the start.\nNext",
                           "back to the start. |  | back to the start.", "Link 4 |  | "}));
 
+    // Nothing is invented: the deck names no language, and neither does its export.
+    const QByteArray core = KDeckPackage::part(output, QStringLiteral("docProps/core.xml"));
+    QVERIFY(!core.isEmpty() && !core.contains("language"));
+
     if (!QFile::exists(ToolsDir + QStringLiteral("/pptx-check")))
         QSKIP("the .pptx judges are not available");
     const KProgramRun checked = KProgramRun::run(ToolsDir + QStringLiteral("/pptx-check"), {QStringLiteral("--picture-deck"), output});
