@@ -758,6 +758,8 @@ void TestExportJob::startShowsThatItWaitsDuringAnExport()
     QVERIFY2(saturation(hoverLook) >= saturation(restingLook) - 0.05,
              qPrintable(middle(hoverLook).name() + QLatin1Char(' ') + middle(restingLook).name()));
     QVERIFY2(middle(hoverLook).lightnessF() <= middle(restingLook).lightnessF(), qPrintable(middle(hoverLook).name()));
+}
+
 // A presentation without slides cannot be started, and the home page says why.
 void TestExportJob::deckWithoutSlidesCannotStart()
 {
