@@ -102,11 +102,21 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
                "  if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cat /dev/zero > \"$2/deck.pdf\"; fi\n"
                "  shift\n"
                "done\n";
-    } else if (behaviour == "hang") {
+    } else if (behaviour == "hang" || behaviour == "pdf of the first part, then hang") {
         // As LibreOffice does: temporary files, and a child that does the work.
         body = "touch \"$TMPDIR/lu1234.tmp\"\n"
                "sleep 60 & echo $! > '" + folder.filePath(QStringLiteral("child.pid")).toUtf8() + "'\n"
                "wait\n";
+        // The first part of a long deck is converted at once, and the next never.
+        if (behaviour != "hang")
+            body = "for deck; do :; done\n"
+                   "case \"$(basename \"$deck\")\" in part-1.*)\n"
+                   "  while [ $# -gt 1 ]; do\n"
+                   "    if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cp '" + pdf.toUtf8() + "' \"$2/part-1.pdf\"; fi\n"
+                   "    shift\n"
+                   "  done\n"
+                   "  exit 0;;\n"
+                   "esac\n" + body;
     }
     const QString script = folder.filePath(QStringLiteral("soffice-")
                                            + QString::fromLatin1(behaviour).remove(QLatin1Char(',')).replace(' ', '-'));
@@ -176,6 +186,15 @@ bool inPrivateFolder(const QString &temporary, const QString &file)
             return true;
     }
     return false;
+}
+
+// How many slide pictures the documents' spools in `temporary` hold.
+int spooledPictures(const QString &temporary)
+{
+    int pictures = 0;
+    for (const QString &spool : QDir(temporary).entryList({QStringLiteral("vantile-spool-*")}, QDir::Dirs))
+        pictures += QDir(temporary + QLatin1Char('/') + spool).entryList(QDir::Files).size();
+    return pictures;
 }
 
 // Sends `signal` to the running exporter, which must end within moments: `first` cancelled,
@@ -583,12 +602,13 @@ void TestVantileExport::signalsCancelEveryPhase()
                                         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><!--"
                                             + QByteArray(50 << 20, ' ') + "--></Relationships>"));
     } else if (phase == QLatin1String("drawing")) {
-        // Converted at once, then a hundred slides to draw and write.
+        // Its first part of 500 slides is converted at once and drawn while the second,
+        // of one slide, is converted for good: the run cannot leave the drawing phase.
         first = tools.filePath(QStringLiteral("long.pptx"));
-        QVERIFY(writeDeckOfCopies(first, 100, QByteArray()));
-        QVERIFY(writeFile(tools.filePath(QStringLiteral("sample.pdf")), blankPdf(100)));
+        QVERIFY(writeDeckOfCopies(first, 501, QByteArray()));
+        QVERIFY(writeFile(tools.filePath(QStringLiteral("sample.pdf")), blankPdf(500)));
     }
-    const QString converter = fakeConverter(tools, phase == QLatin1String("drawing") ? "pdf" : "hang");
+    const QString converter = fakeConverter(tools, phase == QLatin1String("drawing") ? "pdf of the first part, then hang" : "hang");
     QVERIFY(!converter.isEmpty());
     QProcessEnvironment environment = converterEnvironment(converter);
     environment.insert(QStringLiteral("VANTILE_SOFFICE_TIMEOUT"), QStringLiteral("120"));
@@ -608,9 +628,9 @@ void TestVantileExport::signalsCancelEveryPhase()
         QTRY_VERIFY_WITH_TIMEOUT(inPrivateFolder(temporary.path(), QStringLiteral("deck/deck.pptx")), 20000);
         QTest::qWait(300);
     } else if (phase == QLatin1String("drawing")) {
-        // The conversion is over and drawing has begun.
-        QTRY_VERIFY_WITH_TIMEOUT(inPrivateFolder(temporary.path(), QStringLiteral("pdf/deck.pdf")), 20000);
-        QTest::qWait(300);
+        // A slide is drawn and in the document, and the second part is being converted.
+        QTRY_VERIFY_WITH_TIMEOUT(spooledPictures(temporary.path()) > 0 && QFile::exists(childPid) && QFile(childPid).size() > 0,
+                                 20000);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(catchesInterrupt(exporter.processId()), 20000);
         QTest::qWait(300);
@@ -618,7 +638,7 @@ void TestVantileExport::signalsCancelEveryPhase()
     expectCancelledBySignal(exporter, signal, first, 2, folder.path(), temporary.path());
     if (QTest::currentTestFailed())
         return;
-    if (phase == QLatin1String("converting")) {
+    if (phase == QLatin1String("converting") || phase == QLatin1String("drawing")) {
         QFile pid(childPid);
         QVERIFY(pid.open(QIODevice::ReadOnly));
         const pid_t child = pid_t(pid.readAll().trimmed().toInt());
