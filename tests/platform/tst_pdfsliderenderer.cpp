@@ -10,6 +10,7 @@
 #include <khostdocument.h>
 #include <kdeckpackage.h>
 #include <kencodedpictures.h>
+#include <kleftovers.h>
 #include <khostsettings.h>
 #include <kpptxreader.h>
 
@@ -1055,7 +1056,16 @@ void TestPdfSlideRenderer::aDeckThatBreaksLibreOfficeFailsAlone()
         QCOMPARE(office.size(), 1);
         ::kill(office.first(), signal);
         if (cancelled) {
-            QTest::qWait(300);
+            // Once the deck's PDF has a folder, the deck goes to LibreOffice, not before.
+            const auto goesToOffice = [] {
+                const QString work = KLeftovers::ownName(QStringLiteral("vantile-slides-")) + QLatin1Char('*');
+                for (const QString &folder : QDir::temp().entryList({work}, QDir::Dirs)) {
+                    if (QFileInfo(QDir::temp().filePath(folder + QStringLiteral("/pdf"))).isDir())
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY(goesToOffice());
             renderer.cancel();
         }
         QVERIFY(converting.wait_for(std::chrono::seconds(30)) == std::future_status::ready);
