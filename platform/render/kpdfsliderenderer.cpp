@@ -14,6 +14,7 @@
 #include <kdecksanitizer.h>
 #include <khostsettings.h>
 #include <kleftovers.h>
+#include <kprivatefolder.h>
 #include <kregularfile.h>
 
 #include <QDeadlineTimer>
@@ -27,7 +28,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <poppler-qt5.h>
@@ -57,11 +57,10 @@ const QString PdfFilter = QStringLiteral(
 
 // A private folder of this run's own in the temporary folder, once what runs that ended
 // outright left there is gone.
-std::unique_ptr<QTemporaryDir> ownWorkFolder()
+std::unique_ptr<KPrivateFolder> ownWorkFolder()
 {
     KLeftovers::removeOrphans(QDir::tempPath(), WorkFolderPrefix);
-    return std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(WorkFolderPrefix)
-                                           + QStringLiteral("XXXXXX"));
+    return std::make_unique<KPrivateFolder>(QDir::tempPath(), WorkFolderPrefix);
 }
 
 QString temporaryFolder()
@@ -96,6 +95,17 @@ QString unreadablePdf(const QString &deckPath, const QString &folder)
 {
     return QStringLiteral("Poppler cannot read the PDF LibreOffice made of %1%2")
         .arg(QDir::toNativeSeparators(deckPath), fullFolderNote(folder));
+}
+
+// "; its parts docProps/core.xml, ppt/slides/slide3.xml are damaged XML", when the copy
+// LibreOffice failed on still has such parts, which may be what it could not take.
+QString damagedPartsNote(const QString &copy)
+{
+    const QStringList damaged = KDeckSanitizer::partsThatDoNotParse(copy);
+    if (damaged.isEmpty())
+        return QString();
+    return (damaged.size() == 1 ? QStringLiteral("; its part %1 is damaged XML") : QStringLiteral("; its parts %1 are damaged XML"))
+        .arg(damaged.join(QStringLiteral(", ")));
 }
 
 std::unique_ptr<Poppler::Document> loadDocument(const QString &pdfPath)
@@ -225,7 +235,7 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
         m_strError = QStringLiteral("cannot draw a slide of %1 x %2 pixels").arg(pixelSize.width()).arg(pixelSize.height());
         return QImage();
     }
-    if (!convertThrough(slideNumber, &locker)) {
+    if (!convertedThrough(slideNumber, &locker)) {
         m_strError = m_strConversionError;
         return QImage();
     }
@@ -234,10 +244,13 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
     if (!document)
         return QImage();
     const int page = slideNumber - part.nFirstSlide + 1;
+    const int round = m_nConversionRound;
     locker.unlock();
     const QImage slide = drawPage(*document, page, pixelSize, dotsPerInch, m_bCancelled);
     locker.relock();
-    partOf(slideNumber).idleDocuments.push_back(std::move(document));
+    // A document of a conversion given up meanwhile goes with it.
+    if (round == m_nConversionRound)
+        partOf(slideNumber).idleDocuments.push_back(std::move(document));
     if (m_bCancelled) {
         m_strError = QStringLiteral("cancelled");
         return QImage();
@@ -277,7 +290,7 @@ bool KPdfSlideRenderer::prepareThrough(int slideNumber)
     if (m_nSlideCount == 0)
         return true;
     QMutexLocker locker(&m_mutex);
-    if (convertThrough(qBound(1, slideNumber, m_nSlideCount), &locker))
+    if (convertedThrough(qBound(1, slideNumber, m_nSlideCount), &locker))
         return true;
     m_strError = m_strConversionError;
     return false;
@@ -287,7 +300,10 @@ bool KPdfSlideRenderer::waitForSlide(int slideNumber, int waitMs) const
 {
     QMutexLocker locker(&m_mutex);
     QDeadlineTimer deadline(qMax(0, waitMs));
-    while (convertedSlides() < slideNumber && m_strConversionError.isEmpty() && !m_bCancelled) {
+    // Once converted again, a part is converted by the call that needs it, not in the
+    // background: only a conversion under way is waited for.
+    while (convertedSlides() < slideNumber && m_strConversionError.isEmpty() && !m_bCancelled
+           && (m_bConverting || m_nConversionRound == 0)) {
         if (!m_partConverted.wait(&m_mutex, deadline))
             return false;
     }
@@ -358,6 +374,38 @@ bool KPdfSlideRenderer::convertThrough(int slideNumber, QMutexLocker *locker)
     }
 }
 
+bool KPdfSlideRenderer::convertedThrough(int slideNumber, QMutexLocker *locker)
+{
+    return convertThrough(slideNumber, locker) && (!isConversionGone(slideNumber) || convertAgain(slideNumber, locker));
+}
+
+bool KPdfSlideRenderer::isConversionGone(int slideNumber)
+{
+    return !m_source && !QFileInfo::exists(partOf(slideNumber).strPdfPath);
+}
+
+bool KPdfSlideRenderer::convertAgain(int slideNumber, QMutexLocker *locker)
+{
+    // Another call may be converting it again already.
+    while (m_bConverting)
+        m_partConverted.wait(&m_mutex, PollMilliseconds);
+    if (!m_strConversionError.isEmpty())
+        return false;
+    // Started again by another call, which converted less of the deck than this one needs.
+    if (convertedSlides() < slideNumber)
+        return convertThrough(slideNumber, locker);
+    if (!isConversionGone(slideNumber))
+        return true;
+    qCInfo(lcRender, "The conversion of %s is gone (%s); converting it again", qPrintable(m_strDeckPath),
+           qPrintable(QDir::toNativeSeparators(partOf(slideNumber).strPdfPath)));
+    m_parts.clear();
+    m_pConversion.reset();
+    m_pWorkDir.reset();
+    m_drawnFonts.clear();
+    ++m_nConversionRound;
+    return convertThrough(slideNumber, locker);
+}
+
 bool KPdfSlideRenderer::convertPart(int part, KConvertedPart *converted, QString *error)
 {
     const QString deck = QDir::toNativeSeparators(m_strDeckPath);
@@ -389,8 +437,11 @@ bool KPdfSlideRenderer::convertPart(int part, KConvertedPart *converted, QString
         const bool ran = runConverter(deckCopy, outputDir, &converted->strPdfPath, error);
         if (parts.count() > 1)
             QFile::remove(deckCopy);
-        if (!ran)
+        if (!ran) {
+            if (!m_bCancelled)
+                *error += damagedPartsNote(m_pConversion->strCopy);
             return false;
+        }
         // The profile serves every part, and is learnt from once the last is done.
         if (part + 1 == parts.count()) {
             const QString profileDir = m_pWorkDir->filePath(QStringLiteral("profile"));
@@ -475,7 +526,7 @@ bool KPdfSlideRenderer::startConversion(QString *error)
     }
     const auto isCancelled = [this] { return m_bCancelled.load(); };
     m_pConversion = std::make_unique<KConversion>(executable);
-    if (!KDeckSanitizer::removeOutsideLinks(copy, isCancelled, &reason)
+    if (!KDeckSanitizer::prepareForConverter(copy, isCancelled, &reason)
         || !m_pConversion->parts.read(copy, m_nSlideCount, isCancelled, &reason)) {
         *error = m_bCancelled ? QStringLiteral("cancelled")
                               : QStringLiteral("cannot prepare %1 for LibreOffice (%2)%3")
@@ -486,8 +537,10 @@ bool KPdfSlideRenderer::startConversion(QString *error)
     m_pConversion->strProgram = program;
     m_pConversion->nTimeoutSeconds = timeoutSeconds;
     m_pConversion->nMemoryLimitMb = memoryLimitMb;
-    if (!m_pConversion->bKeptRunning)
+    if (!m_pConversion->bKeptRunning) {
         m_pConversion->profile.seed(profileDir);
+        m_pWorkDir->recordConverter(executable);
+    }
     return true;
 }
 

@@ -90,6 +90,10 @@
         <translation>There is not enough free space in %1. Free some space or choose another folder.</translation>
     </message>
     <message>
+        <source>Slide %1 could not be drawn: %2 Check the slide and try again.</source>
+        <translation>Slide %1 could not be drawn: %2 Check the slide and try again.</translation>
+    </message>
+    <message>
         <source>Slide %1 could not be drawn. Check the slide and try again.</source>
         <translation>Slide %1 could not be drawn. Check the slide and try again.</translation>
     </message>
@@ -164,6 +168,10 @@
     <message>
         <source>Some things a picture deck cannot keep: %1</source>
         <translation>Some things a picture deck cannot keep: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the whole path of a folder. Type it from the start, such as %2.</source>
+        <translation>%1 is not the whole path of a folder. Type it from the start, such as %2.</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 namespace {
 
 // Slides described as "fonts|losses": families separated by ',', losses by letters:
-// l linked picture, h link that cannot be kept, u link without a place, k links left out by
+// l linked picture, e EPS picture, h link that cannot be kept, j jump to a slide that is not there, m web
+// or mail address no program opens, c web address with a user or password, x address with
+// control characters, f mail fields dropped, u link without a place, k links left out by
 // the host's option,
 // t transition shown as a standard one, s transition sound, a animation.
 QVector<KPptxSlide> slides(const QStringList &descriptions, const QVector<int> &hiddenSlides)
@@ -20,7 +22,13 @@ QVector<KPptxSlide> slides(const QStringList &descriptions, const QVector<int> &
         const QString losses = description.section(QLatin1Char('|'), 1);
         slide.requestedFonts = fonts.split(QLatin1Char(','), Qt::SkipEmptyParts);
         slide.bLinkedPicture = losses.contains(QLatin1Char('l'));
+        slide.bEpsPicture = losses.contains(QLatin1Char('e'));
         slide.bDroppedLink = losses.contains(QLatin1Char('h'));
+        slide.bJumpToMissingSlide = losses.contains(QLatin1Char('j'));
+        slide.bMalformedAddress = losses.contains(QLatin1Char('m'));
+        slide.bAddressWithCredentials = losses.contains(QLatin1Char('c'));
+        slide.bAddressWithControls = losses.contains(QLatin1Char('x'));
+        slide.bMailFieldsDropped = losses.contains(QLatin1Char('f'));
         slide.bUnplacedLink = losses.contains(QLatin1Char('u'));
         slide.bLinksLeftOut = losses.contains(QLatin1Char('k'));
         slide.bApproximatedTransition = losses.contains(QLatin1Char('t'));
@@ -70,15 +78,26 @@ void TestLossReport::namesWhatIsLost_data()
                        "pictures linked to an outside address are blank: slide 2",
                        "transitions shown as the nearest standard effect: slide 4", "animations are not kept: slide 2"};
     QTest::newRow("each kind once, in order")
-        << QStringList{"|a", "|lht", "|tk", "Wingdings|hs", "|tu", "|tk"} << QVector<int>{4, 5} << drawn
+        << QStringList{"|a", "|lht", "|tke", "Wingdings|hs", "|tu", "|tke"} << QVector<int>{4, 5} << drawn
         << QStringList{"fonts replaced by other families: Wingdings (slide 4)",
                        "pictures linked to an outside address are blank: slide 2",
+                       "EPS pictures are blank: slides 3, 6",
                        "links to files, programs, macros, sounds or other documents are dropped: slides 2, 4",
                        "links on shapes that take their size from their text are dropped: slide 5",
                        "links are left out (host option keep_links): slides 3, 6",
                        "transitions shown as the nearest standard effect: slides 2, 3, 5, 6",
                        "transition sounds are not kept: slide 4",
                        "animations are not kept: slide 1"};
+    // Each dropped kind of link in its own words, never as a file or program.
+    QTest::newRow("each kind of link dropped, in its own words")
+        << QStringList{"|j", "|mc", "|x", "|f", "|hj"} << QVector<int>() << drawn
+        << QStringList{"links to files, programs, macros, sounds or other documents are dropped: slide 5",
+                       "links to slides that are not in the deck are dropped: slides 1, 5",
+                       "links to web or mail addresses that no program can open are dropped: slide 2",
+                       "web links that carry a user name or password are dropped: slide 2",
+                       "links whose address holds line breaks or other control characters are dropped: slide 3",
+                       "mail links keep only their address, copies, subject and text; attachments and other fields "
+                       "are dropped: slide 4"};
 }
 
 void TestLossReport::namesWhatIsLost()

@@ -206,6 +206,8 @@ class TestPptxReader : public QObject
 private Q_SLOTS:
     void readsTinyDeck_data();
     void readsTinyDeck();
+    void takesEverySlideSideTheFormatAllows_data();
+    void takesEverySlideSideTheFormatAllows();
     void readsWhatPicturesLose_data();
     void readsWhatPicturesLose();
     void findsPicturesThatNameTheOutside_data();
@@ -256,6 +258,47 @@ void TestPptxReader::readsTinyDeck()
     for (const KPptxSlide &slide : deck.slides)
         hidden.append(slide.bHidden);
     QCOMPARE(hidden, (QVector<bool>{true, false, false}));
+}
+
+// One inch to 56 inches a side, either side, at each end and one EMU beyond.
+void TestPptxReader::takesEverySlideSideTheFormatAllows_data()
+{
+    QTest::addColumn<qint64>("widthEmu");
+    QTest::addColumn<qint64>("heightEmu");
+    QTest::addColumn<bool>("bTaken");
+    const qint64 side = 6858000;
+    QTest::newRow("narrowest") << qint64(914400) << side << true;
+    QTest::newRow("narrower than that") << qint64(914399) << side << false;
+    QTest::newRow("widest") << qint64(51206400) << side << true;
+    QTest::newRow("wider than that") << qint64(51206401) << side << false;
+    QTest::newRow("lowest") << side << qint64(914400) << true;
+    QTest::newRow("lower than that") << side << qint64(914399) << false;
+    QTest::newRow("tallest") << side << qint64(51206400) << true;
+    QTest::newRow("taller than that") << side << qint64(51206401) << false;
+}
+
+void TestPptxReader::takesEverySlideSideTheFormatAllows()
+{
+    QFETCH(qint64, widthEmu);
+    QFETCH(qint64, heightEmu);
+    QFETCH(bool, bTaken);
+    KParts parts = tinyDeck();
+    parts["ppt/presentation.xml"] = presentation(TransitionalNamespaces, ThreeSlideIds,
+        "<p:sldSz cx=\"" + QByteArray::number(widthEmu) + "\" cy=\"" + QByteArray::number(heightEmu) + "\"/>");
+    const QString path = m_tempDir.filePath(QStringLiteral("sized.pptx"));
+    QVERIFY(KDeckPackage::write(path, parts));
+    KPptxDeck deck;
+    QString error;
+    QCOMPARE(KPptxReader::read(path, &deck, &error), bTaken);
+    if (bTaken) {
+        QCOMPARE(deck.slideWidthEmu, widthEmu);
+        QCOMPARE(deck.slideHeightEmu, heightEmu);
+    } else {
+        QVERIFY2(error.contains(QStringLiteral("slide size %1 x %2 EMU is outside 914400 to 51206400 EMU per side")
+                                    .arg(widthEmu)
+                                    .arg(heightEmu)),
+                 qPrintable(error));
+    }
 }
 
 void TestPptxReader::readsWhatPicturesLose_data()
@@ -349,32 +392,61 @@ void TestPptxReader::findsPicturesThatNameTheOutside_data()
 {
     QTest::addColumn<QByteArray>("picture"); // the part the slide's picture relationship names
     QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("eps"); // drawn blank by the converter
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">";
-    QTest::newRow("href to a local file") << svg + "<image href=\"file:///home/me/secret.png\"/></svg>" << true;
-    QTest::newRow("xlink:href climbing out") << svg + "<image xlink:href=\"../../../../home/me/secret.png\"/></svg>" << true;
+    QTest::newRow("href to a local file") << svg + "<image href=\"file:///home/me/secret.png\"/></svg>" << true << false;
+    QTest::newRow("xlink:href climbing out") << svg + "<image xlink:href=\"../../../../home/me/secret.png\"/></svg>" << true << false;
     QTest::newRow("CSS url() in a style attribute")
-        << svg + "<rect style=\"fill:url( 'http://example.org/p.svg#g' )\"/></svg>" << true;
-    QTest::newRow("CSS @import in a style sheet") << svg + "<style>@import \"/etc/x.css\";</style></svg>" << true;
-    QTest::newRow("an escape in a style sheet") << svg + "<style>rect { fill: u\\72l(/x) }</style></svg>" << true;
+        << svg + "<rect style=\"fill:url( 'http://example.org/p.svg#g' )\"/></svg>" << true << false;
+    QTest::newRow("CSS @import in a style sheet") << svg + "<style>@import \"/etc/x.css\";</style></svg>" << true << false;
+    QTest::newRow("an escape in a style sheet") << svg + "<style>rect { fill: u\\72l(/x) }</style></svg>" << true << false;
     QTest::newRow("a nested SVG as a data URL")
-        << svg + "<image href=\"data:image/svg+xml;base64,PHN2Zy8+\"/></svg>" << true;
+        << svg + "<image href=\"data:image/svg+xml;base64,PHN2Zy8+\"/></svg>" << true << false;
     QTest::newRow("an outside entity") << "<!DOCTYPE svg [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + svg + "<text>&x;</text></svg>"
-                                       << true;
-    QTest::newRow("a style sheet instruction") << "<?xml-stylesheet href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true;
-    QTest::newRow("compressed, not looked into") << QByteArray("\x1f\x8b\x08\0\0\0\0\0", 8) << true;
-    QTest::newRow("damaged") << svg + "<image href=\"file:///x.png\"" << true;
+                                       << true << false;
+    QTest::newRow("a style sheet instruction") << "<?xml-stylesheet href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true << false;
+    QTest::newRow("HREF in capitals") << svg + "<image HREF=\"FILE:///home/me/secret.png\"/></svg>" << true << false;
+    QTest::newRow("SRC in mixed letters") << svg + "<image Src=\"File:///home/me/secret.png\"/></svg>" << true << false;
+    QTest::newRow("CSS URL() in capitals") << svg + "<rect style=\"fill:URL(HTTP://example.org/p.svg#g)\"/></svg>" << true << false;
+    QTest::newRow("CSS @IMPORT in capitals") << svg + "<STYLE>@IMPORT \"/etc/x.css\";</STYLE></svg>" << true << false;
+    QTest::newRow("a style sheet instruction in capitals")
+        << "<?XML-STYLESHEET href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true << false;
+    QTest::newRow("a nested SVG as a data URL in capitals")
+        << svg + "<image href=\"DATA:IMAGE/SVG+XML;base64,PHN2Zy8+\"/></svg>" << true << false;
+    QTest::newRow("compressed, not looked into") << QByteArray("\x1f\x8b\x08\0\0\0\0\0", 8) << true << false;
+    QTest::newRow("damaged") << svg + "<image href=\"file:///x.png\"" << true << false;
     QTest::newRow("references inside the picture")
         << svg + "<defs><linearGradient id=\"g\"/></defs><rect style=\"fill:url(#g)\"/><use xlink:href=\"#g\"/>"
-                 "<image href=\"data:image/png;base64,iVBORw0KGgo=\"/></svg>" << false;
-    QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, '\0') << false;
+                 "<image href=\"data:image/png;base64,iVBORw0KGgo=\"/></svg>" << false << false;
+    QTest::newRow("a raster picture as a data URL in capitals")
+        << svg + "<image href=\"DATA:IMAGE/PNG;base64,iVBORw0KGgo=\"/></svg>" << false << false;
+    QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, '\0') << false << false;
+    const QByteArray eps = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n%%EndComments\n0 0 moveto\n";
+    QTest::newRow("an EPS") << eps << false << true;
+    QTest::newRow("an EPS with lines of preview")
+        << eps.left(eps.indexOf("%%EndComments")) + "%%BeginPreview: 1 1 1 1\n% 80\n%%EndPreview\n" << false << false;
+    // The binary form: PostScript, WMF and TIFF, each as an offset and a length.
+    const auto binaryEps = [](quint32 wmfLength, quint32 tiffLength) {
+        QByteArray header("\xC5\xD0\xD3\xC6", 4);
+        for (const quint32 field : {quint32(30), quint32(100), quint32(130), wmfLength, quint32(130), tiffLength}) {
+            header.append(char(field & 0xff)).append(char((field >> 8) & 0xff));
+            header.append(char((field >> 16) & 0xff)).append(char(field >> 24));
+        }
+        return header + QByteArray("\xff\xff", 2) + QByteArray(100, ' ');
+    };
+    QTest::newRow("a binary EPS without a preview") << binaryEps(0, 0) << false << true;
+    QTest::newRow("a binary EPS with a TIFF preview") << binaryEps(0, 64) << false << false;
+    QTest::newRow("a binary EPS with a WMF preview") << binaryEps(64, 0) << false << false;
 }
 
 // Pictures inside the deck that name a file or an address are drawn without it (the
-// converter gets the picture without the reference), and the report says so for the slide.
+// converter gets the picture without the reference), and the report says so for the slide;
+// so it does for a picture in PostScript, which the converter draws blank.
 void TestPptxReader::findsPicturesThatNameTheOutside()
 {
     QFETCH(QByteArray, picture);
     QFETCH(bool, linked);
+    QFETCH(bool, eps);
     KParts parts = deckWithFirstSlide(shapes(""), relationship("rId4", "image", "../media/image1.svg"), QByteArray(),
                                       QByteArray());
     parts.insert(QStringLiteral("ppt/media/image1.svg"), picture);
@@ -384,7 +456,9 @@ void TestPptxReader::findsPicturesThatNameTheOutside()
     QString error;
     QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
     QCOMPARE(deck.slides.first().bLinkedPicture, linked);
+    QCOMPARE(deck.slides.first().bEpsPicture, eps);
     QVERIFY(!deck.slides.at(1).bLinkedPicture);
+    QVERIFY(!deck.slides.at(1).bEpsPicture);
 }
 
 void TestPptxReader::readsShowOfSlide_data()
@@ -393,7 +467,8 @@ void TestPptxReader::readsShowOfSlide_data()
     QTest::addColumn<QByteArray>("slideRelationships");
     QTest::addColumn<QString>("transition");
     QTest::addColumn<QStringList>("links");
-    QTest::addColumn<QString>("losses"); // approximated, dropped link, sound
+    // approximated, dropped link, sound, missing slide, malformed, credentials, controls, fields
+    QTest::addColumn<QString>("losses");
 
     const QByteArray p14 = "xmlns:p14=\"http://schemas.microsoft.com/office/powerpoint/2010/main\"";
     const QByteArray mc = "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"";
@@ -456,6 +531,53 @@ void TestPptxReader::readsShowOfSlide_data()
                + relationship("rId6", "hyperlink", "javascript:alert(1)", true)
                + relationship("rId7", "hyperlink", "#_ftn1")
         << "none 0 ms" << QStringList() << "dropped";
+    QTest::newRow("schemes and actions in any letters")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>")
+                  + placedShape("<a:hlinkClick r:id=\"rId5\" action=\"PPACTION://HLINKSLDJUMP\"/>",
+                                "<a:hlinkClick r:id=\"\" action=\"PPAction://HLinkShowJump?Jump=NextSlide\"/>")
+                  + placedShape("<a:hlinkClick r:id=\"\" action=\"PPACTION://NOACTION\"/>", ""))
+        << relationship("rId3", "hyperlink", "HTTPS://example.org/", true)
+               + relationship("rId4", "hyperlink", "MailTo:someone@example.org", true)
+               + relationship("rId5", "slide", "slide1.xml")
+        << "none 0 ms"
+        << QStringList{"100,200 300x400 open HTTPS://example.org/", "100,200 300x400 open MailTo:someone@example.org",
+                       "100,200 300x400 slide 2", "100,200 300x400 next"}
+        << "";
+    QTest::newRow("files and scripts in capitals are dropped")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>")
+                  + placedShape("<a:hlinkClick r:id=\"\" action=\"PPACTION://MACRO?NAME=Run\"/>", ""))
+        << relationship("rId3", "hyperlink", "FILE:///etc/passwd", true)
+               + relationship("rId4", "hyperlink", "JavaScript:alert(1)", true)
+        << "none 0 ms" << QStringList() << "dropped";
+    QTest::newRow("long web addresses, and spaces around one, are kept")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>"))
+        << relationship("rId3", "hyperlink", "https://example.org/" + QByteArray(3000, 'a'), true)
+               + relationship("rId4", "hyperlink", " https://example.org/b ", true)
+        << "none 0 ms"
+        << QStringList{"100,200 300x400 open https://example.org/" + QString(3000, QLatin1Char('a')),
+                       "100,200 300x400 open https://example.org/b"}
+        << "";
+    QTest::newRow("mail links keep only the fields that write a mail")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", ""))
+        << relationship("rId3", "hyperlink", "mailto:a@example.org?subject=Hi&amp;ATTACH=/etc/passwd&amp;body=x", true)
+        << "none 0 ms" << QStringList{"100,200 300x400 open mailto:a@example.org?subject=Hi&body=x"} << "fields";
+    QTest::newRow("web links with a user name or password are dropped")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>"))
+        << relationship("rId3", "hyperlink", "http://user:secret@example.org/", true)
+               + relationship("rId4", "hyperlink", "HTTPS://user@example.org/", true)
+        << "none 0 ms" << QStringList() << "credentials";
+    QTest::newRow("links with line breaks are dropped")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>"))
+        << relationship("rId3", "hyperlink", "http://example.org/a&#13;&#10;b", true)
+               + relationship("rId4", "hyperlink", "mailto:a@example.org?subject=x%0D%0ABcc:b@example.org", true)
+        << "none 0 ms" << QStringList() << "controls";
+    QTest::newRow("web and mail addresses no program can open are dropped")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>"))
+        << relationship("rId3", "hyperlink", "https://exa mple.org/", true) + relationship("rId4", "hyperlink", "mailto:", true)
+        << "none 0 ms" << QStringList() << "malformed";
+    QTest::newRow("a jump to a slide that is not there is dropped")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\" action=\"ppaction://hlinksldjump\"/>", ""))
+        << relationship("rId3", "slide", "slide99.xml") << "none 0 ms" << QStringList() << "missing slide";
     QTest::newRow("a link in groups, scaled and moved with them")
         << shapes("<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"5\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
                   "<p:grpSpPr><a:xfrm><a:off x=\"1000\" y=\"2000\"/><a:ext cx=\"600\" cy=\"800\"/>"
@@ -487,6 +609,11 @@ void TestPptxReader::readsShowOfSlide()
     QCOMPARE(slide.bApproximatedTransition, losses.contains(QLatin1String("approximated")));
     QCOMPARE(slide.bDroppedLink, losses.contains(QLatin1String("dropped")));
     QCOMPARE(slide.bTransitionSound, losses.contains(QLatin1String("sound")));
+    QCOMPARE(slide.bJumpToMissingSlide, losses.contains(QLatin1String("missing slide")));
+    QCOMPARE(slide.bMalformedAddress, losses.contains(QLatin1String("malformed")));
+    QCOMPARE(slide.bAddressWithCredentials, losses.contains(QLatin1String("credentials")));
+    QCOMPARE(slide.bAddressWithControls, losses.contains(QLatin1String("controls")));
+    QCOMPARE(slide.bMailFieldsDropped, losses.contains(QLatin1String("fields")));
 }
 
 void TestPptxReader::placesPlaceholderLinksAsTheirLayout()

@@ -105,9 +105,13 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
                "  shift\n"
                "done\n";
     } else if (behaviour == "hang" || behaviour == "pdf of the first part, then hang") {
-        // As LibreOffice does: temporary files, and a child that does the work.
+        // As LibreOffice does: temporary files, and the office program beside the
+        // launcher doing the work.
+        const QString office = folder.filePath(QStringLiteral("soffice.bin"));
+        if (!QFile::exists(office) && !QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), office))
+            return QString();
         body = "touch \"$TMPDIR/lu1234.tmp\"\n"
-               "sleep 60 & echo $! > '" + folder.filePath(QStringLiteral("child.pid")).toUtf8() + "'\n"
+               "'" + office.toUtf8() + "' 60 & echo $! > '" + folder.filePath(QStringLiteral("child.pid")).toUtf8() + "'\n"
                "wait\n";
         // The first part of a long deck is converted at once, and the next never.
         if (behaviour != "hang")
@@ -270,6 +274,8 @@ private slots:
     void refusesAFifoAtOnce();
     void untrustedDeckReachesNothingOutside_data();
     void untrustedDeckReachesNothingOutside();
+    void decksLibreOfficeAbortedOnExport_data();
+    void decksLibreOfficeAbortedOnExport();
     void convertsTheNextDeckWhileOneIsExported();
     void signalsEndTheLibreOfficeKeptForTheRun_data();
     void signalsEndTheLibreOfficeKeptForTheRun();
@@ -314,9 +320,11 @@ void TestVantileExport::exitStatusTellsTheOutcome()
     QFETCH(int, outputs);
     QTemporaryDir folder;
     QProcess exporter;
-    // As root without a login session, where Qt has no runtime folder.
+    // As root without a login session, where Qt has no runtime folder; and, sanitized, as
+    // a developer runs it, without naming the list of leaks that are not ours.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
     exporter.setProcessEnvironment(environment);
     arguments.replaceInStrings(QStringLiteral("%DIR%"), folder.path());
     if (arguments.filter(QRegularExpression(QStringLiteral("^--dir"))).isEmpty())
@@ -449,14 +457,17 @@ void TestVantileExport::killLeavesNothingAfterTheNextRun()
     QVERIFY2(temporary.filePath(left.first()).startsWith(work), qPrintable(left.first()));
     if (libreOffice)
         QTRY_COMPARE_WITH_TIMEOUT(processesOn(temporary.path()), QList<qint64>(), 5000);
-    // As a kill while saving leaves it, beside a live run's and a file of the user's.
+    // As a kill while saving leaves it, beside a file and a folder of the user's named alike.
     const QStringList others{QStringLiteral(".vantile-save-%1-7f3k").arg(::getppid()), QStringLiteral(".vantile-save-notes")};
-    const QString halfSaved = QStringLiteral(".vantile-save-%1-2x9q").arg(endedProcessId());
-    for (const QString &name : others + QStringList{halfSaved})
+    for (const QString &name : others)
         QVERIFY(writeFile(folder.filePath(name), "partial"));
+    const QString halfSaved = folder.filePath(QStringLiteral(".vantile-save-%1-2x9q").arg(endedProcessId()));
+    QVERIFY(QDir().mkdir(halfSaved) && writeFile(halfSaved + QStringLiteral("/.owner"), QByteArray())
+            && writeFile(halfSaved + QStringLiteral("/deck.pptx"), "partial"));
     // As a host ended outright while it kept the slides' pictures leaves them.
     const QString spool = temporary.filePath(QStringLiteral("vantile-spool-%1-k2Lq9z").arg(endedProcessId()));
-    QVERIFY(QDir().mkdir(spool) && writeFile(spool + QStringLiteral("/slide-1.png"), "picture"));
+    QVERIFY(QDir().mkdir(spool) && writeFile(spool + QStringLiteral("/.owner"), QByteArray())
+            && writeFile(spool + QStringLiteral("/slide-1.png"), "picture"));
 
     QProcess next;
     QProcessEnvironment nextEnvironment = converterEnvironment(fakeConverter(tools, "pdf"));
@@ -778,6 +789,73 @@ void TestVantileExport::untrustedDeckReachesNothingOutside()
         }
     }
     QVERIFY2(magentaPixels < first.width() * first.height() / 1000, "the file outside the deck was drawn into the slide");
+}
+
+void TestVantileExport::decksLibreOfficeAbortedOnExport_data()
+{
+    QTest::addColumn<QString>("partName");
+    QTest::addColumn<QByteArray>("from"); // what the part says in the sample
+    QTest::addColumn<QByteArray>("to");   // and in the deck exported
+    QTest::addColumn<QString>("warning"); // what the exporter warns of, if anything
+
+    const QString slide = QStringLiteral("ppt/slides/slide1.xml");
+    QTest::newRow("a slide jump to a slide that is not there")
+        << slide << QByteArray("<p:cNvPr id=\"38\" name=\"\"></p:cNvPr>")
+        << QByteArray("<p:cNvPr id=\"38\" name=\"\"><a:hlinkClick r:id=\"rIdGone\" action=\"ppaction://hlinksldjump\"/>"
+                      "</p:cNvPr>")
+        << "warning: links to slides that are not in the deck are dropped: slide 1\n";
+    QTest::newRow("control characters in the document properties")
+        << QStringLiteral("docProps/core.xml") << QByteArray("<dc:title></dc:title>")
+        << QByteArray("<dc:title>Q\x01" "3 &#x1b;[31m</dc:title>") << QString();
+    QTest::newRow("a control character in a slide's text")
+        << slide << QByteArray("<a:t>Picture decks</a:t>") << QByteArray("<a:t>Picture\x02 decks</a:t>") << QString();
+}
+
+// Decks LibreOffice aborted on, or drew a slide of blank, export whole.
+void TestVantileExport::decksLibreOfficeAbortedOnExport()
+{
+    QFETCH(QString, partName);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, warning);
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice is not installed");
+    QTemporaryDir work;
+    QByteArray part = KDeckPackage::part(Sample, partName);
+    QVERIFY(part.contains(from));
+    part.replace(from, to);
+    KDeckPackage::Parts parts{{partName, part}};
+    if (to.contains("rIdGone")) {
+        const QString relsName = QStringLiteral("ppt/slides/_rels/slide1.xml.rels");
+        QByteArray rels = KDeckPackage::part(Sample, relsName);
+        rels.replace("</Relationships>", "<Relationship Id=\"rIdGone\" Type=\"http://schemas.openxmlformats.org/"
+                                         "officeDocument/2006/relationships/slide\" Target=\"slide99.xml\"/></Relationships>");
+        parts.insert(relsName, rels);
+    }
+    const QString deck = work.filePath(QStringLiteral("aborting.pptx"));
+    QVERIFY(KDeckPackage::edit(Sample, deck, parts));
+
+    QProcess exporter;
+    exporter.start(Exporter, {deck, QStringLiteral("--dir"), work.path()});
+    QVERIFY(exporter.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(exporter.exitCode() == 0, qPrintable(errors));
+    QCOMPARE(errors.isEmpty(), warning.isEmpty());
+    QVERIFY2(errors.contains(warning), qPrintable(errors));
+    const QStringList written = QDir(work.path()).entryList({QStringLiteral("aborting_*.pptx")});
+    QCOMPARE(written.size(), 1);
+    KPictureDeck result;
+    QString error;
+    QVERIFY2(KPictureDeck::read(work.filePath(written.first()), &result, &error), qPrintable(error));
+    QCOMPARE(result.pictures.size(), 4);
+    // The first slide shows its title: more than the one colour of a blank slide.
+    const QImage first = result.pictures.first().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < first.height() / 4; ++y) {
+        for (int x = 0; x < first.width(); ++x)
+            colours.insert(first.pixel(x, y));
+    }
+    QVERIFY2(colours.size() > 2, "the first slide was drawn blank");
 }
 
 void TestVantileExport::refusesBeforeConverting_data()
