@@ -188,8 +188,10 @@ KVantileDlg *TestDialogWindowManager::openDialog()
     dialog->show();
     if (!QTest::qWaitForWindowActive(dialog, WindowManagerPatience))
         return nullptr;
-    // The window manager's own placement settles after the window is mapped.
-    QTest::qWait(200);
+    // The window manager places the window once it is mapped, and Qt learns where: on a
+    // loaded machine well after it is active.
+    if (!QTest::qWaitFor([dialog] { return dialog->geometry() == realGeometry(dialog); }, WindowManagerPatience))
+        return nullptr;
     return dialog;
 }
 
