@@ -10,7 +10,6 @@
 #include <kxmiddleware.h>
 
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QImage>
 #include <QVector>
 
@@ -139,12 +138,13 @@ void copyLinkAreas(KDispatchDriver &source, KDispatchDriver &slide)
         KDispatchDriver newArea;
         if (placed && SUCCEEDED(newAreas.invokeMethodN(QStringLiteral("Add"), callArguments, 4, added.get()))
             && takeObject(added, newArea))
-            copyProperties(area, newArea, {"Action", "Address", "SlideNumber", "Hover"});
+            copyProperties(area, newArea, {"Action", "Address", "SlideNumber", "Hover", "TextToDisplay"});
     }
 }
 
 // Carries over what a picture cannot show: whether the slide is left out of the show, how
-// it enters and advances, its links, and its speaker notes as text. A host without these
+// it enters and advances, its links, its title and words for readers, and its speaker
+// notes as text. A host without these
 // members keeps none of them, and the run goes on.
 void copySlideState(KDispatchDriver &source, KDispatchDriver &slide)
 {
@@ -154,6 +154,8 @@ void copySlideState(KDispatchDriver &source, KDispatchDriver &slide)
         copyProperties(sourceTransition, newTransition,
                        {"Hidden", "EntryEffect", "Duration", "AdvanceOnClick", "AdvanceTime", "AdvanceOnTime"});
     copyLinkAreas(source, slide);
+    // What readers and search find of the slide, whose picture holds no words.
+    copyProperties(source, slide, {"Title", "AlternativeText"});
 
     KDispatchDriver sourceNotes;
     KDispatchDriver newNotes;
@@ -313,12 +315,6 @@ void copyPresentationState(KDispatchDriver &newPresentation)
     copySections(activePresentation, newPresentation);
 }
 
-bool isTaken(const QString &path)
-{
-    const QFileInfo file(path);
-    return file.exists() || file.isSymLink();
-}
-
 // Saves under the first free name of the one asked for and its alternatives, and tells
 // which one it was. A host may replace files on "SaveAs", so a taken name is skipped
 // beforehand; one that is taken meanwhile makes a careful host refuse, and then the
@@ -329,7 +325,7 @@ HRESULT saveUnderFreeName(KDispatchDriver &newPresentation, QString *outputPath)
     HRESULT saved = E_FILE_EXISTS;
     for (int attempt = 1; attempt <= MaxAlternativeNames + 1 && saved == E_FILE_EXISTS; ++attempt) {
         const QString candidate = attempt == 1 ? requested : alternativeImagePresentationPath(requested, attempt);
-        if (isTaken(candidate))
+        if (isNameTaken(candidate))
             continue;
         KScopedVariant saveArguments[] = {KScopedVariant::text(candidate),
                                           KScopedVariant::integer(SaveAsPresentation),

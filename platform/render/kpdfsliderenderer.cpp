@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kpdfsliderenderer.h"
 
+#include "kpdfpagecontent.h"
+
 #include "kconverterfailure_p.h"
 #include "kconverterlistener_p.h"
 #include "kconverterprocess_p.h"
 #include "kconverterprofile_p.h"
 #include "kconverterservice_p.h"
+#include "kpopplerthreads_p.h"
 #include "krenderlog_p.h"
 
 #include <kconverterdeckparts.h>
@@ -128,6 +131,7 @@ QImage drawPage(const Poppler::Document &document, int slideNumber, const QSize 
     if (points.isEmpty())
         return QImage();
     const bool stretched = !(dotsPerInch > 0);
+    KPopplerThreads::prepare();
     const QImage rendered = page->renderToImage(stretched ? pixelSize.width() * 72.0 / points.width() : dotsPerInch,
                                                 stretched ? pixelSize.height() * 72.0 / points.height() : dotsPerInch,
                                                 0, 0, pixelSize.width(), pixelSize.height(), Poppler::Page::Rotate0,
@@ -258,6 +262,28 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
                          .arg(slideNumber).arg(QDir::toNativeSeparators(m_strDeckPath));
     }
     return slide;
+}
+
+bool KPdfSlideRenderer::readSlideContent(int slideNumber, KPdfPageContent *content)
+{
+    QMutexLocker locker(&m_mutex);
+    if (slideNumber < 1 || slideNumber > m_nSlideCount || !convertThrough(slideNumber, &locker)) {
+        if (slideNumber >= 1 && slideNumber <= m_nSlideCount)
+            m_strError = m_strConversionError;
+        return false;
+    }
+    KConvertedPart &part = partOf(slideNumber);
+    std::unique_ptr<Poppler::Document> document = takeDocument(&part);
+    if (!document)
+        return false;
+    const int page = slideNumber - part.nFirstSlide;
+    locker.unlock();
+    const std::unique_ptr<Poppler::Page> drawn(document->page(page));
+    if (drawn)
+        *content = KPdfPageContent::read(*drawn);
+    locker.relock();
+    partOf(slideNumber).idleDocuments.push_back(std::move(document));
+    return drawn != nullptr;
 }
 
 QStringList KPdfSlideRenderer::drawnFonts()

@@ -3,12 +3,15 @@
 #include <kpdfsliderenderer.h>
 
 #include "kconverterservice_p.h"
+#include "kpopplerthreads_p.h"
 
 #include <kdecksliderenderer.h>
 #include <kenvironmentguard.h>
 #include <khostdocument.h>
 #include <kdeckpackage.h>
+#include <kdecksanitizer.h>
 #include <kencodedpictures.h>
+#include <kleftovers.h>
 #include <khostsettings.h>
 #include <kpptxreader.h>
 
@@ -22,7 +25,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <poppler-qt5.h>
+
+#include <atomic>
 #include <future>
+#include <thread>
 
 #include <csignal>
 
@@ -86,6 +93,31 @@ void writePages(const QString &path, const QVector<QColor> &colours, int slowPag
             painter.drawEllipse(QRectF(page.width() * (shape % 200) / 200.0, page.height() * (shape / 200) / 200.0,
                                        page.width() / 150.0, page.height() / 150.0));
     }
+}
+
+// A PDF of 960 x 540 pt pages, each filled with an RGB colour such as "1 0 0", as bytes.
+QByteArray colouredPages(const QList<QByteArray> &colours)
+{
+    QVector<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>"};
+    QByteArray kids;
+    for (int page = 0; page < colours.size(); ++page)
+        kids += QByteArray::number(3 + 2 * page) + " 0 R ";
+    objects.append("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(colours.size()) + " >>");
+    for (int page = 0; page < colours.size(); ++page) {
+        const QByteArray fill = colours[page] + " rg 0 0 960 540 re f";
+        objects.append("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 960 540] /Contents " + QByteArray::number(4 + 2 * page)
+                       + " 0 R >>");
+        objects.append("<< /Length " + QByteArray::number(fill.size()) + " >>\nstream\n" + fill + "\nendstream");
+    }
+    QByteArray pdf = "%PDF-1.4\n";
+    QByteArray offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const QByteArray table = QByteArray::number(pdf.size());
+    return pdf + "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n" + offsets + "trailer\n<< /Size "
+           + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + table + "\n%%EOF\n";
 }
 
 // A stand-in for LibreOffice that logs its arguments and copies `pdf` into the output folder.
@@ -154,6 +186,8 @@ private Q_SLOTS:
     void rendersPages();
     void convertsOnceForAllSlides();
     void rendersFromWorkerThreads();
+    void drawsItsFirstPagesOnManyThreadsAtOnce();
+    void firstPagesOfAProcessDrawnAtOnce();
     void convertsAgainWhenItsFolderVanished_data();
     void convertsAgainWhenItsFolderVanished();
     void drawsALongDeckPartByPart_data();
@@ -161,6 +195,7 @@ private Q_SLOTS:
     void refusesBadRequests_data();
     void refusesBadRequests();
     void preparesADeckWithoutSlides();
+    void rejectsWrongPageCount_data();
     void rejectsWrongPageCount();
     void reportsMissingPdf();
     void reportsMissingConverter();
@@ -340,6 +375,58 @@ void TestPdfSlideRenderer::rendersFromWorkerThreads()
     QCOMPARE(converterRuns().size(), 1);
 }
 
+// Many threads begin the first pages of their own documents at the same moment, each as
+// the renderer's workers do, and each picture is right.
+void TestPdfSlideRenderer::drawsItsFirstPagesOnManyThreadsAtOnce()
+{
+    constexpr int Workers = 48;
+    std::vector<std::unique_ptr<Poppler::Page>> pages;
+    std::vector<std::unique_ptr<Poppler::Document>> documents;
+    for (int i = 0; i < Workers; ++i) {
+        documents.emplace_back(Poppler::Document::loadFromData(colouredPages({"1 0 0", "0 0 1"})));
+        QVERIFY(documents.back());
+        pages.emplace_back(documents.back()->page(i % 2));
+        QVERIFY(pages.back());
+    }
+    std::atomic<int> waiting{Workers};
+    std::vector<std::future<QImage>> slides;
+    for (int i = 0; i < Workers; ++i) {
+        slides.push_back(std::async(std::launch::async, [&pages, &waiting, i] {
+            --waiting;
+            while (waiting > 0)
+                std::this_thread::yield();
+            KPopplerThreads::prepare();
+            return pages[size_t(i)]->renderToImage(4, 4);
+        }));
+    }
+    for (int i = 0; i < Workers; ++i)
+        QVERIFY(shareNear(slides[size_t(i)].get(), i % 2 ? Qt::blue : Qt::red) > 0.95);
+}
+
+// What the previous case does matters only before any page was drawn in the process; so
+// it runs in processes of its own, many times over, several at once as on a loaded
+// machine. Two first pages begun at once without KPopplerThreads could free what Poppler
+// shares between them twice, and the process died of a corrupted heap.
+void TestPdfSlideRenderer::firstPagesOfAProcessDrawnAtOnce()
+{
+    constexpr int Runs = 150;
+    constexpr int AtOnce = 6;
+    int started = 0;
+    while (started < Runs) {
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < AtOnce && started < Runs; ++i, ++started) {
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->setProcessChannelMode(QProcess::MergedChannels);
+            runs.back()->start(QCoreApplication::applicationFilePath(), {QStringLiteral("drawsItsFirstPagesOnManyThreadsAtOnce")});
+        }
+        for (const std::unique_ptr<QProcess> &run : runs) {
+            QVERIFY(run->waitForFinished(60000));
+            const QByteArray output = run->readAll();
+            QVERIFY2(run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0, output.constData());
+        }
+    }
+}
+
 void TestPdfSlideRenderer::convertsAgainWhenItsFolderVanished_data()
 {
     QTest::addColumn<QString>("next"); // what the host asks for once the folder is gone
@@ -477,12 +564,22 @@ void TestPdfSlideRenderer::preparesADeckWithoutSlides()
     QCOMPARE(converterRuns().size(), 0);
 }
 
+// The converter gives two pages: a page too few or one too many must not pass for a slide.
+void TestPdfSlideRenderer::rejectsWrongPageCount_data()
+{
+    QTest::addColumn<int>("slideCount");
+    QTest::newRow("fewer pages than slides") << 3;
+    QTest::newRow("more pages than slides") << 1;
+}
+
 void TestPdfSlideRenderer::rejectsWrongPageCount()
 {
-    KPdfSlideRenderer renderer(m_strDeck, 3);
-    for (int slide : {1, 2}) {
+    QFETCH(int, slideCount);
+    KPdfSlideRenderer renderer(m_strDeck, slideCount);
+    for (int slide = 1; slide <= qMin(slideCount, 2); ++slide) {
         QVERIFY(renderer.renderSlide(slide, QSize(320, 180)).isNull());
-        QVERIFY2(renderer.errorString().contains(QStringLiteral("LibreOffice gave 2 pages for the 3 slides of ")
+        QVERIFY2(renderer.errorString().contains(QStringLiteral("LibreOffice gave 2 pages for the %1 slides of ")
+                                                     .arg(slideCount)
                                                  + QDir::toNativeSeparators(m_strDeck)),
                  qPrintable(renderer.errorString()));
     }
@@ -848,6 +945,8 @@ void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks_data()
         << internal(image, "  fIlE:///etc/passwd") << CopiedRelationship::Neutralized;
     QTest::newRow("network share")
         << external(image, "\\\\server\\share\\x.png", "External") << CopiedRelationship::Neutralized;
+    QTest::newRow("address too long to name")
+        << external(image, "http://example.com/" + QByteArray(200, 'a'), "External") << CopiedRelationship::Neutralized;
     QTest::newRow("part of the deck") << internal(image, "../media/image1.png") << CopiedRelationship::Kept;
     QTest::newRow("part of the deck in other letters") << internal(image, "../Media/IMAGE1.png") << CopiedRelationship::Kept;
     QTest::newRow("part of the deck, encoded") << internal(image, "../media/image%31.png") << CopiedRelationship::Kept;
@@ -876,8 +975,22 @@ void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks()
     QVERIFY(!seen.isEmpty());
 
     const QByteArray converted = KDeckPackage::part(seen, relsName);
-    QCOMPARE(converted.contains("Target=\"vantile-removed-link\""), copied == CopiedRelationship::Neutralized);
+    const bool neutralized = copied == CopiedRelationship::Neutralized;
+    QCOMPARE(converted.contains("Target=\"vantile-removed-link"), neutralized);
     QCOMPARE(converted.contains("rIdX"), copied != CopiedRelationship::Dropped);
+    // The replacement names its old target in digits that lead nowhere, for the links
+    // in the drawing to be told apart.
+    if (neutralized) {
+        const int start = converted.indexOf("Target=\"vantile-removed-link") + 8;
+        const QString replaced = QString::fromUtf8(converted.mid(start, converted.indexOf('"', start) - start));
+        QVERIFY2(QRegularExpression(QStringLiteral("^vantile-removed-link(/[0-9a-f]+)?$")).match(replaced).hasMatch(),
+                 qPrintable(replaced));
+        const int target = relationship.indexOf("Target=\"") + 8;
+        const QString original = QString::fromUtf8(relationship.mid(target, relationship.indexOf('"', target) - target))
+                                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        QCOMPARE(KDeckSanitizer::removedTarget(QStringLiteral("file:///tmp/x/") + replaced),
+                 original.toUtf8().size() > 120 ? QString() : original);
+    }
     QVERIFY(!converted.contains("TargetMode"));
     if (copied == CopiedRelationship::Kept)
         QCOMPARE(converted, rels);
@@ -1148,7 +1261,16 @@ void TestPdfSlideRenderer::aDeckThatBreaksLibreOfficeFailsAlone()
         QCOMPARE(office.size(), 1);
         ::kill(office.first(), signal);
         if (cancelled) {
-            QTest::qWait(300);
+            // Once the deck's PDF has a folder, the deck goes to LibreOffice, not before.
+            const auto goesToOffice = [] {
+                const QString work = KLeftovers::ownName(QStringLiteral("vantile-slides-")) + QLatin1Char('*');
+                for (const QString &folder : QDir::temp().entryList({work}, QDir::Dirs)) {
+                    if (QFileInfo(QDir::temp().filePath(folder + QStringLiteral("/pdf"))).isDir())
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY(goesToOffice());
             renderer.cancel();
         }
         QVERIFY(converting.wait_for(std::chrono::seconds(30)) == std::future_status::ready);
