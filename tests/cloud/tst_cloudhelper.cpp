@@ -34,6 +34,16 @@ QStringList entriesBelow(const QString &folder)
     return entries;
 }
 
+// The code of the cloud service's answer to one request, heard in this thread; -1 when
+// none came.
+int serviceAnswer(const QString &method, const std::string &bytes)
+{
+    QObject caller;
+    int code = -1;
+    KCloudService::handle(method, bytes, &caller, [&code](const KCloudService::Answer &answer) { code = answer.code; });
+    return QTest::qWaitFor([&code] { return code != -1; }) ? code : -1;
+}
+
 QStringList added(const QStringList &before, const QStringList &after)
 {
     QStringList entries;
@@ -268,13 +278,12 @@ void TestCloudHelper::serviceAnswersOnlyTheSignedInUser()
     }
     KHostSettings::setValue(KHostSettings::SignedInUser, signedIn);
     const QStringList entriesBefore = entriesBelow(m_strDiskDir);
-    QCOMPARE(int(KCloudService::handle(method, stream.written().toStdString()).code), code);
+    QCOMPARE(serviceAnswer(method, stream.written().toStdString()), code);
     if (code != ResultCode::Succeeded)
         QCOMPARE(added(entriesBefore, entriesBelow(m_strDiskDir)), QStringList());
     // Bytes that are no record of the method's are refused as such, after the account is known.
     if (code == ResultCode::Succeeded)
-        QCOMPARE(int(KCloudService::handle(method, std::string("\x0b\x00")).code),
-                 int(ResultCode::FailedOnInvalidParameters));
+        QCOMPARE(serviceAnswer(method, std::string("\x0b\x00")), int(ResultCode::FailedOnInvalidParameters));
 }
 
 #include "tst_cloudhelper.moc"
