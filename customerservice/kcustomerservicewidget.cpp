@@ -161,6 +161,7 @@ QHBoxLayout *KCustomerServiceWidget::createAnswerRow()
     // take the room that would centre them.
     actions->addSpacerItem(new QSpacerItem(dpiScaledInt(24), 0, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
     auto *solved = new QPushButton(tr("solved"), this);
+    solved->setObjectName(QStringLiteral("solved"));
     solved->setFixedHeight(dpiScaledInt(36));
     solved->setCursor(Qt::PointingHandCursor);
     solved->setProperty("source_ic", QStringLiteral("resolved"));
@@ -170,6 +171,7 @@ QHBoxLayout *KCustomerServiceWidget::createAnswerRow()
     actions->addWidget(solved);
     actions->addSpacing(dpiScaledInt(12));
     auto *notSolved = new QPushButton(tr("not solved"), this);
+    notSolved->setObjectName(QStringLiteral("notSolved"));
     notSolved->setFixedHeight(dpiScaledInt(36));
     notSolved->setCursor(Qt::PointingHandCursor);
     notSolved->setProperty("source_ic", QStringLiteral("unsettled"));
