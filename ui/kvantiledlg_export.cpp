@@ -32,6 +32,12 @@ QString buildFailureText(const KBuildFailure &failure, const QString &folder)
 {
     switch (failure.cause) {
     case KBuildFailure::SlideNotDrawn:
+        // The host's reason is about the whole deck as often as about the slide (a
+        // conversion that timed out), so it is given as the host says it.
+        if (!failure.strHostReason.isEmpty())
+            return KVantileDlg::tr("Slide %1 could not be drawn: %2. Try again.")
+                .arg(failure.nSlide)
+                .arg(asClauseEnd(failure.strHostReason));
         return KVantileDlg::tr("Slide %1 could not be drawn. Check the slide and try again.").arg(failure.nSlide);
     case KBuildFailure::PictureNotWritten:
         return KVantileDlg::tr("The picture of slide %1 could not be written in %2. Free some space or choose "

@@ -438,7 +438,7 @@ void TestExportJob::neverReplacesAFileOfTheSameName()
     }
 }
 
-enum class Cause { Missing, NotAFolder, NotWritable, FullDisk, SlideNotDrawn, HostRefusesPictures };
+enum class Cause { Missing, NotAFolder, NotWritable, FullDisk, SlideNotDrawn, ConversionTimedOut, HostRefusesPictures };
 Q_DECLARE_METATYPE(Cause)
 
 void TestExportJob::failurePageSaysWhy_data()
@@ -454,6 +454,9 @@ void TestExportJob::failurePageSaysWhy_data()
                                << "There is not enough free space in %1. Free some space or choose another folder.";
     QTest::newRow("slide the host cannot draw")
         << Cause::SlideNotDrawn << "Slide 2 could not be drawn. Check the slide and try again.";
+    QTest::newRow("conversion timed out")
+        << Cause::ConversionTimedOut
+        << "Slide 2 could not be drawn: LibreOffice timed out after 1 s converting Deck.pptx. Try again.";
     QTest::newRow("host refuses the pictures") << Cause::HostRefusesPictures << "Try again, or choose another folder.";
 }
 
@@ -465,8 +468,10 @@ void TestExportJob::failurePageSaysWhy()
     QFETCH(QString, reason);
     int drawn = 0;
     KFakeDeck deck;
-    if (cause == Cause::SlideNotDrawn)
+    if (cause == Cause::SlideNotDrawn || cause == Cause::ConversionTimedOut)
         deck.nullSlides = {2};
+    if (cause == Cause::ConversionTimedOut)
+        deck.strRenderError = QStringLiteral("LibreOffice timed out after 1 s converting Deck.pptx.");
     deck.onRender = [&drawn](int) { ++drawn; };
     deck.open();
     QString folder = m_pFolder->filePath(QStringLiteral("out"));
@@ -488,6 +493,7 @@ void TestExportJob::failurePageSaysWhy()
         setFreeSpaceProbe([](const QString &) { return qint64(4096); });
         break;
     case Cause::SlideNotDrawn:
+    case Cause::ConversionTimedOut:
         break;
     case Cause::HostRefusesPictures:
         // The host keeps the pictures in a spool below the temporary folder.
@@ -516,7 +522,7 @@ void TestExportJob::failurePageSaysWhy()
     QCOMPARE(entries(m_pFolder->path()), before);
     QCOMPARE(entries(folder), inFolderBefore);
     // A folder that cannot take the export is known before any slide is drawn.
-    if (cause != Cause::SlideNotDrawn && cause != Cause::HostRefusesPictures)
+    if (cause != Cause::SlideNotDrawn && cause != Cause::ConversionTimedOut && cause != Cause::HostRefusesPictures)
         QCOMPARE(drawn, 0);
 }
 
