@@ -4,9 +4,11 @@
 
 #include "kdialogstyles.h"
 #include "kvantiledlg_p.h"
+#include "losskinds.h"
 
 #include <cloudhelper.h>
 #include <elapsedsecondstext.h>
+#include <fittotext.h>
 #include <hostaccessors.h>
 #include <kdpiscaling.h>
 #include <opendocument.h>
@@ -64,6 +66,8 @@ void KVantileDlg::initSuccessPage()
     m_pFileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
     m_pLossLabel = newLabel(QString(), KDialogStyles::reason(), page);
     m_pLossLabel->setObjectName(QStringLiteral("lossLabel"));
+    m_pLossLabel->setWordWrap(true);
+    m_pLossLabel->setAlignment(Qt::AlignCenter);
     m_pLossLabel->hide();
     layout->addWidget(m_pLossLabel, 0, Qt::AlignHCenter);
     layout->addSpacing(dpiScaledInt(18));
@@ -113,13 +117,13 @@ void KVantileDlg::showLosses(const QStringList &losses)
     if (losses.isEmpty())
         return;
     // The host names each kind before its slides ("transitions are not kept: slide 4"):
-    // the kinds make the line, the whole report its tip.
+    // the kinds make the line, whole, and the whole report its tip.
     QStringList kinds;
     for (const QString &loss : losses)
-        kinds.append(loss.section(QStringLiteral(": "), 0, 0));
-    const QString line = tr("Some things a picture deck cannot keep: %1").arg(kinds.join(QStringLiteral("; ")));
-    m_pLossLabel->ensurePolished();
-    m_pLossLabel->setText(m_pLossLabel->fontMetrics().elidedText(line, Qt::ElideRight, dpiScaledInt(516)));
+        kinds.append(lossKindText(loss.section(QStringLiteral(": "), 0, 0)));
+    m_pLossLabel->setText(tr("Some things a picture deck cannot keep: %1")
+                              .arg(kinds.join(tr("; ", "between the kinds a picture deck cannot keep"))));
+    fixSizeToWrappedText(m_pLossLabel, dpiScaledInt(516));
     m_pLossLabel->setToolTip(losses.join(QLatin1Char('\n')));
 }
 

@@ -35,6 +35,10 @@
         <source>not solved</source>
         <translation>Not solved</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>KExportLoadingTips</name>
@@ -49,6 +53,52 @@
     <message>
         <source>Slide %1 of %2</source>
         <translation>Slide %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>KLossKinds</name>
+    <message>
+        <source>fonts replaced by other families</source>
+        <translation>fonts replaced by other families</translation>
+    </message>
+    <message>
+        <source>pictures linked to an outside address are blank</source>
+        <translation>pictures linked to an outside address are blank</translation>
+    </message>
+    <message>
+        <source>links to files, programs, macros, sounds or other documents are dropped</source>
+        <translation>links to files, programs, macros, sounds or other documents are dropped</translation>
+    </message>
+    <message>
+        <source>links on shapes that take their size from their text are dropped</source>
+        <translation>links on shapes that take their size from their text are dropped</translation>
+    </message>
+    <message>
+        <source>links are left out (host option keep_links)</source>
+        <translation>links are left out (host option keep_links)</translation>
+    </message>
+    <message>
+        <source>transitions shown as the nearest standard effect</source>
+        <translation>transitions shown as the nearest standard effect</translation>
+    </message>
+    <message>
+        <source>transition sounds are not kept</source>
+        <translation>transition sounds are not kept</translation>
+    </message>
+    <message>
+        <source>animations are not kept</source>
+        <translation>animations are not kept</translation>
+    </message>
+</context>
+<context>
+    <name>KQrCodeWidget</name>
+    <message>
+        <source>Customer service contact code</source>
+        <translation>Customer service contact code</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -165,6 +215,35 @@
         <source>Some things a picture deck cannot keep: %1</source>
         <translation>Some things a picture deck cannot keep: %1</translation>
     </message>
+    <message>
+        <source>Slide %1 could not be drawn: %2. Try again.</source>
+        <translation>Slide %1 could not be drawn: %2. Try again.</translation>
+    </message>
+    <message>
+        <source>Choose the export directory</source>
+        <translation>Choose the export directory</translation>
+    </message>
+    <message>
+        <source>The slides could not be drawn.</source>
+        <translation>The slides could not be drawn.</translation>
+    </message>
+    <message>
+        <source>The slides could not be drawn: %1.</source>
+        <translation>The slides could not be drawn: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the kinds a picture deck cannot keep</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>The copy to the cloud disk failed.</source>
+        <translation>The copy to the cloud disk failed.</translation>
+    </message>
+    <message>
+        <source>The copy to the cloud disk failed: %1</source>
+        <translation>The copy to the cloud disk failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>KVantileTitleWidget</name>
@@ -183,6 +262,10 @@
     <message>
         <source>export graph ppt</source>
         <translation>Export as picture deck</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

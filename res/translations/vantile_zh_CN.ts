@@ -56,6 +56,52 @@
     </message>
 </context>
 <context>
+    <name>KLossKinds</name>
+    <message>
+        <source>fonts replaced by other families</source>
+        <translation>字体被替换为其他字体</translation>
+    </message>
+    <message>
+        <source>pictures linked to an outside address are blank</source>
+        <translation>链接到外部地址的图片为空白</translation>
+    </message>
+    <message>
+        <source>links to files, programs, macros, sounds or other documents are dropped</source>
+        <translation>指向文件、程序、宏、声音或其他文档的链接已去除</translation>
+    </message>
+    <message>
+        <source>links on shapes that take their size from their text are dropped</source>
+        <translation>随文字调整大小的形状上的链接已去除</translation>
+    </message>
+    <message>
+        <source>links are left out (host option keep_links)</source>
+        <translation>链接未保留（主机选项 keep_links）</translation>
+    </message>
+    <message>
+        <source>transitions shown as the nearest standard effect</source>
+        <translation>切换效果以最接近的标准效果显示</translation>
+    </message>
+    <message>
+        <source>transition sounds are not kept</source>
+        <translation>切换声音未保留</translation>
+    </message>
+    <message>
+        <source>animations are not kept</source>
+        <translation>动画未保留</translation>
+    </message>
+</context>
+<context>
+    <name>KQrCodeWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Customer service contact code</source>
+        <translation>客服联系二维码</translation>
+    </message>
+</context>
+<context>
     <name>KVantileDlg</name>
     <message>
         <source>Export Vantile</source>
@@ -181,6 +227,23 @@
         <source>Choose the export directory</source>
         <translation>选择导出目录</translation>
     </message>
+    <message>
+        <source>Slide %1 could not be drawn: %2. Try again.</source>
+        <translation>第%1张幻灯片无法绘制：%2。请重试。</translation>
+    </message>
+    <message>
+        <source>The slides could not be drawn.</source>
+        <translation>无法绘制幻灯片。</translation>
+    </message>
+    <message>
+        <source>The slides could not be drawn: %1.</source>
+        <translation>无法绘制幻灯片：%1。</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the kinds a picture deck cannot keep</comment>
+        <translation>；</translation>
+    </message>
 </context>
 <context>
     <name>KVantileTitleWidget</name>
@@ -203,17 +266,6 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
-    </message>
-</context>
-<context>
-    <name>KQrCodeWidget</name>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Customer service contact code</source>
-        <translation>客服联系二维码</translation>
     </message>
 </context>
 <context>

@@ -628,18 +628,39 @@ void TestExportJob::unwritableDefaultFolderIsFlagged()
 void TestExportJob::successPageNamesWhatWasLost_data()
 {
     QTest::addColumn<bool>("realDeck");
+    QTest::addColumn<QString>("language");  // the dialog's; empty for the source texts
     QTest::addColumn<QStringList>("losses"); // the made-up deck's report
     QTest::addColumn<QString>("line");       // empty: no line shown
 
-    QTest::newRow("nothing lost") << false << QStringList() << QString();
-    // Whatever kinds the host reports, in its own words.
+    QTest::newRow("nothing lost") << false << QString() << QStringList() << QString();
+    // Kinds the plug-in does not know, in the host's own words.
     QTest::newRow("kinds the host names")
-        << false
+        << false << QString()
         << QStringList{"hyperlinks do not work in a picture deck: slides 1-3", "charts are drawn flat: slide 2"}
         << "Some things a picture deck cannot keep: hyperlinks do not work in a picture deck; charts are drawn flat";
+    // Known kinds in the dialog's language, an unknown one as the host says it.
+    QTest::newRow("Chinese")
+        << false << "zh_CN"
+        << QStringList{"pictures linked to an outside address are blank: slide 2",
+                       "charts are drawn flat: slide 2", "animations are not kept: slides 1, 3"}
+        << QString::fromUtf8("图片PPT无法保留以下内容：链接到外部地址的图片为空白；charts are drawn flat；动画未保留");
+    // Longer than the page is wide: wrapped, never cut.
+    QTest::newRow("English, every kind")
+        << false << "en_US"
+        << QStringList{"fonts replaced by other families: Frobisher (slide 1)",
+                       "pictures linked to an outside address are blank: slide 2",
+                       "links to files, programs, macros, sounds or other documents are dropped: slide 3",
+                       "links on shapes that take their size from their text are dropped: slide 1",
+                       "links are left out (host option keep_links): slides 1-3",
+                       "transitions shown as the nearest standard effect: slide 2",
+                       "transition sounds are not kept: slide 2", "animations are not kept: slide 3"}
+        << "Some things a picture deck cannot keep: fonts replaced by other families; pictures linked to an outside "
+           "address are blank; links to files, programs, macros, sounds or other documents are dropped; links on "
+           "shapes that take their size from their text are dropped; links are left out (host option keep_links); "
+           "transitions shown as the nearest standard effect; transition sounds are not kept; animations are not kept";
     // A deck with a font the system lacks, a linked picture, a hyperlink, a transition
     // and an animation, drawn by the host's real renderer; the link and the transition are kept.
-    QTest::newRow("deck of each kind") << true << QStringList()
+    QTest::newRow("deck of each kind") << true << QString() << QStringList()
                                        << "Some things a picture deck cannot keep: fonts replaced by other families; "
                                           "pictures linked to an outside address are blank; animations are not kept";
 }
@@ -647,8 +668,14 @@ void TestExportJob::successPageNamesWhatWasLost_data()
 void TestExportJob::successPageNamesWhatWasLost()
 {
     QFETCH(bool, realDeck);
+    QFETCH(QString, language);
     QFETCH(QStringList, losses);
     QFETCH(QString, line);
+    std::unique_ptr<KTranslationGuard> translation;
+    if (!language.isEmpty()) {
+        translation = std::make_unique<KTranslationGuard>(language);
+        QVERIFY(translation->isLoaded());
+    }
     QStringList report = losses;
     if (realDeck) {
         QString error;
@@ -668,10 +695,13 @@ void TestExportJob::successPageNamesWhatWasLost()
     QCOMPARE(shown->isVisible(), !line.isEmpty());
     if (line.isEmpty())
         return;
-    // One line, cut short where the page ends; the whole report in its tip.
-    QVERIFY2(shown->text().startsWith(line.left(qMin(line.size(), shown->text().size() - 1))),
-             qPrintable(shown->text()));
-    QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= 516);
+    // The whole line, within the page, with room for every line it wraps into; the whole
+    // report in its tip.
+    QCOMPARE(shown->text(), line);
+    QVERIFY(shown->width() <= 516);
+    QVERIFY(shown->wordWrap());
+    QCOMPARE(shown->height(), shown->heightForWidth(shown->width()));
+    QVERIFY(shown->geometry().right() < dialog->findChild<QWidget *>("successPage")->width());
     const QStringList tip = shown->toolTip().split(QLatin1Char('\n'));
     if (realDeck) {
         // Its web link and its fade are kept now, so only these are lost.
