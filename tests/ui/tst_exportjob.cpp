@@ -644,6 +644,19 @@ void TestExportJob::successPageNamesWhatWasLost_data()
         << QStringList{"pictures linked to an outside address are blank: slide 2",
                        "charts are drawn flat: slide 2", "animations are not kept: slides 1, 3"}
         << QString::fromUtf8("图片PPT无法保留以下内容：链接到外部地址的图片为空白；charts are drawn flat；动画未保留");
+    // Every kind the hosts report, each in Chinese.
+    QTest::newRow("Chinese, every kind")
+        << false << "zh_CN"
+        << QStringList{"fonts replaced by other families: Frobisher (slide 1)",
+                       "pictures linked to an outside address are blank: slide 2",
+                       "links to files, programs, macros, sounds or other documents are dropped: slide 3",
+                       "links on shapes that take their size from their text are dropped: slide 1",
+                       "links are left out (host option keep_links): slides 1-3",
+                       "transitions shown as the nearest standard effect: slide 2",
+                       "transition sounds are not kept: slide 2", "animations are not kept: slide 3"}
+        << QString::fromUtf8("图片PPT无法保留以下内容：字体被替换为其他字体；链接到外部地址的图片为空白；"
+                             "指向文件、程序、宏、声音或其他文档的链接已去除；随文字调整大小的形状上的链接已去除；"
+                             "链接未保留（主机选项 keep_links）；切换效果以最接近的标准效果显示；切换声音未保留；动画未保留");
     // Longer than the page is wide: wrapped, never cut.
     QTest::newRow("English, every kind")
         << false << "en_US"
