@@ -122,10 +122,12 @@ bool KVantileDlg::doExport()
     }
     // The builder takes the next free name when the first one is taken.
     m_strFileName = QFileInfo(m_strOutputPath).fileName();
+    m_strBackupRequest.clear();
     if (m_pCloudRadio->isChecked()) {
-        connect(CloudHelper::instance(), &CloudHelper::uploadFileFailed, this, &KVantileDlg::onUploadFailed,
-                Qt::UniqueConnection);
-        CloudHelper::instance()->uploadFilesToCloud(m_strOutputPath, m_strCloudDir);
+        CloudHelper *cloud = CloudHelper::instance();
+        connect(cloud, &CloudHelper::uploadFileFailed, this, &KVantileDlg::onUploadFailed, Qt::UniqueConnection);
+        connect(cloud, &CloudHelper::uploadFileStored, this, &KVantileDlg::onUploadStored, Qt::UniqueConnection);
+        m_strBackupRequest = cloud->uploadFilesToCloud(m_strOutputPath, m_strCloudDir);
     }
     showSuccessPage();
     return true;

@@ -5,15 +5,15 @@
 #include "avelipclog_p.h"
 #include "kclouddisk.h"
 
+#include <filemanager.h>
 #include <kcoreapplication.h>
 #include <khostsettings.h>
 #include <kregularfile.h>
 
-#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
@@ -80,7 +80,7 @@ QString sentenceEnd(const QString &systemText)
 // an existing file: a copy that fails half-way (a full or read-only disk) leaves every
 // earlier backup as it was, and two exports of one name from different folders both keep
 // theirs.
-ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QString *failure)
+ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QString *failure, QString *location)
 {
     const QString partial = QStringLiteral("%1/.%2.vantile-upload-%3-%4")
                                 .arg(folder, source.fileName())
@@ -95,13 +95,16 @@ ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QStrin
     }
     const QByteArray partialName = QFile::encodeName(partial);
     int error = EEXIST;
+    QString target;
     for (int attempt = 1; error == EEXIST && attempt <= MaxNameAttempts; ++attempt) {
-        const QString target = folder + QLatin1Char('/') + nameForAttempt(source.fileName(), attempt);
+        target = folder + QLatin1Char('/') + nameForAttempt(source.fileName(), attempt);
         error = ::link(partialName.constData(), QFile::encodeName(target).constData()) == 0 ? 0 : errno;
     }
     ::unlink(partialName.constData());
-    if (error == 0)
+    if (error == 0) {
+        *location = QDir::toNativeSeparators(target);
         return ResultCode::Succeeded;
+    }
     reason = QString::fromLocal8Bit(std::strerror(error));
     qCWarning(lcAvelIpc, "Cannot name the copy of %s in %s: %s", qPrintable(source.filePath()), qPrintable(folder),
               qPrintable(reason));
@@ -111,23 +114,29 @@ ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QStrin
 
 } // namespace
 
-KCloudService::Answer KCloudService::handle(const QString &method, const std::string &bytes)
+void KCloudService::handle(const QString &method, const std::string &bytes, const Answered &answered)
 {
     if (method == QLatin1String("uploadFilesToCloud")) {
         orra::avel::UploadFilesToCloudArg arg;
-        return decode(bytes, &arg) ? uploadFilesToCloud(arg) : Answer{ResultCode::FailedOnInvalidParameters, {}, {}};
+        answered(decode(bytes, &arg) ? uploadFilesToCloud(arg)
+                                     : Answer{ResultCode::FailedOnInvalidParameters, {}, {}, {}});
+        return;
     }
     if (method == QLatin1String("openVirtualCloudDisk")) {
         orra::avel::OpenVirtualCloudDiskArg arg;
-        return decode(bytes, &arg) ? openVirtualCloudDisk(arg) : Answer{ResultCode::FailedOnInvalidParameters, {}, {}};
+        if (decode(bytes, &arg))
+            openVirtualCloudDisk(arg, answered);
+        else
+            answered({ResultCode::FailedOnInvalidParameters, {}, {}, {}});
+        return;
     }
     qCWarning(lcAvelIpc, "Unknown cloud service method %s", qPrintable(method));
-    return {ResultCode::FailedOnMethodNoFound, {}, {}};
+    answered({ResultCode::FailedOnMethodNoFound, {}, {}, {}});
 }
 
 KCloudService::Answer KCloudService::uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg)
 {
-    Answer answer{checkAccount(arg.userId), arg.userData, {}};
+    Answer answer{checkAccount(arg.userId), arg.userData, {}, {}};
     if (answer.code != ResultCode::Succeeded)
         return answer;
 
@@ -151,27 +160,36 @@ KCloudService::Answer KCloudService::uploadFilesToCloud(const orra::avel::Upload
     }
     for (const QFileInfo &source : qAsConst(sources)) {
         QString failure;
-        answer.code = copyInto(folder, source, &failure);
+        QString location;
+        answer.code = copyInto(folder, source, &failure, &location);
         answer.failure = failure.toStdString();
+        answer.location = location.toStdString();
         if (answer.code != ResultCode::Succeeded)
             break;
     }
     return answer;
 }
 
-KCloudService::Answer KCloudService::openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg)
+void KCloudService::openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg, const Answered &answered)
 {
-    Answer answer{checkAccount(arg.userId), {}, {}};
-    if (answer.code != ResultCode::Succeeded)
-        return answer;
+    Answer answer{checkAccount(arg.userId), {}, {}, {}};
+    if (answer.code != ResultCode::Succeeded) {
+        answered(answer);
+        return;
+    }
     const QString folder = KCloudDisk().folder(fromUtf8(arg.cloudPath), arg.createWhenNoExists);
     if (folder.isEmpty()) {
         qCWarning(lcAvelIpc, "No cloud folder %s to open", arg.cloudPath.c_str());
         answer.code = ResultCode::FailedOnInvalidParameters;
     } else if (KCoreApplication::isHeadless()) {
         qCInfo(lcAvelIpc, "Cloud folder %s asked to be opened; no display to open it on", qPrintable(folder));
-    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        answer.code = ResultCode::FailedOnAvelInternalError;
+    } else {
+        openFolderInFileManager(folder, [answered, folder](bool shown) {
+            if (!shown)
+                qCWarning(lcAvelIpc, "No file manager opened the cloud folder %s", qPrintable(folder));
+            answered({shown ? ResultCode::Succeeded : ResultCode::FailedOnAvelInternalError, {}, {}, {}});
+        });
+        return;
     }
-    return answer;
+    answered(answer);
 }

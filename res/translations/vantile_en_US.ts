@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Orra Disk\App\Export graph ppt\</source>
-        <translation>Orra Disk\App\Export graph ppt\</translation>
+        <translation type="vanished">Orra Disk\App\Export graph ppt\</translation>
     </message>
     <message>
         <source>Sign in to export.</source>
@@ -243,6 +243,26 @@
     <message>
         <source>The copy to the cloud disk failed: %1</source>
         <translation>The copy to the cloud disk failed: %1</translation>
+    </message>
+    <message>
+        <source>Copying to the cloud disk...</source>
+        <translation>Copying to the cloud disk…</translation>
+    </message>
+    <message>
+        <source>no user is signed in</source>
+        <translation>no user is signed in</translation>
+    </message>
+    <message>
+        <source>No file manager could show the file. It is in %1</source>
+        <translation>No file manager could show the file. It is in %1</translation>
+    </message>
+    <message>
+        <source>The cloud disk cannot be opened: no user is signed in.</source>
+        <translation>The cloud disk cannot be opened: no user is signed in.</translation>
+    </message>
+    <message>
+        <source>The cloud disk could not be opened. The copy is in %1</source>
+        <translation>The cloud disk could not be opened. The copy is in %1</translation>
     </message>
 </context>
 <context>

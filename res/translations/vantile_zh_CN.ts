@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Orra Disk\App\Export graph ppt\</source>
-        <translation>Orra云盘\应用\输出图片PPT\</translation>
+        <translation type="vanished">Orra云盘\应用\输出图片PPT\</translation>
     </message>
     <message>
         <source>View document</source>
@@ -243,6 +243,26 @@
         <source>; </source>
         <comment>between the kinds a picture deck cannot keep</comment>
         <translation>；</translation>
+    </message>
+    <message>
+        <source>Copying to the cloud disk...</source>
+        <translation>正在备份到云盘…</translation>
+    </message>
+    <message>
+        <source>no user is signed in</source>
+        <translation>未登录账号</translation>
+    </message>
+    <message>
+        <source>No file manager could show the file. It is in %1</source>
+        <translation>没有可以显示该文件的文件管理器。文件位于 %1</translation>
+    </message>
+    <message>
+        <source>The cloud disk cannot be opened: no user is signed in.</source>
+        <translation>无法打开云盘：未登录账号。</translation>
+    </message>
+    <message>
+        <source>The cloud disk could not be opened. The copy is in %1</source>
+        <translation>无法打开云盘。备份位于 %1</translation>
     </message>
 </context>
 <context>

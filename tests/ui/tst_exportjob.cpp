@@ -279,7 +279,8 @@ void TestExportJob::startButtonRunsTheExport()
     QVERIFY(click(dialog, "startButton"));
 
     QVERIFY(dialog);
-    QCOMPARE(recorder.names(), events);
+    // The end of an export with a backup is told once the cloud service has answered.
+    QTRY_COMPARE(recorder.names(), events);
     const QVector<KDcEvent> posted = recorder.events();
     QCOMPARE(posted.first().params.value("option"), backUp ? "upload_to_cloud" : "without_upload");
     QCOMPARE(posted.first().params.value("slide_count"), QStringLiteral("3"));
@@ -319,8 +320,11 @@ void TestExportJob::startButtonRunsTheExport()
     QCOMPARE(dialog->findChild<QLabel *>("fileNameLabel")->text(), left.first());
     QCOMPARE(dialog->findChild<QLabel *>("cloudTitleLabel")->isVisible(), backUp);
     QCOMPARE(button(dialog, "cloudPathButton")->isVisible(), backUp);
-    QCOMPARE(button(dialog, "cloudPathButton")->text(), "Orra云盘\\应用\\输出图片PPT\\" + left.first());
     if (backUp) {
+        // Where the cloud service put the copy, in the system's separators.
+        QCOMPARE(button(dialog, "cloudPathButton")->toolTip(),
+                 QDir::toNativeSeparators(m_cloudDisk.filePath(QStringLiteral("cloud/app/vantile/")) + left.first()));
+        QCOMPARE(posted.last().params.value("backup"), QStringLiteral("done"));
         QCOMPARE(requests.first().method, QStringLiteral("uploadFilesToCloud"));
         QVERIFY(requests.first().bytes.contains(QDir::toNativeSeparators(output).toUtf8()));
         QVERIFY(requests.first().bytes.contains("cloud/app/vantile"));
