@@ -108,7 +108,10 @@ void KCustomerServiceWidget::addHeading(QVBoxLayout *layout)
 
     auto *explain = new QLabel(tr("Have you encountered the following problem, we will help you solve it quickly."), this);
     explain->setObjectName(QStringLiteral("explain"));
-    explain->setFixedHeight(dpiScaledInt(14));
+    // A language whose sentence is wider than the card breaks it rather than cutting it.
+    explain->setWordWrap(true);
+    explain->setAlignment(Qt::AlignCenter);
+    fixSizeToWrappedText(explain, dpiScaledInt(472 - 2 * 15));
     layout->addWidget(explain, 0, Qt::AlignHCenter);
 }
 

@@ -381,9 +381,11 @@ void TestKCustomerServiceWidget::withoutStyleSheetFile()
     const KCustomerServiceWidget panel(m_pDialog->titleBar);
     registerPluginResources();
     QVERIFY(panel.styleSheet().isEmpty());
-    // Qt's default font may need more room than the panel's own; never less.
+    // Qt's default font may need more room than the panel's own, and the explanation
+    // more lines; never less.
     QCOMPARE(panel.size().expandedTo(QSize(482, 364)), panel.size());
-    QCOMPARE(panel.height(), 364);
+    auto *explain = panel.findChild<QLabel *>(QStringLiteral("explain"));
+    QVERIFY(explain->height() >= explain->heightForWidth(explain->width()));
 }
 
 VANTILE_HOST_TEST_MAIN(TestKCustomerServiceWidget)
@@ -405,7 +407,7 @@ void TestKCustomerServiceWidget::tabReachesEveryControl()
         QVERIFY(button);
         walked << (button->objectName().isEmpty() ? button->text() : button->objectName());
     }
-    QCOMPARE(walked, (QStringList{"close", "unsatisfied", "get_invoice", "seemore", "contact", "solved", "not solved",
+    QCOMPARE(walked, (QStringList{"close", "unsatisfied", "get_invoice", "seemore", "contact", "solved", "notSolved",
                                   "cardClose"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(panel->findChild<KQrCodeWidget *>()->isHidden());
