@@ -89,6 +89,8 @@ private:
     void showCloudLocation(const QString &location);
     // The success page's line under its rows; hidden when empty.
     void showSuccessNotice(const QString &text);
+    // The dialog grown to what the success page's lines need, while it is shown.
+    void fitSuccessPage();
     // Everything of a press of Start after the start event and the sign-in check.
     void startExport();
     // True when the output was written; otherwise m_strFailReason says why, unless

@@ -111,6 +111,14 @@ void KVantileDlg::setCloudCaption(const QString &text)
     m_pCloudTitleLabel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Whole, on as many lines as it takes within the page.
     fixSizeToWrappedText(m_pCloudTitleLabel, dpiScaledInt(516));
+    fitSuccessPage();
+}
+
+void KVantileDlg::fitSuccessPage()
+{
+    // Never smaller than the home page it follows.
+    if (m_pStackedWidget->currentIndex() == 1)
+        resizeAroundCentre(sizeForPage(1, size()));
 }
 
 void KVantileDlg::showCloudLocation(const QString &location)
@@ -119,6 +127,7 @@ void KVantileDlg::showCloudLocation(const QString &location)
     const int room = m_pCloudPathBtn->maximumWidth() - dpiScaledInt(8);
     m_pCloudPathBtn->setText(breakPathToWidth(location, m_pCloudPathBtn->fontMetrics(), room));
     m_pCloudPathBtn->setToolTip(location);
+    fitSuccessPage();
 }
 
 void KVantileDlg::showSuccessNotice(const QString &text)
@@ -127,6 +136,7 @@ void KVantileDlg::showSuccessNotice(const QString &text)
     m_pSuccessNoticeLabel->setVisible(!text.isEmpty());
     if (!text.isEmpty())
         fixSizeToWrappedText(m_pSuccessNoticeLabel, dpiScaledInt(516));
+    fitSuccessPage();
 }
 
 void KVantileDlg::showSuccessPage()
@@ -143,6 +153,7 @@ void KVantileDlg::showSuccessPage()
     m_pCloudPathBtn->setVisible(backedUp);
     showLosses(getPictureLosses());
     m_pStackedWidget->setCurrentIndex(1);
+    fitSuccessPage();
     Params params{{UsageKey::Outcome, UsageValue::Success},
                   {UsageKey::Time, elapsedSecondsText(m_dExportStartMs)}};
     if (backedUp)

@@ -116,7 +116,11 @@ void TestResultPages::localLinkShowsTheFile_data()
 void TestResultPages::localLinkShowsTheFile()
 {
     QFETCH(bool, fileManagerShows);
-    QPointer<KVantileDlg> dialog = exportedDialog(m_pFolder->path(), false);
+    // Deep enough for the line that names it to take several lines.
+    const QString folder = m_pFolder->filePath(QStringLiteral("a folder with a rather long name/and another one "
+                                                              "below it/and a third to be sure/and a fourth"));
+    QVERIFY(QDir().mkpath(folder));
+    QPointer<KVantileDlg> dialog = exportedDialog(folder, false);
     QVERIFY(dialog);
     const QString path = output(dialog);
     QVERIFY(QFile::exists(path));
@@ -136,10 +140,14 @@ void TestResultPages::localLinkShowsTheFile()
     }
     auto *notice = dialog->findChild<QLabel *>("successNoticeLabel");
     QTRY_VERIFY(notice->isVisible());
-    QCOMPARE(notice->text(), QStringLiteral("No file manager could show the file. It is in %1")
-                                 .arg(QDir::toNativeSeparators(m_pFolder->path())));
+    QCOMPARE(notice->text(),
+             QStringLiteral("No file manager could show the file. It is in %1").arg(QDir::toNativeSeparators(folder)));
     QVERIFY(dialog->isVisible());
     QCOMPARE(currentPage(dialog), 1);
+    // The page grew for the line: nothing of it is squeezed or covered.
+    const QWidget *page = dialog->findChild<QWidget *>("successPage");
+    QVERIFY(page->height() >= page->minimumSizeHint().height());
+    QVERIFY(notice->geometry().bottom() < button(dialog, "viewDocumentButton")->geometry().top());
 }
 
 enum class CloudDisk { Opens, SignedOut, Unreachable };
