@@ -156,6 +156,10 @@ KCloudService::Answer KCloudService::uploadFilesToCloud(const orra::avel::Upload
         qCWarning(lcAvelIpc, "Upload of %d files to %s refused: no files, or no such folder in the cloud disk",
                   int(sources.size()), arg.cloudPath.c_str());
         answer.code = ResultCode::FailedOnInvalidParameters;
+        if (!sources.isEmpty())
+            answer.failure = QStringLiteral("the cloud folder %1 cannot be made, or leads out of the cloud disk")
+                                 .arg(fromUtf8(arg.cloudPath))
+                                 .toStdString();
         return answer;
     }
     for (const QFileInfo &source : qAsConst(sources)) {

@@ -247,7 +247,8 @@ void TestResultPages::refusedBackupIsNeverReportedDone()
     QCOMPARE(recorder.names().count("pictureppt_endppt"), 0);
     QTRY_VERIFY(!button(dialog, "cloudPathButton")->isVisible());
     QCOMPARE(dialog->findChild<QLabel *>("cloudTitleLabel")->text(),
-             QStringLiteral("The copy to the cloud disk failed."));
+             QStringLiteral("The copy to the cloud disk failed: the cloud folder cloud/app/vantile cannot be made, "
+                            "or leads out of the cloud disk"));
     QCOMPARE(recorder.names().count("pictureppt_endppt"), 1);
     const QVector<KDcEvent> events = recorder.events();
     QCOMPARE(events.last().params.value("outcome"), QStringLiteral("success"));
