@@ -13,6 +13,12 @@ const char *const KnownKinds[] = {
     QT_TRANSLATE_NOOP("KLossKinds", "fonts replaced by other families"),
     QT_TRANSLATE_NOOP("KLossKinds", "pictures linked to an outside address are blank"),
     QT_TRANSLATE_NOOP("KLossKinds", "links to files, programs, macros, sounds or other documents are dropped"),
+    QT_TRANSLATE_NOOP("KLossKinds", "links to slides that are not in the deck are dropped"),
+    QT_TRANSLATE_NOOP("KLossKinds", "links to web or mail addresses that no program can open are dropped"),
+    QT_TRANSLATE_NOOP("KLossKinds", "web links that carry a user name or password are dropped"),
+    QT_TRANSLATE_NOOP("KLossKinds", "links whose address holds line breaks or other control characters are dropped"),
+    QT_TRANSLATE_NOOP("KLossKinds", "mail links keep only their address, copies, subject and text; attachments and "
+                                    "other fields are dropped"),
     QT_TRANSLATE_NOOP("KLossKinds", "links on shapes that take their size from their text are dropped"),
     QT_TRANSLATE_NOOP("KLossKinds", "links are left out (host option keep_links)"),
     QT_TRANSLATE_NOOP("KLossKinds", "transitions shown as the nearest standard effect"),

@@ -89,6 +89,26 @@
         <source>animations are not kept</source>
         <translation>animations are not kept</translation>
     </message>
+    <message>
+        <source>links to slides that are not in the deck are dropped</source>
+        <translation>links to slides that are not in the deck are dropped</translation>
+    </message>
+    <message>
+        <source>links to web or mail addresses that no program can open are dropped</source>
+        <translation>links to web or mail addresses that no program can open are dropped</translation>
+    </message>
+    <message>
+        <source>web links that carry a user name or password are dropped</source>
+        <translation>web links that carry a user name or password are dropped</translation>
+    </message>
+    <message>
+        <source>links whose address holds line breaks or other control characters are dropped</source>
+        <translation>links whose address holds line breaks or other control characters are dropped</translation>
+    </message>
+    <message>
+        <source>mail links keep only their address, copies, subject and text; attachments and other fields are dropped</source>
+        <translation>mail links keep only their address, copies, subject and text; attachments and other fields are dropped</translation>
+    </message>
 </context>
 <context>
     <name>KQrCodeWidget</name>
@@ -138,6 +158,10 @@
     <message>
         <source>There is not enough free space in %1. Free some space or choose another folder.</source>
         <translation>There is not enough free space in %1. Free some space or choose another folder.</translation>
+    </message>
+    <message>
+        <source>Slide %1 could not be drawn: %2 Check the slide and try again.</source>
+        <translation type="vanished">Slide %1 could not be drawn: %2 Check the slide and try again.</translation>
     </message>
     <message>
         <source>Slide %1 could not be drawn. Check the slide and try again.</source>

@@ -89,6 +89,26 @@
         <source>animations are not kept</source>
         <translation>动画未保留</translation>
     </message>
+    <message>
+        <source>links to slides that are not in the deck are dropped</source>
+        <translation>指向演示文稿中不存在的幻灯片的链接已去除</translation>
+    </message>
+    <message>
+        <source>links to web or mail addresses that no program can open are dropped</source>
+        <translation>没有程序能打开的网页或邮件地址链接已去除</translation>
+    </message>
+    <message>
+        <source>web links that carry a user name or password are dropped</source>
+        <translation>带有用户名或密码的网页链接已去除</translation>
+    </message>
+    <message>
+        <source>links whose address holds line breaks or other control characters are dropped</source>
+        <translation>地址中含有换行符或其他控制字符的链接已去除</translation>
+    </message>
+    <message>
+        <source>mail links keep only their address, copies, subject and text; attachments and other fields are dropped</source>
+        <translation>邮件链接只保留地址、抄送、主题和正文；附件和其他字段已去除</translation>
+    </message>
 </context>
 <context>
     <name>KQrCodeWidget</name>
@@ -198,6 +218,10 @@
     <message>
         <source>There is not enough free space in %1. Free some space or choose another folder.</source>
         <translation>%1 的剩余空间不足，请清理空间或选择其他目录。</translation>
+    </message>
+    <message>
+        <source>Slide %1 could not be drawn: %2 Check the slide and try again.</source>
+        <translation type="vanished">第 %1 页无法绘制：%2 请检查该页后重试。</translation>
     </message>
     <message>
         <source>Slide %1 could not be drawn. Check the slide and try again.</source>

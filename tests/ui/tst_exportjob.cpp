@@ -16,6 +16,7 @@
 #include <khostdocument.h>
 #include <khostsettings.h>
 #include <kpicturedeck.h>
+#include <krefusedmembers.h>
 #include <kscalefactorguard.h>
 #include <ktranslationguard.h>
 #include <kuserinfo.h>
@@ -165,6 +166,7 @@ void TestExportJob::cleanup()
     KDialogDriver::closeAll();
     KHostApplication::instance().closeAll();
     KHostSettings::reset(KHostSettings::SignedInUser);
+    KRefusedMembers::clear();
     setFreeSpaceProbe({});
 }
 
@@ -442,7 +444,16 @@ void TestExportJob::neverReplacesAFileOfTheSameName()
     }
 }
 
-enum class Cause { Missing, NotAFolder, NotWritable, FullDisk, SlideNotDrawn, ConversionTimedOut, HostRefusesPictures };
+enum class Cause {
+    Missing,
+    NotAFolder,
+    NotWritable,
+    FullDisk,
+    SlideNotDrawn,
+    ConversionTimedOut,
+    HostWithholdsTheFill,
+    HostRefusesPictures
+};
 Q_DECLARE_METATYPE(Cause)
 
 void TestExportJob::failurePageSaysWhy_data()
@@ -461,6 +472,9 @@ void TestExportJob::failurePageSaysWhy_data()
     QTest::newRow("conversion timed out")
         << Cause::ConversionTimedOut
         << "Slide 2 could not be drawn: LibreOffice timed out after 1 s converting Deck.pptx. Try again.";
+    QTest::newRow("host withholds a slide's background")
+        << Cause::HostWithholdsTheFill
+        << "Slide 1 could not be drawn: The background is locked. Try again.";
     QTest::newRow("host refuses the pictures") << Cause::HostRefusesPictures << "Try again, or choose another folder.";
 }
 
@@ -499,6 +513,9 @@ void TestExportJob::failurePageSaysWhy()
     case Cause::SlideNotDrawn:
     case Cause::ConversionTimedOut:
         break;
+    case Cause::HostWithholdsTheFill:
+        KRefusedMembers::refuse(QStringLiteral("Fill"), QStringLiteral("The background is locked."));
+        break;
     case Cause::HostRefusesPictures:
         // The host keeps the pictures in a spool below the temporary folder.
         environment = std::make_unique<KEnvironmentGuard>();
@@ -526,7 +543,8 @@ void TestExportJob::failurePageSaysWhy()
     QCOMPARE(entries(m_pFolder->path()), before);
     QCOMPARE(entries(folder), inFolderBefore);
     // A folder that cannot take the export is known before any slide is drawn.
-    if (cause != Cause::SlideNotDrawn && cause != Cause::ConversionTimedOut && cause != Cause::HostRefusesPictures)
+    if (cause != Cause::SlideNotDrawn && cause != Cause::ConversionTimedOut && cause != Cause::HostRefusesPictures
+        && cause != Cause::HostWithholdsTheFill)
         QCOMPARE(drawn, 0);
 }
 
@@ -654,12 +672,21 @@ void TestExportJob::successPageNamesWhatWasLost_data()
         << QStringList{"fonts replaced by other families: Frobisher (slide 1)",
                        "pictures linked to an outside address are blank: slide 2",
                        "links to files, programs, macros, sounds or other documents are dropped: slide 3",
+                       "links to slides that are not in the deck are dropped: slide 2",
+                       "links to web or mail addresses that no program can open are dropped: slide 1",
+                       "web links that carry a user name or password are dropped: slide 1",
+                       "links whose address holds line breaks or other control characters are dropped: slide 3",
+                       "mail links keep only their address, copies, subject and text; attachments and other fields "
+                       "are dropped: slide 2",
                        "links on shapes that take their size from their text are dropped: slide 1",
                        "links are left out (host option keep_links): slides 1-3",
                        "transitions shown as the nearest standard effect: slide 2",
                        "transition sounds are not kept: slide 2", "animations are not kept: slide 3"}
         << QString::fromUtf8("图片PPT无法保留以下内容：字体被替换为其他字体；链接到外部地址的图片为空白；"
-                             "指向文件、程序、宏、声音或其他文档的链接已去除；随文字调整大小的形状上的链接已去除；"
+                             "指向文件、程序、宏、声音或其他文档的链接已去除；指向演示文稿中不存在的幻灯片的链接已去除；"
+                             "没有程序能打开的网页或邮件地址链接已去除；带有用户名或密码的网页链接已去除；"
+                             "地址中含有换行符或其他控制字符的链接已去除；邮件链接只保留地址、抄送、主题和正文；附件和其他字段已去除；"
+                             "随文字调整大小的形状上的链接已去除；"
                              "链接未保留（主机选项 keep_links）；切换效果以最接近的标准效果显示；切换声音未保留；动画未保留");
     // Longer than the page is wide: wrapped, never cut.
     QTest::newRow("English, every kind")
@@ -667,12 +694,22 @@ void TestExportJob::successPageNamesWhatWasLost_data()
         << QStringList{"fonts replaced by other families: Frobisher (slide 1)",
                        "pictures linked to an outside address are blank: slide 2",
                        "links to files, programs, macros, sounds or other documents are dropped: slide 3",
+                       "links to slides that are not in the deck are dropped: slide 2",
+                       "links to web or mail addresses that no program can open are dropped: slide 1",
+                       "web links that carry a user name or password are dropped: slide 1",
+                       "links whose address holds line breaks or other control characters are dropped: slide 3",
+                       "mail links keep only their address, copies, subject and text; attachments and other fields "
+                       "are dropped: slide 2",
                        "links on shapes that take their size from their text are dropped: slide 1",
                        "links are left out (host option keep_links): slides 1-3",
                        "transitions shown as the nearest standard effect: slide 2",
                        "transition sounds are not kept: slide 2", "animations are not kept: slide 3"}
         << "Some things a picture deck cannot keep: fonts replaced by other families; pictures linked to an outside "
-           "address are blank; links to files, programs, macros, sounds or other documents are dropped; links on "
+           "address are blank; links to files, programs, macros, sounds or other documents are dropped; links to "
+           "slides that are not in the deck are dropped; links to web or mail addresses that no program can open are "
+           "dropped; web links that carry a user name or password are dropped; links whose address holds line breaks "
+           "or other control characters are dropped; mail links keep only their address, copies, subject and text; "
+           "attachments and other fields are dropped; links on "
            "shapes that take their size from their text are dropped; links are left out (host option keep_links); "
            "transitions shown as the nearest standard effect; transition sounds are not kept; animations are not kept";
     // A deck with a font the system lacks, a linked picture, a hyperlink, a transition
