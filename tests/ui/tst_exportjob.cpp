@@ -666,22 +666,24 @@ void TestExportJob::successPageNamesWhatWasLost_data()
         << QStringList{"pictures linked to an outside address are blank: slide 2",
                        "charts are drawn flat: slide 2", "animations are not kept: slides 1, 3"}
         << QString::fromUtf8("图片PPT无法保留以下内容：链接到外部地址的图片为空白；charts are drawn flat；动画未保留");
-    // Every kind the hosts report, each in Chinese.
+    // Every kind the hosts report; also update ui/losskinds.cpp if this changes.
+    const QStringList everyKind{"fonts replaced by other families: Frobisher (slide 1)",
+                                     "pictures linked to an outside address are blank: slide 2",
+                                     "links to files, programs, macros, sounds or other documents are dropped: slide 3",
+                                     "links to slides that are not in the deck are dropped: slide 2",
+                                     "links to web or mail addresses that no program can open are dropped: slide 1",
+                                     "web links that carry a user name or password are dropped: slide 1",
+                                     "links whose address holds line breaks or other control characters are dropped: slide 3",
+                                     "mail links keep only their address, copies, subject and text; attachments and other fields "
+                                     "are dropped: slide 2",
+                                     "links on shapes that take their size from their text are dropped: slide 1",
+                                     "links are left out (host option keep_links): slides 1-3",
+                                     "transitions shown as the nearest standard effect: slide 2",
+                                     "transition sounds are not kept: slide 2", "animations are not kept: slide 3"};
+    // Each in Chinese.
     QTest::newRow("Chinese, every kind")
         << false << "zh_CN"
-        << QStringList{"fonts replaced by other families: Frobisher (slide 1)",
-                       "pictures linked to an outside address are blank: slide 2",
-                       "links to files, programs, macros, sounds or other documents are dropped: slide 3",
-                       "links to slides that are not in the deck are dropped: slide 2",
-                       "links to web or mail addresses that no program can open are dropped: slide 1",
-                       "web links that carry a user name or password are dropped: slide 1",
-                       "links whose address holds line breaks or other control characters are dropped: slide 3",
-                       "mail links keep only their address, copies, subject and text; attachments and other fields "
-                       "are dropped: slide 2",
-                       "links on shapes that take their size from their text are dropped: slide 1",
-                       "links are left out (host option keep_links): slides 1-3",
-                       "transitions shown as the nearest standard effect: slide 2",
-                       "transition sounds are not kept: slide 2", "animations are not kept: slide 3"}
+        << everyKind
         << QString::fromUtf8("图片PPT无法保留以下内容：字体被替换为其他字体；链接到外部地址的图片为空白；"
                              "指向文件、程序、宏、声音或其他文档的链接已去除；指向演示文稿中不存在的幻灯片的链接已去除；"
                              "没有程序能打开的网页或邮件地址链接已去除；带有用户名或密码的网页链接已去除；"
@@ -691,19 +693,7 @@ void TestExportJob::successPageNamesWhatWasLost_data()
     // Longer than the page is wide: wrapped, never cut.
     QTest::newRow("English, every kind")
         << false << "en_US"
-        << QStringList{"fonts replaced by other families: Frobisher (slide 1)",
-                       "pictures linked to an outside address are blank: slide 2",
-                       "links to files, programs, macros, sounds or other documents are dropped: slide 3",
-                       "links to slides that are not in the deck are dropped: slide 2",
-                       "links to web or mail addresses that no program can open are dropped: slide 1",
-                       "web links that carry a user name or password are dropped: slide 1",
-                       "links whose address holds line breaks or other control characters are dropped: slide 3",
-                       "mail links keep only their address, copies, subject and text; attachments and other fields "
-                       "are dropped: slide 2",
-                       "links on shapes that take their size from their text are dropped: slide 1",
-                       "links are left out (host option keep_links): slides 1-3",
-                       "transitions shown as the nearest standard effect: slide 2",
-                       "transition sounds are not kept: slide 2", "animations are not kept: slide 3"}
+        << everyKind
         << "Some things a picture deck cannot keep: fonts replaced by other families; pictures linked to an outside "
            "address are blank; links to files, programs, macros, sounds or other documents are dropped; links to "
            "slides that are not in the deck are dropped; links to web or mail addresses that no program can open are "
