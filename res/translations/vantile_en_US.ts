@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Export Vantile</source>
-        <translation>Export as picture deck</translation>
+        <translation type="vanished">Export as picture deck</translation>
     </message>
     <message>
         <source>Export directory</source>

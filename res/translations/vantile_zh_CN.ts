@@ -125,7 +125,7 @@
     <name>KVantileDlg</name>
     <message>
         <source>Export Vantile</source>
-        <translation>输出图片PPT</translation>
+        <translation type="vanished">输出图片PPT</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Slide %1 could not be drawn: %2. Try again.</source>
-        <translation>第%1张幻灯片无法绘制：%2。请重试。</translation>
+        <translation>第 %1 页无法绘制：%2。请重试。</translation>
     </message>
     <message>
         <source>The slides could not be drawn.</source>
