@@ -12,6 +12,7 @@ namespace {
 const char *const KnownKinds[] = {
     QT_TRANSLATE_NOOP("KLossKinds", "fonts replaced by other families"),
     QT_TRANSLATE_NOOP("KLossKinds", "pictures linked to an outside address are blank"),
+    QT_TRANSLATE_NOOP("KLossKinds", "EPS pictures are blank"),
     QT_TRANSLATE_NOOP("KLossKinds", "links to files, programs, macros, sounds or other documents are dropped"),
     QT_TRANSLATE_NOOP("KLossKinds", "links to slides that are not in the deck are dropped"),
     QT_TRANSLATE_NOOP("KLossKinds", "links to web or mail addresses that no program can open are dropped"),

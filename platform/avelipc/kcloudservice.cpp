@@ -7,6 +7,7 @@
 
 #include <filemanager.h>
 #include <kcoreapplication.h>
+#include <kexclusiverename.h>
 #include <khostsettings.h>
 #include <kregularfile.h>
 
@@ -15,9 +16,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
 
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
@@ -93,19 +91,15 @@ ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QStrin
         *failure = sentenceEnd(reason);
         return ResultCode::FailedOnAvelInternalError;
     }
-    const QByteArray partialName = QFile::encodeName(partial);
-    int error = EEXIST;
-    QString target;
-    for (int attempt = 1; error == EEXIST && attempt <= MaxNameAttempts; ++attempt) {
-        target = folder + QLatin1Char('/') + nameForAttempt(source.fileName(), attempt);
-        error = ::link(partialName.constData(), QFile::encodeName(target).constData()) == 0 ? 0 : errno;
+    bool exists = true;
+    for (int attempt = 1; exists && attempt <= MaxNameAttempts; ++attempt) {
+        const QString target = folder + QLatin1Char('/') + nameForAttempt(source.fileName(), attempt);
+        if (renameWithoutReplacing(partial, target, &exists, &reason)) {
+            *location = QDir::toNativeSeparators(target);
+            return ResultCode::Succeeded;
+        }
     }
-    ::unlink(partialName.constData());
-    if (error == 0) {
-        *location = QDir::toNativeSeparators(target);
-        return ResultCode::Succeeded;
-    }
-    reason = QString::fromLocal8Bit(std::strerror(error));
+    QFile::remove(partial);
     qCWarning(lcAvelIpc, "Cannot name the copy of %s in %s: %s", qPrintable(source.filePath()), qPrintable(folder),
               qPrintable(reason));
     *failure = sentenceEnd(reason);

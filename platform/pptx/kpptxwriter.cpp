@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kpptxwriter.h"
 
-#include "kexclusiverename_p.h"
+#include "kexclusiverename.h"
 #include "kfilenamebytes.h"
 #include "kleftovers.h"
+#include "kprivatefolder.h"
 #include "kpptxtransitioneffects.h"
 #include "kziparchive_p.h"
 
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUuid>
 #include <QXmlStreamWriter>
@@ -731,13 +731,17 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
         return false;
     const QVector<bool> notes = notesPages(slides);
 
-    // The package is written under a private name beside the target and takes the
+    // The package is written in a private folder beside the target and takes the
     // target's name only when complete, and only if nobody has taken it meanwhile.
-    // zip_close() itself writes through a temporary of its own and removes it on failure.
+    // zip_close() itself writes through a temporary of its own beside the package.
     const QString folder = QFileInfo(targetPath).absolutePath();
     KLeftovers::removeOrphans(folder, PackagePrefix);
-    const QString package = folder + QLatin1Char('/') + KLeftovers::ownName(PackagePrefix)
-        + QString::number(QRandomGenerator::global()->generate64(), 36);
+    const KPrivateFolder privateFolder(folder, PackagePrefix);
+    if (!privateFolder.isValid()) {
+        *reason = QStringLiteral("cannot create a file in the folder (%1)").arg(privateFolder.errorString());
+        return false;
+    }
+    const QString package = privateFolder.filePath(QStringLiteral("deck.pptx"));
     KZipArchive archive;
     if (!archive.open(package, ZIP_CREATE | ZIP_EXCL, reason))
         return false;

@@ -109,6 +109,10 @@
         <source>mail links keep only their address, copies, subject and text; attachments and other fields are dropped</source>
         <translation>mail links keep only their address, copies, subject and text; attachments and other fields are dropped</translation>
     </message>
+    <message>
+        <source>EPS pictures are blank</source>
+        <translation>EPS pictures are blank</translation>
+    </message>
 </context>
 <context>
     <name>KQrCodeWidget</name>

@@ -109,6 +109,10 @@
         <source>mail links keep only their address, copies, subject and text; attachments and other fields are dropped</source>
         <translation>邮件链接只保留地址、抄送、主题和正文；附件和其他字段已去除</translation>
     </message>
+    <message>
+        <source>EPS pictures are blank</source>
+        <translation>EPS 图片为空白</translation>
+    </message>
 </context>
 <context>
     <name>KQrCodeWidget</name>

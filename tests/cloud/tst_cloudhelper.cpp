@@ -6,6 +6,7 @@
 #include <kavelipcrequests.h>
 #include <khostsettings.h>
 #include <khosttestmain.h>
+#include <klinklessdisk.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -225,12 +226,19 @@ VANTILE_HOST_TEST_MAIN(TestCloudHelper)
 void TestCloudHelper::uploadKeepsEveryBackup_data()
 {
     QTest::addColumn<qint64>("fileSizeLimit"); // bytes a file may grow to while copying; 0 for none
+    QTest::addColumn<int>("refusal");          // of the cloud disk's file system (KLinklessDisk)
     QTest::addColumn<QString>("landsAt");       // empty when the copy fails
     QTest::addColumn<QString>("reason");
     // Another folder's export of the same name, backed up before.
-    QTest::newRow("a name backed up before") << qint64(0) << "disk/cloud/app/vantile/kept-2.pptx" << "";
+    QTest::newRow("a name backed up before")
+        << qint64(0) << int(KLinklessDisk::NoRefusal) << "disk/cloud/app/vantile/kept-2.pptx" << "";
+    // As on FAT, exFAT and some network file systems, where the local export saves too.
+    QTest::newRow("a disk without hard links")
+        << qint64(0) << int(KLinklessDisk::NoHardLinks) << "disk/cloud/app/vantile/kept-2.pptx" << "";
+    QTest::newRow("a disk without hard links or a rename that refuses to replace")
+        << qint64(0) << int(KLinklessDisk::NoHardLinksNorExclusiveRename) << "disk/cloud/app/vantile/kept-2.pptx" << "";
     // As a full disk cuts a copy short, with the system's words for it.
-    QTest::newRow("a copy cut short") << qint64(4) << "" << "file too large";
+    QTest::newRow("a copy cut short") << qint64(4) << int(KLinklessDisk::NoRefusal) << "" << "file too large";
 }
 
 // An upload never destroys a backup: it copies beside the target and takes the next free
@@ -238,13 +246,15 @@ void TestCloudHelper::uploadKeepsEveryBackup_data()
 void TestCloudHelper::uploadKeepsEveryBackup()
 {
     QFETCH(qint64, fileSizeLimit);
+    QFETCH(int, refusal);
     QFETCH(QString, landsAt);
     QFETCH(QString, reason);
     const QString deck = writeDeck(QStringLiteral("kept.pptx"));
     QVERIFY(!deck.isEmpty());
     const QString older = m_tempDir.filePath(QStringLiteral("disk/cloud/app/vantile/kept.pptx"));
+    // Only the older backup, whatever the rows before kept.
+    QDir(QFileInfo(older).path()).removeRecursively();
     QVERIFY(QDir().mkpath(QFileInfo(older).path()));
-    QFile::remove(older);
     QFile olderFile(older);
     QVERIFY(olderFile.open(QIODevice::WriteOnly) && olderFile.write("older backup") > 0);
     olderFile.close();
@@ -259,7 +269,10 @@ void TestCloudHelper::uploadKeepsEveryBackup()
         const rlimit limited{rlim_t(fileSizeLimit), unlimited.rlim_max};
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     }
-    CloudHelper::instance()->uploadFilesToCloud(deck, QStringLiteral("cloud/app/vantile"));
+    {
+        const KLinklessDisk disk{KLinklessDisk::Refusal(refusal)};
+        CloudHelper::instance()->uploadFilesToCloud(deck, QStringLiteral("cloud/app/vantile"));
+    }
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
     std::signal(SIGXFSZ, previousSignal);
 

@@ -154,6 +154,8 @@ private Q_SLOTS:
     void rendersPages();
     void convertsOnceForAllSlides();
     void rendersFromWorkerThreads();
+    void convertsAgainWhenItsFolderVanished_data();
+    void convertsAgainWhenItsFolderVanished();
     void drawsALongDeckPartByPart_data();
     void drawsALongDeckPartByPart();
     void refusesBadRequests_data();
@@ -336,6 +338,44 @@ void TestPdfSlideRenderer::rendersFromWorkerThreads()
     for (int i = 0; i < 8; ++i)
         QVERIFY(shareNear(slides[size_t(i)].get(), i % 2 ? Qt::blue : Qt::red) > 0.99);
     QCOMPARE(converterRuns().size(), 1);
+}
+
+void TestPdfSlideRenderer::convertsAgainWhenItsFolderVanished_data()
+{
+    QTest::addColumn<QString>("next"); // what the host asks for once the folder is gone
+    QTest::newRow("the next slide") << "slide";
+    QTest::newRow("the next export, prepared") << "prepare";
+    QTest::newRow("slides on eight threads at once") << "threads";
+}
+
+// A cleaner of the temporary folder may take the conversion's private folder while the
+// deck stays open in the host: the deck is converted again, once, rather than every later
+// slide failing until the deck is opened again.
+void TestPdfSlideRenderer::convertsAgainWhenItsFolderVanished()
+{
+    QFETCH(QString, next);
+    KPdfSlideRenderer renderer(m_strDeck, 2);
+    QVERIFY2(!renderer.renderSlide(1, QSize(320, 180)).isNull(), qPrintable(renderer.errorString()));
+    QStringList log = readLines(m_strLog);
+    const QString folder = QFileInfo(log.at(log.indexOf(QStringLiteral("--outdir")) + 1)).path();
+    QVERIFY(QDir(folder).removeRecursively());
+
+    if (next == QLatin1String("prepare"))
+        QVERIFY2(renderer.prepare(), qPrintable(renderer.errorString()));
+    std::vector<std::future<QImage>> slides;
+    const int count = next == QLatin1String("threads") ? 8 : 2;
+    for (int i = 0; i < count; ++i) {
+        slides.push_back(std::async(std::launch::async, [&renderer, i] {
+            return renderer.renderSlide(2 - i % 2, QSize(640, 360));
+        }));
+    }
+    for (int i = 0; i < count; ++i)
+        QVERIFY(shareNear(slides[size_t(i)].get(), i % 2 ? Qt::red : Qt::blue) > 0.99);
+    QCOMPARE(converterRuns().size(), 2);
+    log = readLines(m_strLog);
+    const QString again = QFileInfo(log.at(log.lastIndexOf(QStringLiteral("--outdir")) + 1)).path();
+    QVERIFY(again != folder);
+    QVERIFY(QFileInfo::exists(again));
 }
 
 void TestPdfSlideRenderer::drawsALongDeckPartByPart_data()
@@ -1034,13 +1074,15 @@ void TestPdfSlideRenderer::keepsOneLibreOfficeForEveryDeck()
     const QStringList log = readLines(m_strLog);
     QCOMPARE(converterRuns().size(), 1);
     const QRegularExpression acceptance(
-        QStringLiteral("^--accept=pipe,name=(vantile-%1-[0-9a-f]{16});urp;$").arg(QCoreApplication::applicationPid()));
+        QStringLiteral("^--accept=pipe,name=(vantile-%1-[0-9A-Za-z]{7,});urp;$").arg(QCoreApplication::applicationPid()));
     const QStringList accept = log.filter(acceptance);
     QCOMPARE(accept.size(), 1);
     const QString pipe = acceptance.match(accept.first()).captured(1);
     const QStringList profile = log.filter(QStringLiteral("-env:UserInstallation=file://"));
     QCOMPARE(profile.size(), 1);
-    QVERIFY2(profile.first().contains(QStringLiteral("/vantile-converter-%1-").arg(QCoreApplication::applicationPid())),
+    // The pipe is named after the private folder, so that what a run killed outright left
+    // of the one is removed with the other.
+    QVERIFY2(profile.first().contains(QStringLiteral("/vantile-converter-") + pipe.mid(QStringLiteral("vantile-").size()) + QLatin1Char('/')),
              qPrintable(profile.first()));
     QVERIFY(!officeProcesses(pipe).isEmpty());
 

@@ -349,42 +349,61 @@ void TestPptxReader::findsPicturesThatNameTheOutside_data()
 {
     QTest::addColumn<QByteArray>("picture"); // the part the slide's picture relationship names
     QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("eps"); // drawn blank by the converter
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">";
-    QTest::newRow("href to a local file") << svg + "<image href=\"file:///home/me/secret.png\"/></svg>" << true;
-    QTest::newRow("xlink:href climbing out") << svg + "<image xlink:href=\"../../../../home/me/secret.png\"/></svg>" << true;
+    QTest::newRow("href to a local file") << svg + "<image href=\"file:///home/me/secret.png\"/></svg>" << true << false;
+    QTest::newRow("xlink:href climbing out") << svg + "<image xlink:href=\"../../../../home/me/secret.png\"/></svg>" << true << false;
     QTest::newRow("CSS url() in a style attribute")
-        << svg + "<rect style=\"fill:url( 'http://example.org/p.svg#g' )\"/></svg>" << true;
-    QTest::newRow("CSS @import in a style sheet") << svg + "<style>@import \"/etc/x.css\";</style></svg>" << true;
-    QTest::newRow("an escape in a style sheet") << svg + "<style>rect { fill: u\\72l(/x) }</style></svg>" << true;
+        << svg + "<rect style=\"fill:url( 'http://example.org/p.svg#g' )\"/></svg>" << true << false;
+    QTest::newRow("CSS @import in a style sheet") << svg + "<style>@import \"/etc/x.css\";</style></svg>" << true << false;
+    QTest::newRow("an escape in a style sheet") << svg + "<style>rect { fill: u\\72l(/x) }</style></svg>" << true << false;
     QTest::newRow("a nested SVG as a data URL")
-        << svg + "<image href=\"data:image/svg+xml;base64,PHN2Zy8+\"/></svg>" << true;
+        << svg + "<image href=\"data:image/svg+xml;base64,PHN2Zy8+\"/></svg>" << true << false;
     QTest::newRow("an outside entity") << "<!DOCTYPE svg [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + svg + "<text>&x;</text></svg>"
-                                       << true;
-    QTest::newRow("a style sheet instruction") << "<?xml-stylesheet href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true;
-    QTest::newRow("HREF in capitals") << svg + "<image HREF=\"FILE:///home/me/secret.png\"/></svg>" << true;
-    QTest::newRow("SRC in mixed letters") << svg + "<image Src=\"File:///home/me/secret.png\"/></svg>" << true;
-    QTest::newRow("CSS URL() in capitals") << svg + "<rect style=\"fill:URL(HTTP://example.org/p.svg#g)\"/></svg>" << true;
-    QTest::newRow("CSS @IMPORT in capitals") << svg + "<STYLE>@IMPORT \"/etc/x.css\";</STYLE></svg>" << true;
+                                       << true << false;
+    QTest::newRow("a style sheet instruction") << "<?xml-stylesheet href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true << false;
+    QTest::newRow("HREF in capitals") << svg + "<image HREF=\"FILE:///home/me/secret.png\"/></svg>" << true << false;
+    QTest::newRow("SRC in mixed letters") << svg + "<image Src=\"File:///home/me/secret.png\"/></svg>" << true << false;
+    QTest::newRow("CSS URL() in capitals") << svg + "<rect style=\"fill:URL(HTTP://example.org/p.svg#g)\"/></svg>" << true << false;
+    QTest::newRow("CSS @IMPORT in capitals") << svg + "<STYLE>@IMPORT \"/etc/x.css\";</STYLE></svg>" << true << false;
     QTest::newRow("a style sheet instruction in capitals")
-        << "<?XML-STYLESHEET href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true;
+        << "<?XML-STYLESHEET href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true << false;
     QTest::newRow("a nested SVG as a data URL in capitals")
-        << svg + "<image href=\"DATA:IMAGE/SVG+XML;base64,PHN2Zy8+\"/></svg>" << true;
-    QTest::newRow("compressed, not looked into") << QByteArray("\x1f\x8b\x08\0\0\0\0\0", 8) << true;
-    QTest::newRow("damaged") << svg + "<image href=\"file:///x.png\"" << true;
+        << svg + "<image href=\"DATA:IMAGE/SVG+XML;base64,PHN2Zy8+\"/></svg>" << true << false;
+    QTest::newRow("compressed, not looked into") << QByteArray("\x1f\x8b\x08\0\0\0\0\0", 8) << true << false;
+    QTest::newRow("damaged") << svg + "<image href=\"file:///x.png\"" << true << false;
     QTest::newRow("references inside the picture")
         << svg + "<defs><linearGradient id=\"g\"/></defs><rect style=\"fill:url(#g)\"/><use xlink:href=\"#g\"/>"
-                 "<image href=\"data:image/png;base64,iVBORw0KGgo=\"/></svg>" << false;
+                 "<image href=\"data:image/png;base64,iVBORw0KGgo=\"/></svg>" << false << false;
     QTest::newRow("a raster picture as a data URL in capitals")
-        << svg + "<image href=\"DATA:IMAGE/PNG;base64,iVBORw0KGgo=\"/></svg>" << false;
-    QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, '\0') << false;
+        << svg + "<image href=\"DATA:IMAGE/PNG;base64,iVBORw0KGgo=\"/></svg>" << false << false;
+    QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, '\0') << false << false;
+    const QByteArray eps = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n%%EndComments\n0 0 moveto\n";
+    QTest::newRow("an EPS") << eps << false << true;
+    QTest::newRow("an EPS with lines of preview")
+        << eps.left(eps.indexOf("%%EndComments")) + "%%BeginPreview: 1 1 1 1\n% 80\n%%EndPreview\n" << false << false;
+    // The binary form: PostScript, WMF and TIFF, each as an offset and a length.
+    const auto binaryEps = [](quint32 wmfLength, quint32 tiffLength) {
+        QByteArray header("\xC5\xD0\xD3\xC6", 4);
+        for (const quint32 field : {quint32(30), quint32(100), quint32(130), wmfLength, quint32(130), tiffLength}) {
+            header.append(char(field & 0xff)).append(char((field >> 8) & 0xff));
+            header.append(char((field >> 16) & 0xff)).append(char(field >> 24));
+        }
+        return header + QByteArray("\xff\xff", 2) + QByteArray(100, ' ');
+    };
+    QTest::newRow("a binary EPS without a preview") << binaryEps(0, 0) << false << true;
+    QTest::newRow("a binary EPS with a TIFF preview") << binaryEps(0, 64) << false << false;
+    QTest::newRow("a binary EPS with a WMF preview") << binaryEps(64, 0) << false << false;
 }
 
 // Pictures inside the deck that name a file or an address are drawn without it (the
-// converter gets the picture without the reference), and the report says so for the slide.
+// converter gets the picture without the reference), and the report says so for the slide;
+// so it does for a picture in PostScript, which the converter draws blank.
 void TestPptxReader::findsPicturesThatNameTheOutside()
 {
     QFETCH(QByteArray, picture);
     QFETCH(bool, linked);
+    QFETCH(bool, eps);
     KParts parts = deckWithFirstSlide(shapes(""), relationship("rId4", "image", "../media/image1.svg"), QByteArray(),
                                       QByteArray());
     parts.insert(QStringLiteral("ppt/media/image1.svg"), picture);
@@ -394,7 +413,9 @@ void TestPptxReader::findsPicturesThatNameTheOutside()
     QString error;
     QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
     QCOMPARE(deck.slides.first().bLinkedPicture, linked);
+    QCOMPARE(deck.slides.first().bEpsPicture, eps);
     QVERIFY(!deck.slides.at(1).bLinkedPicture);
+    QVERIFY(!deck.slides.at(1).bEpsPicture);
 }
 
 void TestPptxReader::readsShowOfSlide_data()

@@ -3,6 +3,7 @@
 #include <kpptxreader.h>
 #include <kpptxwriter.h>
 
+#include <klinklessdisk.h>
 #include <kzipreader.h>
 
 #include <QDir>
@@ -426,13 +427,21 @@ void TestPptxWriter::keepsTargetWhenWritingFails()
 void TestPptxWriter::neverReplacesTarget_data()
 {
     QTest::addColumn<bool>("before");
-    QTest::newRow("there before") << true;
-    QTest::newRow("appears while writing") << false;
+    QTest::addColumn<int>("refusal"); // of the folder's file system (KLinklessDisk)
+    for (const auto &[disk, refusal] : {std::pair{"", KLinklessDisk::NoRefusal},
+                                        std::pair{", on a disk without hard links", KLinklessDisk::NoHardLinks},
+                                        std::pair{", on a disk without hard links or a rename that refuses to replace",
+                                                  KLinklessDisk::NoHardLinksNorExclusiveRename}}) {
+        QTest::addRow("there before%s", disk) << true << int(refusal);
+        QTest::addRow("appears while writing%s", disk) << false << int(refusal);
+    }
 }
 
 void TestPptxWriter::neverReplacesTarget()
 {
     QFETCH(bool, before);
+    QFETCH(int, refusal);
+    const KLinklessDisk disk{KLinklessDisk::Refusal(refusal)};
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("deck.pptx"));
     const QByteArray theirs = "another export's deck";

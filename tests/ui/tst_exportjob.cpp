@@ -669,6 +669,7 @@ void TestExportJob::successPageNamesWhatWasLost_data()
     // Every kind the hosts report; also update ui/losskinds.cpp if this changes.
     const QStringList everyKind{"fonts replaced by other families: Frobisher (slide 1)",
                                      "pictures linked to an outside address are blank: slide 2",
+                                     "EPS pictures are blank: slide 3",
                                      "links to files, programs, macros, sounds or other documents are dropped: slide 3",
                                      "links to slides that are not in the deck are dropped: slide 2",
                                      "links to web or mail addresses that no program can open are dropped: slide 1",
@@ -684,7 +685,7 @@ void TestExportJob::successPageNamesWhatWasLost_data()
     QTest::newRow("Chinese, every kind")
         << false << "zh_CN"
         << everyKind
-        << QString::fromUtf8("图片PPT无法保留以下内容：字体被替换为其他字体；链接到外部地址的图片为空白；"
+        << QString::fromUtf8("图片PPT无法保留以下内容：字体被替换为其他字体；链接到外部地址的图片为空白；EPS 图片为空白；"
                              "指向文件、程序、宏、声音或其他文档的链接已去除；指向演示文稿中不存在的幻灯片的链接已去除；"
                              "没有程序能打开的网页或邮件地址链接已去除；带有用户名或密码的网页链接已去除；"
                              "地址中含有换行符或其他控制字符的链接已去除；邮件链接只保留地址、抄送、主题和正文；附件和其他字段已去除；"
@@ -695,7 +696,7 @@ void TestExportJob::successPageNamesWhatWasLost_data()
         << false << "en_US"
         << everyKind
         << "Some things a picture deck cannot keep: fonts replaced by other families; pictures linked to an outside "
-           "address are blank; links to files, programs, macros, sounds or other documents are dropped; links to "
+           "address are blank; EPS pictures are blank; links to files, programs, macros, sounds or other documents are dropped; links to "
            "slides that are not in the deck are dropped; links to web or mail addresses that no program can open are "
            "dropped; web links that carry a user name or password are dropped; links whose address holds line breaks "
            "or other control characters are dropped; mail links keep only their address, copies, subject and text; "

@@ -26,11 +26,35 @@ export DISPLAY=:$(cat "$work/display")
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 unset QT_QPA_PLATFORM
 
+# xfwm4 reads its settings over a session bus: one of the run's own, ended with it. It
+# starts no service on demand (as the accessibility bus launcher would be for GTK), since
+# such a service would outlive the bus.
+session_bus() {
+  cat >"$work/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$work/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile >"$work/bus.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do [ -S "$work/bus" ] && break; sleep 0.05; done
+  [ -S "$work/bus" ] || { echo "the session bus did not start" >&2; cat "$work/bus.log" >&2; exit 1; }
+}
+
 case $wm in
   openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-  # xfwm4 reads its settings over a session bus.
-  xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-  xfwm4-compositor) dbus-run-session -- xfwm4 --compositor=on --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+  xfwm4|xfwm4-compositor)
+    session_bus
+    compositor=off; [ "$wm" = xfwm4-compositor ] && compositor=on
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus NO_AT_BRIDGE=1 \
+      xfwm4 --compositor=$compositor --sm-client-disable >"$work/wm.log" 2>&1 & ;;
   *) echo "unknown window manager $wm" >&2; exit 2 ;;
 esac
 pids+=($!)

@@ -23,6 +23,7 @@ struct KPptxSlide
     KPptxTransition transition;
     QVector<KPptxLink> links; // the click and hover areas a picture deck keeps
     bool bLinkedPicture = false; // a picture on it, its layout or master is only linked
+    bool bEpsPicture = false; // a picture on it, its layout or master is in PostScript (EPS)
     // A link or action that a picture deck must not carry: one to a file or another
     // program, a macro, a sound, an outside presentation.
     bool bDroppedLink = false;
