@@ -23,7 +23,7 @@
 #include <QPointer>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QCheckBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 

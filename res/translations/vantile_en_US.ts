@@ -66,28 +66,12 @@
         <translation>pictures linked to an outside address are blank</translation>
     </message>
     <message>
+        <source>EPS pictures are blank</source>
+        <translation>EPS pictures are blank</translation>
+    </message>
+    <message>
         <source>links to files, programs, macros, sounds or other documents are dropped</source>
         <translation>links to files, programs, macros, sounds or other documents are dropped</translation>
-    </message>
-    <message>
-        <source>links on shapes that take their size from their text are dropped</source>
-        <translation>links on shapes that take their size from their text are dropped</translation>
-    </message>
-    <message>
-        <source>links are left out (host option keep_links)</source>
-        <translation>links are left out (host option keep_links)</translation>
-    </message>
-    <message>
-        <source>transitions shown as the nearest standard effect</source>
-        <translation>transitions shown as the nearest standard effect</translation>
-    </message>
-    <message>
-        <source>transition sounds are not kept</source>
-        <translation>transition sounds are not kept</translation>
-    </message>
-    <message>
-        <source>animations are not kept</source>
-        <translation>animations are not kept</translation>
     </message>
     <message>
         <source>links to slides that are not in the deck are dropped</source>
@@ -110,8 +94,24 @@
         <translation>mail links keep only their address, copies, subject and text; attachments and other fields are dropped</translation>
     </message>
     <message>
-        <source>EPS pictures are blank</source>
-        <translation>EPS pictures are blank</translation>
+        <source>links on shapes that take their size from their text are dropped</source>
+        <translation>links on shapes that take their size from their text are dropped</translation>
+    </message>
+    <message>
+        <source>links are left out (host option keep_links)</source>
+        <translation>links are left out (host option keep_links)</translation>
+    </message>
+    <message>
+        <source>transitions shown as the nearest standard effect</source>
+        <translation>transitions shown as the nearest standard effect</translation>
+    </message>
+    <message>
+        <source>transition sounds are not kept</source>
+        <translation>transition sounds are not kept</translation>
+    </message>
+    <message>
+        <source>animations are not kept</source>
+        <translation>animations are not kept</translation>
     </message>
 </context>
 <context>
@@ -244,6 +244,10 @@
         <translation>Some things a picture deck cannot keep: %1</translation>
     </message>
     <message>
+        <source>%1 is not the whole path of a folder. Type it from the start, such as %2.</source>
+        <translation>%1 is not the whole path of a folder. Type it from the start, such as %2.</translation>
+    </message>
+    <message>
         <source>Slide %1 could not be drawn: %2. Try again.</source>
         <translation>Slide %1 could not be drawn: %2. Try again.</translation>
     </message>
@@ -260,6 +264,14 @@
         <translation>The slides could not be drawn: %1.</translation>
     </message>
     <message>
+        <source>Copying to the cloud disk...</source>
+        <translation>Copying to the cloud disk…</translation>
+    </message>
+    <message>
+        <source>no user is signed in</source>
+        <translation>no user is signed in</translation>
+    </message>
+    <message>
         <source>; </source>
         <comment>between the kinds a picture deck cannot keep</comment>
         <translation>; </translation>
@@ -271,14 +283,6 @@
     <message>
         <source>The copy to the cloud disk failed: %1</source>
         <translation>The copy to the cloud disk failed: %1</translation>
-    </message>
-    <message>
-        <source>Copying to the cloud disk...</source>
-        <translation>Copying to the cloud disk…</translation>
-    </message>
-    <message>
-        <source>no user is signed in</source>
-        <translation>no user is signed in</translation>
     </message>
     <message>
         <source>No file manager could show the file. It is in %1</source>

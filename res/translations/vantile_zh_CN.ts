@@ -66,28 +66,12 @@
         <translation>链接到外部地址的图片为空白</translation>
     </message>
     <message>
+        <source>EPS pictures are blank</source>
+        <translation>EPS 图片为空白</translation>
+    </message>
+    <message>
         <source>links to files, programs, macros, sounds or other documents are dropped</source>
         <translation>指向文件、程序、宏、声音或其他文档的链接已去除</translation>
-    </message>
-    <message>
-        <source>links on shapes that take their size from their text are dropped</source>
-        <translation>随文字调整大小的形状上的链接已去除</translation>
-    </message>
-    <message>
-        <source>links are left out (host option keep_links)</source>
-        <translation>链接未保留（主机选项 keep_links）</translation>
-    </message>
-    <message>
-        <source>transitions shown as the nearest standard effect</source>
-        <translation>切换效果以最接近的标准效果显示</translation>
-    </message>
-    <message>
-        <source>transition sounds are not kept</source>
-        <translation>切换声音未保留</translation>
-    </message>
-    <message>
-        <source>animations are not kept</source>
-        <translation>动画未保留</translation>
     </message>
     <message>
         <source>links to slides that are not in the deck are dropped</source>
@@ -110,8 +94,24 @@
         <translation>邮件链接只保留地址、抄送、主题和正文；附件和其他字段已去除</translation>
     </message>
     <message>
-        <source>EPS pictures are blank</source>
-        <translation>EPS 图片为空白</translation>
+        <source>links on shapes that take their size from their text are dropped</source>
+        <translation>随文字调整大小的形状上的链接已去除</translation>
+    </message>
+    <message>
+        <source>links are left out (host option keep_links)</source>
+        <translation>链接未保留（主机选项 keep_links）</translation>
+    </message>
+    <message>
+        <source>transitions shown as the nearest standard effect</source>
+        <translation>切换效果以最接近的标准效果显示</translation>
+    </message>
+    <message>
+        <source>transition sounds are not kept</source>
+        <translation>切换声音未保留</translation>
+    </message>
+    <message>
+        <source>animations are not kept</source>
+        <translation>动画未保留</translation>
     </message>
 </context>
 <context>
@@ -256,6 +256,10 @@
         <translation>选择导出目录</translation>
     </message>
     <message>
+        <source>%1 is not the whole path of a folder. Type it from the start, such as %2.</source>
+        <translation>%1 不是文件夹的完整路径。请从头输入，例如 %2。</translation>
+    </message>
+    <message>
         <source>Slide %1 could not be drawn: %2. Try again.</source>
         <translation>第 %1 页无法绘制：%2。请重试。</translation>
     </message>
@@ -268,17 +272,17 @@
         <translation>无法绘制幻灯片：%1。</translation>
     </message>
     <message>
-        <source>; </source>
-        <comment>between the kinds a picture deck cannot keep</comment>
-        <translation>；</translation>
-    </message>
-    <message>
         <source>Copying to the cloud disk...</source>
         <translation>正在备份到云盘…</translation>
     </message>
     <message>
         <source>no user is signed in</source>
         <translation>未登录账号</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the kinds a picture deck cannot keep</comment>
+        <translation>；</translation>
     </message>
     <message>
         <source>No file manager could show the file. It is in %1</source>

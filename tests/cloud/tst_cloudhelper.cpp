@@ -4,6 +4,7 @@
 
 #include <cloudhelper.h>
 #include <kavelipcrequests.h>
+#include <kcloudservice.h>
 #include <khostsettings.h>
 #include <khosttestmain.h>
 #include <klinklessdisk.h>
@@ -60,6 +61,8 @@ private slots:
     void uploadLandsInCloudDisk();
     void uploadKeepsEveryBackup_data();
     void uploadKeepsEveryBackup();
+    void serviceAnswersOnlyTheSignedInUser_data();
+    void serviceAnswersOnlyTheSignedInUser();
 
 private:
     QString writeDeck(const QString &name);
@@ -221,6 +224,58 @@ void TestCloudHelper::uploadLandsInCloudDisk()
 }
 
 VANTILE_HOST_TEST_MAIN(TestCloudHelper)
+// The cloud service does what a request asks only for the user signed in when it arrives,
+// whichever request it is; a request it does not know, or cannot decode, it refuses.
+void TestCloudHelper::serviceAnswersOnlyTheSignedInUser_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("signedIn");
+    QTest::addColumn<int>("code");
+    for (const char *method : {"uploadFilesToCloud", "openVirtualCloudDisk"}) {
+        QTest::addRow("%s by the signed-in user", method) << method << "alice" << int(ResultCode::Succeeded);
+        QTest::addRow("%s by the signed-in user, spaced", method) << method << " alice " << int(ResultCode::Succeeded);
+        QTest::addRow("%s after signing out", method) << method << "" << int(ResultCode::FailedOnNotLogined);
+        QTest::addRow("%s after another user signed in", method) << method << "bob"
+                                                                  << int(ResultCode::FailedOnAccountChanged);
+    }
+    QTest::newRow("a method of another service") << "openVirtualCloudDisks" << "alice"
+                                                 << int(ResultCode::FailedOnMethodNoFound);
+    QTest::newRow("a method in other case") << "UploadFilesToCloud" << "alice" << int(ResultCode::FailedOnMethodNoFound);
+}
+
+void TestCloudHelper::serviceAnswersOnlyTheSignedInUser()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, signedIn);
+    QFETCH(int, code);
+    const QString deck = writeDeck(QStringLiteral("account.pptx"));
+    QVERIFY(!deck.isEmpty());
+    KBinaryStream stream;
+    if (method.startsWith(QLatin1String("open"))) {
+        orra::avel::OpenVirtualCloudDiskArg arg;
+        arg.__set_userId("alice");
+        arg.__set_cloudPath("cloud/app/vantile");
+        arg.__set_createWhenNoExists(true);
+        arg.write(&stream.protocol);
+    } else {
+        orra::avel::UploadFilesToCloudArg arg;
+        arg.__set_userId("alice");
+        arg.__set_srcFiles({deck.toStdString()});
+        arg.__set_cloudPath("cloud/app/vantile");
+        arg.__set_createWhenNoExists(true);
+        arg.write(&stream.protocol);
+    }
+    KHostSettings::setValue(KHostSettings::SignedInUser, signedIn);
+    const QStringList entriesBefore = entriesBelow(m_strDiskDir);
+    QCOMPARE(int(KCloudService::handle(method, stream.written().toStdString()).code), code);
+    if (code != ResultCode::Succeeded)
+        QCOMPARE(added(entriesBefore, entriesBelow(m_strDiskDir)), QStringList());
+    // Bytes that are no record of the method's are refused as such, after the account is known.
+    if (code == ResultCode::Succeeded)
+        QCOMPARE(int(KCloudService::handle(method, std::string("\x0b\x00")).code),
+                 int(ResultCode::FailedOnInvalidParameters));
+}
+
 #include "tst_cloudhelper.moc"
 
 void TestCloudHelper::uploadKeepsEveryBackup_data()

@@ -161,6 +161,7 @@ private Q_SLOTS:
     void refusesBadRequests_data();
     void refusesBadRequests();
     void preparesADeckWithoutSlides();
+    void rejectsWrongPageCount_data();
     void rejectsWrongPageCount();
     void reportsMissingPdf();
     void reportsMissingConverter();
@@ -477,12 +478,22 @@ void TestPdfSlideRenderer::preparesADeckWithoutSlides()
     QCOMPARE(converterRuns().size(), 0);
 }
 
+// The converter gives two pages: a page too few or one too many must not pass for a slide.
+void TestPdfSlideRenderer::rejectsWrongPageCount_data()
+{
+    QTest::addColumn<int>("slideCount");
+    QTest::newRow("fewer pages than slides") << 3;
+    QTest::newRow("more pages than slides") << 1;
+}
+
 void TestPdfSlideRenderer::rejectsWrongPageCount()
 {
-    KPdfSlideRenderer renderer(m_strDeck, 3);
-    for (int slide : {1, 2}) {
+    QFETCH(int, slideCount);
+    KPdfSlideRenderer renderer(m_strDeck, slideCount);
+    for (int slide = 1; slide <= qMin(slideCount, 2); ++slide) {
         QVERIFY(renderer.renderSlide(slide, QSize(320, 180)).isNull());
-        QVERIFY2(renderer.errorString().contains(QStringLiteral("LibreOffice gave 2 pages for the 3 slides of ")
+        QVERIFY2(renderer.errorString().contains(QStringLiteral("LibreOffice gave 2 pages for the %1 slides of ")
+                                                     .arg(slideCount)
                                                  + QDir::toNativeSeparators(m_strDeck)),
                  qPrintable(renderer.errorString()));
     }

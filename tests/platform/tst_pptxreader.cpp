@@ -206,6 +206,8 @@ class TestPptxReader : public QObject
 private Q_SLOTS:
     void readsTinyDeck_data();
     void readsTinyDeck();
+    void takesEverySlideSideTheFormatAllows_data();
+    void takesEverySlideSideTheFormatAllows();
     void readsWhatPicturesLose_data();
     void readsWhatPicturesLose();
     void findsPicturesThatNameTheOutside_data();
@@ -256,6 +258,47 @@ void TestPptxReader::readsTinyDeck()
     for (const KPptxSlide &slide : deck.slides)
         hidden.append(slide.bHidden);
     QCOMPARE(hidden, (QVector<bool>{true, false, false}));
+}
+
+// One inch to 56 inches a side, either side, at each end and one EMU beyond.
+void TestPptxReader::takesEverySlideSideTheFormatAllows_data()
+{
+    QTest::addColumn<qint64>("widthEmu");
+    QTest::addColumn<qint64>("heightEmu");
+    QTest::addColumn<bool>("bTaken");
+    const qint64 side = 6858000;
+    QTest::newRow("narrowest") << qint64(914400) << side << true;
+    QTest::newRow("narrower than that") << qint64(914399) << side << false;
+    QTest::newRow("widest") << qint64(51206400) << side << true;
+    QTest::newRow("wider than that") << qint64(51206401) << side << false;
+    QTest::newRow("lowest") << side << qint64(914400) << true;
+    QTest::newRow("lower than that") << side << qint64(914399) << false;
+    QTest::newRow("tallest") << side << qint64(51206400) << true;
+    QTest::newRow("taller than that") << side << qint64(51206401) << false;
+}
+
+void TestPptxReader::takesEverySlideSideTheFormatAllows()
+{
+    QFETCH(qint64, widthEmu);
+    QFETCH(qint64, heightEmu);
+    QFETCH(bool, bTaken);
+    KParts parts = tinyDeck();
+    parts["ppt/presentation.xml"] = presentation(TransitionalNamespaces, ThreeSlideIds,
+        "<p:sldSz cx=\"" + QByteArray::number(widthEmu) + "\" cy=\"" + QByteArray::number(heightEmu) + "\"/>");
+    const QString path = m_tempDir.filePath(QStringLiteral("sized.pptx"));
+    QVERIFY(KDeckPackage::write(path, parts));
+    KPptxDeck deck;
+    QString error;
+    QCOMPARE(KPptxReader::read(path, &deck, &error), bTaken);
+    if (bTaken) {
+        QCOMPARE(deck.slideWidthEmu, widthEmu);
+        QCOMPARE(deck.slideHeightEmu, heightEmu);
+    } else {
+        QVERIFY2(error.contains(QStringLiteral("slide size %1 x %2 EMU is outside 914400 to 51206400 EMU per side")
+                                    .arg(widthEmu)
+                                    .arg(heightEmu)),
+                 qPrintable(error));
+    }
 }
 
 void TestPptxReader::readsWhatPicturesLose_data()

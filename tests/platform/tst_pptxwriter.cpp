@@ -330,6 +330,8 @@ void TestPptxWriter::refusesBadInput_data()
     QTest::newRow("picture is a folder") << "out.pptx" << QStringList{"sub"} << w << h << "sub cannot be read";
     QTest::newRow("picture is not a picture") << "out.pptx" << QStringList{"file.txt"} << w << h << "neither a PNG nor a JPEG";
     QTest::newRow("slide too narrow") << "out.pptx" << QStringList{"good.png"} << qint64(914399) << h << "outside 914400 to 51206400";
+    QTest::newRow("slide too wide") << "out.pptx" << QStringList{"good.png"} << qint64(51206401) << h << "outside";
+    QTest::newRow("slide too low") << "out.pptx" << QStringList{"good.png"} << w << qint64(914399) << "outside";
     QTest::newRow("slide too tall") << "out.pptx" << QStringList{"good.png"} << w << qint64(51206401) << "outside";
     QTest::newRow("slide size zero") << "out.pptx" << QStringList{} << qint64(0) << qint64(0) << "outside";
     QTest::newRow("no file name") << "" << QStringList{} << w << h << "no file name given";

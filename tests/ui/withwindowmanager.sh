@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program on an X server of its own (Xvfb) under a window manager:
 #   withwindowmanager.sh openbox|xfwm4|xfwm4-compositor PROGRAM [ARGUMENTS...]
-# xfwm4 runs without its compositor unless asked for it.
+# xfwm4 runs without its compositor unless asked for it. Where the accessibility bus is
+# installed, the program runs with it and Qt's bridge on, as under a screen reader.
 set -euo pipefail
 wm=$1
 shift
@@ -65,4 +66,12 @@ for _ in $(seq 200); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || { echo "$wm did not start" >&2; cat "$work/wm.log" >&2; exit 1; }
 sleep 0.5
-"$@"
+atspi=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -n 1 || true)
+if [ -z "$atspi" ]; then
+  "$@"
+  exit
+fi
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The bus launcher ends with the session bus it serves.
+dbus-run-session -- bash -c '"$0" --launch-immediately >/dev/null 2>&1 & launcher=$!
+"$@"; status=$?; kill $launcher 2>/dev/null; wait; exit $status' "$atspi" "$@"
