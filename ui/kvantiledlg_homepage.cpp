@@ -181,6 +181,8 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
 
     m_pStartButton = newPrimaryButton(tr("Start exporting"), QStringLiteral("startButton"), page);
     connect(m_pStartButton, &QPushButton::clicked, this, &KVantileDlg::onExportClicked);
+    // An export of no slides would be a deck of nothing; the notice says why.
+    m_pStartButton->setEnabled(getSlideCount() > 0);
 
     auto *directoryRow = new QHBoxLayout;
     directoryRow->setSpacing(0);
@@ -272,6 +274,10 @@ void KVantileDlg::setHomeNotice(const QString &text)
 void KVantileDlg::checkChosenFolder()
 {
     // An empty field asks for a folder by itself.
+    if (getSlideCount() <= 0) {
+        setHomeNotice(tr("The presentation has no slides, so there is nothing to export."));
+        return;
+    }
     const QString folder = m_pDirEdit->text();
     const KFolderProblem problem = checkExportFolder(folder, getSlideCount());
     setHomeNotice(problem == KFolderProblem::NoFolder ? QString() : folderProblemText(problem, folder));

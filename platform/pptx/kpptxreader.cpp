@@ -463,6 +463,7 @@ bool keptLink(const KSlideAction &action, const QHash<QString, KRelationship> &r
     link->nWidth = action.nWidth;
     link->nHeight = action.nHeight;
     link->bHover = action.bHover;
+    link->bInText = action.bInText;
     const KRelationship target = relationships.value(action.strRelationship);
     const QString jumpPrefix = QStringLiteral("ppaction://hlinkshowjump?jump=");
     const QString actionName = action.strAction.toLower();
@@ -509,9 +510,12 @@ bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inhe
         KPptxLink link;
         const bool placed = placeInherited(inherited, &action) && action.nWidth > 0 && action.nHeight > 0;
         const bool kept = keptLink(action, relationships, slideNumbers, &link, slide);
-        if (kept && placed)
+        // Words of a text that sizes its shape still have a place: where the slide is drawn.
+        if (kept && !placed && action.bInText)
+            link.nX = link.nY = link.nWidth = link.nHeight = 0;
+        if (kept && (placed || action.bInText))
             slide->links.append(link);
-        slide->bUnplacedLink = slide->bUnplacedLink || (kept && !placed);
+        slide->bUnplacedLink = slide->bUnplacedLink || (kept && !placed && !action.bInText);
     }
     slide->bLinkedPicture = inherited.bLinkedPicture || linksPicture(archive, relationships);
     slide->bEpsPicture = inherited.bEpsPicture || showsEpsPicture(archive, relationships);

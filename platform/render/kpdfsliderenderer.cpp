@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kpdfsliderenderer.h"
 
+#include "kpdfpagecontent.h"
+
 #include "kconverterfailure_p.h"
 #include "kconverterlistener_p.h"
 #include "kconverterprocess_p.h"
@@ -258,6 +260,28 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
                          .arg(slideNumber).arg(QDir::toNativeSeparators(m_strDeckPath));
     }
     return slide;
+}
+
+bool KPdfSlideRenderer::readSlideContent(int slideNumber, KPdfPageContent *content)
+{
+    QMutexLocker locker(&m_mutex);
+    if (slideNumber < 1 || slideNumber > m_nSlideCount || !convertThrough(slideNumber, &locker)) {
+        if (slideNumber >= 1 && slideNumber <= m_nSlideCount)
+            m_strError = m_strConversionError;
+        return false;
+    }
+    KConvertedPart &part = partOf(slideNumber);
+    std::unique_ptr<Poppler::Document> document = takeDocument(&part);
+    if (!document)
+        return false;
+    const int page = slideNumber - part.nFirstSlide;
+    locker.unlock();
+    const std::unique_ptr<Poppler::Page> drawn(document->page(page));
+    if (drawn)
+        *content = KPdfPageContent::read(*drawn);
+    locker.relock();
+    partOf(slideNumber).idleDocuments.push_back(std::move(document));
+    return drawn != nullptr;
 }
 
 QStringList KPdfSlideRenderer::drawnFonts()

@@ -232,6 +232,10 @@
         <translation type="vanished">Orra Disk\App\Export graph ppt\</translation>
     </message>
     <message>
+        <source>The presentation has no slides, so there is nothing to export.</source>
+        <translation>The presentation has no slides, so there is nothing to export.</translation>
+    </message>
+    <message>
         <source>Sign in to export.</source>
         <translation>Sign in to export.</translation>
     </message>

@@ -244,6 +244,10 @@
         <translation>演示文稿无法导出，请重试。</translation>
     </message>
     <message>
+        <source>The presentation has no slides, so there is nothing to export.</source>
+        <translation>演示文稿没有幻灯片，没有可导出的内容。</translation>
+    </message>
+    <message>
         <source>Sign in to export.</source>
         <translation>请登录后导出。</translation>
     </message>

@@ -8,6 +8,7 @@
 #include <kenvironmentguard.h>
 #include <khostdocument.h>
 #include <kdeckpackage.h>
+#include <kdecksanitizer.h>
 #include <kencodedpictures.h>
 #include <khostsettings.h>
 #include <kpptxreader.h>
@@ -859,6 +860,8 @@ void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks_data()
         << internal(image, "  fIlE:///etc/passwd") << CopiedRelationship::Neutralized;
     QTest::newRow("network share")
         << external(image, "\\\\server\\share\\x.png", "External") << CopiedRelationship::Neutralized;
+    QTest::newRow("address too long to name")
+        << external(image, "http://example.com/" + QByteArray(200, 'a'), "External") << CopiedRelationship::Neutralized;
     QTest::newRow("part of the deck") << internal(image, "../media/image1.png") << CopiedRelationship::Kept;
     QTest::newRow("part of the deck in other letters") << internal(image, "../Media/IMAGE1.png") << CopiedRelationship::Kept;
     QTest::newRow("part of the deck, encoded") << internal(image, "../media/image%31.png") << CopiedRelationship::Kept;
@@ -887,8 +890,22 @@ void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks()
     QVERIFY(!seen.isEmpty());
 
     const QByteArray converted = KDeckPackage::part(seen, relsName);
-    QCOMPARE(converted.contains("Target=\"vantile-removed-link\""), copied == CopiedRelationship::Neutralized);
+    const bool neutralized = copied == CopiedRelationship::Neutralized;
+    QCOMPARE(converted.contains("Target=\"vantile-removed-link"), neutralized);
     QCOMPARE(converted.contains("rIdX"), copied != CopiedRelationship::Dropped);
+    // The replacement names its old target in digits that lead nowhere, for the links
+    // in the drawing to be told apart.
+    if (neutralized) {
+        const int start = converted.indexOf("Target=\"vantile-removed-link") + 8;
+        const QString replaced = QString::fromUtf8(converted.mid(start, converted.indexOf('"', start) - start));
+        QVERIFY2(QRegularExpression(QStringLiteral("^vantile-removed-link(/[0-9a-f]+)?$")).match(replaced).hasMatch(),
+                 qPrintable(replaced));
+        const int target = relationship.indexOf("Target=\"") + 8;
+        const QString original = QString::fromUtf8(relationship.mid(target, relationship.indexOf('"', target) - target))
+                                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        QCOMPARE(KDeckSanitizer::removedTarget(QStringLiteral("file:///tmp/x/") + replaced),
+                 original.toUtf8().size() > 120 ? QString() : original);
+    }
     QVERIFY(!converted.contains("TargetMode"));
     if (copied == CopiedRelationship::Kept)
         QCOMPARE(converted, rels);

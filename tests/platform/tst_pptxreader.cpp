@@ -183,15 +183,18 @@ QString describe(const KPptxLink &link)
         text += QLatin1Char(' ') + link.strAddress;
     if (link.action == KPptxLink::JumpToSlide)
         text += QLatin1Char(' ') + QString::number(link.nSlide);
+    if (link.bInText)
+        text += QStringLiteral(" text");
     return link.bHover ? text + QStringLiteral(" hover") : text;
 }
 
 // A shape at a known place whose name and text carry actions.
 QByteArray placedShape(const QByteArray &shapeAction, const QByteArray &runAction,
-                       const QByteArray &place = "<a:off x=\"100\" y=\"200\"/><a:ext cx=\"300\" cy=\"400\"/>")
+                       const QByteArray &place = "<a:off x=\"100\" y=\"200\"/><a:ext cx=\"300\" cy=\"400\"/>",
+                       const QByteArray &turn = QByteArray())
 {
     return "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\">" + shapeAction
-        + "</p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm>" + place
+        + "</p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm" + turn + ">" + place
         + "</a:xfrm></p:spPr><p:txBody><a:bodyPr/><a:p><a:r><a:rPr lang=\"en\">" + runAction
         + "</a:rPr><a:t>x</a:t></a:r><a:r><a:rPr lang=\"en\">" + runAction + "</a:rPr><a:t>y</a:t></a:r></a:p>"
           "</p:txBody></p:sp>";
@@ -320,15 +323,21 @@ void TestPptxReader::readsWhatPicturesLose_data()
                               + run("", "مرحبا") + "</a:p>"))
         << QByteArray() << QByteArray() << QByteArray() << QStringList{"Heading Face", "Body Face", "Arial", "MS Mincho", "Body Script"}
         << "" << "";
+    // Words whose shape takes its size from them are placed where the slide is drawn.
     QTest::newRow("a hyperlink on text")
         << shapes(shape("", "<a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p>"))
+        << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
+        << QStringList{"Body Face"} << "" << "";
+    QTest::newRow("a hyperlink on a shape that takes its size from its text")
+        << shapes("<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\"><a:hlinkClick r:id=\"rId3\"/></p:cNvPr><p:cNvSpPr/>"
+                  "<p:nvPr/></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:p><a:r><a:t>x</a:t></a:r></a:p></p:txBody></p:sp>")
         << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
         << QStringList{"Body Face"} << "unplaced" << "";
     // Whether it can be drawn is LibreOffice's to judge; what came before the damage counts.
     QTest::newRow("a slide damaged after its hyperlink")
         << shapes(shape("", "<a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p>")) + "<p:timing><broken"
         << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
-        << QStringList{"Body Face"} << "unplaced" << "";
+        << QStringList{"Body Face"} << "" << "";
     QTest::newRow("a click that does nothing")
         << shapes("<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\"><a:hlinkClick r:id=\"\" action=\"ppaction://noaction\"/>"
                   "</p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr/></p:sp>")
@@ -507,7 +516,7 @@ void TestPptxReader::readsShowOfSlide_data()
                + relationship("rId5", "slide", "slide1.xml")
         << "none 0 ms"
         << QStringList{"100,200 300x400 open https://example.org/a?b=1&c",
-                       "100,200 300x400 open mailto:someone@example.org", "100,200 300x400 slide 2 hover"}
+                       "100,200 300x400 open mailto:someone@example.org text", "100,200 300x400 slide 2 hover"}
         << "";
     QTest::newRow("navigation buttons")
         << shapes(placedShape("<a:hlinkClick r:id=\"\" action=\"ppaction://hlinkshowjump?jump=nextslide\"/>", "")
@@ -540,8 +549,8 @@ void TestPptxReader::readsShowOfSlide_data()
                + relationship("rId4", "hyperlink", "MailTo:someone@example.org", true)
                + relationship("rId5", "slide", "slide1.xml")
         << "none 0 ms"
-        << QStringList{"100,200 300x400 open HTTPS://example.org/", "100,200 300x400 open MailTo:someone@example.org",
-                       "100,200 300x400 slide 2", "100,200 300x400 next"}
+        << QStringList{"100,200 300x400 open HTTPS://example.org/", "100,200 300x400 open MailTo:someone@example.org text",
+                       "100,200 300x400 slide 2", "100,200 300x400 next text"}
         << "";
     QTest::newRow("files and scripts in capitals are dropped")
         << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>")
@@ -555,7 +564,7 @@ void TestPptxReader::readsShowOfSlide_data()
                + relationship("rId4", "hyperlink", " https://example.org/b ", true)
         << "none 0 ms"
         << QStringList{"100,200 300x400 open https://example.org/" + QString(3000, QLatin1Char('a')),
-                       "100,200 300x400 open https://example.org/b"}
+                       "100,200 300x400 open https://example.org/b text"}
         << "";
     QTest::newRow("mail links keep only the fields that write a mail")
         << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", ""))
@@ -585,7 +594,24 @@ void TestPptxReader::readsShowOfSlide_data()
                   + placedShape("<a:hlinkClick r:id=\"rId3\"/>", "")
                   + "</p:grpSp>" + placedShape("", "<a:hlinkClick r:id=\"rId3\"/>", "<a:off x=\"7\" y=\"8\"/><a:ext cx=\"9\" cy=\"10\"/>"))
         << relationship("rId3", "hyperlink", "http://example.org/", true) << "none 0 ms"
-        << QStringList{"1000,2000 600x800 open http://example.org/", "7,8 9x10 open http://example.org/"} << "";
+        << QStringList{"1000,2000 600x800 open http://example.org/", "7,8 9x10 open http://example.org/ text"} << "";
+    // A turned shape is clicked where it is drawn; its text's links are placed by the drawing.
+    QTest::newRow("links of turned shapes cover their turned bounds")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "", "<a:off x=\"100\" y=\"200\"/><a:ext cx=\"300\" cy=\"400\"/>",
+                              " rot=\"5400000\"")
+                  + placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId3\"/>",
+                                "<a:off x=\"100\" y=\"200\"/><a:ext cx=\"300\" cy=\"400\"/>", " rot=\"2700000\"")
+                  + placedShape("<a:hlinkClick r:id=\"rId3\"/>", "", "<a:off x=\"100\" y=\"200\"/><a:ext cx=\"300\" cy=\"400\"/>",
+                                " rot=\"21600000\""))
+        << relationship("rId3", "hyperlink", "http://example.org/", true) << "none 0 ms"
+        << QStringList{"50,250 400x300 open http://example.org/", "3,153 495x495 open http://example.org/",
+                       "3,153 495x495 open http://example.org/ text", "100,200 300x400 open http://example.org/"}
+        << "";
+    QTest::newRow("words whose shape takes its size from them")
+        << shapes("<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr/><p:txBody>"
+                  "<a:bodyPr/><a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p></p:txBody></p:sp>")
+        << relationship("rId3", "hyperlink", "http://example.org/", true) << "none 0 ms"
+        << QStringList{"0,0 0x0 open http://example.org/ text"} << "";
 }
 
 void TestPptxReader::readsShowOfSlide()

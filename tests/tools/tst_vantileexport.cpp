@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch exporter as a user runs it: arguments, exit status, messages, Ctrl-C.
 #include <kdeckpackage.h>
+#include <kprogramrun.h>
 #include <kpicturedeck.h>
 
 #include <QDateTime>
@@ -252,7 +253,37 @@ private slots:
     void statesWhyTheFolderFailed();
     void statesWhyWhenTheFolderGoes();
     void exportsNamesThatAreNotUtf8();
+    void warnsOfADeckWithoutSlides_data();
+    void warnsOfADeckWithoutSlides();
 };
+
+void TestVantileExport::warnsOfADeckWithoutSlides_data()
+{
+    QTest::addColumn<bool>("listed"); // whether the presentation has a slide list at all
+    QTest::newRow("an empty slide list") << true;
+    QTest::newRow("no slide list") << false;
+}
+
+// Such a deck is exported, as asked, but the user hears that nothing came of it.
+void TestVantileExport::warnsOfADeckWithoutSlides()
+{
+    QFETCH(bool, listed);
+    QTemporaryDir folder;
+    const QString deck = folder.filePath(QStringLiteral("Empty.pptx"));
+    QVERIFY(writeDeckOfCopies(deck, 0, QByteArray()));
+    if (!listed) {
+        QByteArray presentation = KDeckPackage::part(deck, QStringLiteral("ppt/presentation.xml"));
+        presentation.replace("<p:sldIdLst></p:sldIdLst>", "");
+        QVERIFY(!presentation.contains("sldIdLst"));
+        QVERIFY(KDeckPackage::edit(deck, deck + QStringLiteral(".pptx"), {{QStringLiteral("ppt/presentation.xml"), presentation}}));
+        QVERIFY(QFile::remove(deck) && QFile::rename(deck + QStringLiteral(".pptx"), deck));
+    }
+    const KProgramRun result = KProgramRun::run(QStringLiteral(VANTILE_EXPORT_PROGRAM), {deck});
+    QCOMPARE(result.nExitCode, 0);
+    QVERIFY2(result.errors.contains("Empty.pptx: warning: the deck has no slides, and neither has its export"),
+             result.errors.constData());
+    QVERIFY2(result.output.contains("\t0 slides\t"), result.output.constData());
+}
 
 void TestVantileExport::exitStatusTellsTheOutcome_data()
 {

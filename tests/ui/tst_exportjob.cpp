@@ -141,6 +141,7 @@ private slots:
     void typedFolderIsCheckedAsAChosenOne();
     void backupChoiceIsKeptForTheSession();
     void startShowsThatItWaitsDuringAnExport();
+    void deckWithoutSlidesCannotStart();
     void successPageNamesWhatWasLost_data();
     void successPageNamesWhatWasLost();
 
@@ -777,6 +778,28 @@ void TestExportJob::startShowsThatItWaitsDuringAnExport()
     QVERIFY2(saturation(hoverLook) >= saturation(restingLook) - 0.05,
              qPrintable(middle(hoverLook).name() + QLatin1Char(' ') + middle(restingLook).name()));
     QVERIFY2(middle(hoverLook).lightnessF() <= middle(restingLook).lightnessF(), qPrintable(middle(hoverLook).name()));
+}
+
+// A presentation without slides cannot be started, and the home page says why.
+void TestExportJob::deckWithoutSlidesCannotStart()
+{
+    KFakeDeck deck;
+    deck.nSlides = 0;
+    deck.open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    auto *start = dialog->findChild<QPushButton *>("startButton");
+    QVERIFY(start && !start->isEnabled());
+    auto *notice = dialog->findChild<QLabel *>("homeNoticeLabel");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("The presentation has no slides, so there is nothing to export."));
+    // Choosing another folder does not hide why.
+    QVERIFY(chooseDirectory(dialog, QDir::toNativeSeparators(m_pFolder->path())));
+    QVERIFY(notice->isVisible() && !start->isEnabled());
+    const KEventRecorder recorder;
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(recorder.names(), QStringList());
+    QCOMPARE(entries(m_pFolder->path()).size(), 0);
 }
 
 void TestExportJob::successPageNamesWhatWasLost_data()

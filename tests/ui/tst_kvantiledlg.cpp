@@ -474,6 +474,8 @@ void TestVantileDlg::enterPressesThePagesPrimaryButton()
 {
     QFETCH(int, page);
     QFETCH(QString, primary);
+    // Start can only be pressed over a deck with slides.
+    KFakeDeck().open();
     QPointer<KVantileDlg> dialog = KDialogDriver::open();
     QVERIFY(dialog);
     dialog->findChild<QStackedWidget *>()->setCurrentIndex(page);
@@ -495,6 +497,7 @@ void TestVantileDlg::enterPressesThePagesPrimaryButton()
 
 void TestVantileDlg::tabWalksTheControlsInReadingOrder()
 {
+    KFakeDeck().open();
     QPointer<KVantileDlg> dialog = KDialogDriver::open();
     QVERIFY(dialog);
     dialog->activateWindow();

@@ -18,6 +18,9 @@ struct KPptxSlide
     // The text of the notes page's body, paragraphs separated by '\r' and line breaks
     // within one by '\v'; empty when the slide has no notes or only empty ones.
     QString strNotes;
+    QString strTitle; // the text of its title placeholder, on one line; empty without one
+    // The descriptions its own pictures carry for readers, in the order of the slide.
+    QStringList pictureDescriptions;
     // The font families its text asks for, each once, theme fonts resolved.
     QStringList requestedFonts;
     KPptxTransition transition;
