@@ -119,8 +119,10 @@ void TestHomePage::showsTheFirstSlides()
         QCOMPARE(first->pixmap(Qt::ReturnByValue).size(), firstSize);
         QCOMPARE(shownColour(first).rgb(), KNumberedSlideRenderer::colourOf(1).rgb());
     }
-    // Nothing failed, not even for a deck without slides.
-    QVERIFY(dialog->findChild<QLabel *>("homeNoticeLabel")->isHidden());
+    // Nothing failed to be drawn, not even for a deck without slides, which says so instead.
+    auto *notice = dialog->findChild<QLabel *>("homeNoticeLabel");
+    QVERIFY2(slides == 0 ? !notice->text().contains(QLatin1String("could not be drawn")) : notice->isHidden(),
+             qPrintable(notice->text()));
     QCOMPARE(second != nullptr, secondSize.isValid());
     if (!second)
         return;
