@@ -5,7 +5,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantile)
 set(CPACK_PACKAGE_VENDOR "The vantile developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Turns presentations into decks whose every slide is one picture")
-set(CPACK_PACKAGE_DESCRIPTION
+# One argument: several would make a list, whose separators dpkg-deb shows at the lines' starts.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "The presentation plug-in vantile with the reference host it runs in: the batch exporter\n"
   "vantile-export and the host application vantile-host; and the LibreOffice Impress\n"
   "extension vantile.oxt with the same plug-in.")

@@ -8,6 +8,7 @@
 
 #include <QMetaMethod>
 #include <QMetaType>
+#include <QPointer>
 #include <QUuid>
 
 #include <thrift/protocol/TBinaryProtocol.h>
@@ -69,6 +70,8 @@ void setText(orra::avel::UploadFilesToCloudResult &result, const KCloudService::
     result.__set_filePath(answer.text);
     if (!answer.failure.empty())
         result.__set_failure(answer.failure);
+    if (!answer.location.empty())
+        result.__set_location(answer.location);
 }
 
 void setText(orra::avel::GetCloudFileCachePathResult &result, const KCloudService::Answer &answer)
@@ -137,13 +140,23 @@ QString AvelIpcAsynCallEx(const QString &method, QGenericArgument argument, QObj
                             QString::fromLatin1(argument.name()), QByteArray()};
     std::string bytes;
     const bool bOk = serialise(argument, &bytes);
-    const KCloudService::Answer answer =
-        bOk ? KCloudService::handle(method, bytes) : KCloudService::Answer{ResultCode::FailedOnIpc, {}, {}};
     request.bytes = QByteArray(bytes.data(), int(bytes.size()));
     requestLog().append(request);
 
-    if (!resultType->deliver(resultType->name, receiver, slot, bOk, request.requestId, answer))
-        qCWarning(lcAvelIpc, "Answer to request %s not delivered to %s", qPrintable(request.requestId), slot);
+    // The receiver may be gone by the time a late answer comes.
+    const QPointer<QObject> answerTo(receiver);
+    const QByteArray slotName(slot);
+    const QString requestId = request.requestId;
+    const auto answered = [resultType, answerTo, slotName, bOk, requestId](const KCloudService::Answer &answer) {
+        if (!answerTo
+            || !resultType->deliver(resultType->name, answerTo, slotName.constData(), bOk, requestId, answer))
+            qCWarning(lcAvelIpc, "Answer to request %s not delivered to %s", qPrintable(requestId),
+                      slotName.constData());
+    };
+    if (bOk)
+        KCloudService::handle(method, bytes, answered);
+    else
+        answered({ResultCode::FailedOnIpc, {}, {}, {}});
     return request.requestId;
 }
 

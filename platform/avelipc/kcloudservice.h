@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 // The suite's cloud service, run in-process: decodes a request's record from Thrift's
@@ -22,11 +23,17 @@ public:
         // Why an upload failed, in the system's words ("no space left on device"), UTF-8;
         // empty when it did not fail or the cause is the code's own.
         std::string failure;
+        // Where an upload's copy lies, UTF-8; empty when it failed.
+        std::string location;
     };
 
-    static Answer handle(const QString &method, const std::string &bytes);
+    using Answered = std::function<void(const Answer &)>;
+
+    // `answered` is called once, at once or, for work that waits on another program
+    // (opening a folder), from the event loop.
+    static void handle(const QString &method, const std::string &bytes, const Answered &answered);
 
 private:
     static Answer uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg);
-    static Answer openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg);
+    static void openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg, const Answered &answered);
 };

@@ -22,6 +22,14 @@ using orra::avel::ResultCode;
 
 namespace {
 
+// The service's answer to one request; without a display, every answer comes at once.
+KCloudService::Answer answerOf(const QString &method, const std::string &bytes)
+{
+    KCloudService::Answer answer{orra::avel::ResultCode::FailedOnIpc, {}, {}, {}};
+    KCloudService::handle(method, bytes, [&answer](const KCloudService::Answer &given) { answer = given; });
+    return answer;
+}
+
 // Files and folders below a folder, relative to it, to see what a request left behind.
 QStringList entriesBelow(const QString &folder)
 {
@@ -267,12 +275,12 @@ void TestCloudHelper::serviceAnswersOnlyTheSignedInUser()
     }
     KHostSettings::setValue(KHostSettings::SignedInUser, signedIn);
     const QStringList entriesBefore = entriesBelow(m_strDiskDir);
-    QCOMPARE(int(KCloudService::handle(method, stream.written().toStdString()).code), code);
+    QCOMPARE(int(answerOf(method, stream.written().toStdString()).code), code);
     if (code != ResultCode::Succeeded)
         QCOMPARE(added(entriesBefore, entriesBelow(m_strDiskDir)), QStringList());
     // Bytes that are no record of the method's are refused as such, after the account is known.
     if (code == ResultCode::Succeeded)
-        QCOMPARE(int(KCloudService::handle(method, std::string("\x0b\x00")).code),
+        QCOMPARE(int(answerOf(method, std::string("\x0b\x00")).code),
                  int(ResultCode::FailedOnInvalidParameters));
 }
 

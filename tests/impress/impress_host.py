@@ -7,7 +7,7 @@ a window manager, the File menu's command dispatched over a UNO socket, the dial
 controls clicked on the screen. With --vcl gtk3 (or another interface than qt5) the
 command must say that the Qt interface is needed instead of opening the dialog.
 
-impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK --work-dir DIR [--vcl qt5|gtk3]
+impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK [--work-dir DIR] [--vcl qt5|gtk3]
                 [--tools DIR] [--reference-export PROGRAM] [--screenshots DIR]
                 [--language zh_CN.UTF-8] [--bench]
 """
@@ -20,6 +20,7 @@ import shutil
 import socket
 import subprocess
 import sys
+import tempfile
 import time
 import zipfile
 
@@ -604,7 +605,8 @@ def main():
     parser.add_argument("--install-dir", help="an installed tree")
     parser.add_argument("--build-dir", help="a build tree, installed into the work folder first")
     parser.add_argument("--deck", required=True)
-    parser.add_argument("--work-dir", required=True)
+    parser.add_argument("--work-dir", help="the profile's and the deck's folder; a new one in the temporary "
+                        "folder by default, which LibreOffice run as nobody reaches wherever the build lies")
     parser.add_argument("--vcl", default="qt5")
     parser.add_argument("--tools")
     parser.add_argument("--reference-export")
@@ -615,9 +617,11 @@ def main():
     parser.add_argument("--cores", type=int, help="LibreOffice and the reference host on this many cores")
     args = parser.parse_args()
 
+    made = []
+    if not args.work_dir:
+        args.work_dir = os.path.join(temporary_folder(made), "run")
     if args.build_dir:
-        args.install_dir = os.path.abspath(args.work_dir) + "-installed"
-        shutil.rmtree(args.install_dir, ignore_errors=True)
+        args.install_dir = os.path.join(temporary_folder(made), "installed")
         subprocess.run(["cmake", "--install", args.build_dir, "--prefix", args.install_dir], check=True,
                        stdout=subprocess.DEVNULL)
     if not args.reference_export:
@@ -644,7 +648,7 @@ def main():
         else:
             run_other_interface(args, session)
     except Failure as failure:
-        log("FAILED:", failure)
+        log("FAILED:", failure, "(its folders:", session.work, args.install_dir + ")")
         log_path = os.path.join(session.work, "soffice.log")
         if os.path.exists(log_path):
             sys.stdout.write(open(log_path, errors="replace").read()[-4000:])
@@ -653,7 +657,17 @@ def main():
     finally:
         session.end()
     log("passed")
+    for folder in made:
+        shutil.rmtree(folder, ignore_errors=True)
     return 0
+
+
+def temporary_folder(made):
+    """A folder of this run in the temporary folder, open to nobody; kept after a failure."""
+    folder = tempfile.mkdtemp(prefix="vantile-impress-")
+    os.chmod(folder, 0o755)
+    made.append(folder)
+    return folder
 
 
 if __name__ == "__main__":
