@@ -4,8 +4,8 @@
 """The plug-in inside LibreOffice Impress, driven as a user would: the extension
 installed with unopkg into a private profile, Impress started on a deck under Xvfb with
 a window manager, the File menu's command dispatched over a UNO socket, the dialog's
-controls clicked on the screen. With --vcl gtk3 (or another interface than qt5) the
-command must say that the Qt interface is needed instead of opening the dialog.
+controls clicked on the screen. With --vcl qt5 the plug-in runs inside LibreOffice; with
+another interface (gtk3, x11) in the extension's companion program.
 
 impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK --work-dir DIR [--vcl qt5|gtk3]
                 [--tools DIR] [--reference-export PROGRAM] [--screenshots DIR]
@@ -200,13 +200,22 @@ class Session:
         found = subprocess.run(["pgrep", "-f", "soffice.bin.*" + self.profile_url], capture_output=True, text=True)
         return found.stdout.split()
 
-    def memory_kb(self, field):
-        """VmRSS or VmHWM of LibreOffice's own process."""
+    def companions(self):
+        """The extension's companion programs LibreOffice started."""
+        found = []
         for pid in self.office_pids():
+            found += subprocess.run(["pgrep", "-P", pid, "-f", "vantile-impress-companion"], capture_output=True,
+                                    text=True).stdout.split()
+        return found
+
+    def memory_kb(self, field):
+        """VmRSS or VmHWM of LibreOffice's own process and of its companion program."""
+        total = 0
+        for pid in self.office_pids() + self.companions():
             for line in open("/proc/%s/status" % pid):
                 if line.startswith(field + ":"):
-                    return int(line.split()[1])
-        return 0
+                    total += int(line.split()[1])
+        return total
 
     def check_interface(self, vcl):
         """LibreOffice falls back to another interface, without a word, when the one asked
@@ -464,7 +473,7 @@ def judge(args, session, output, deck):
     log("slide pictures against the reference host's: lowest PSNR %s dB" % worst)
 
 
-def run_qt(args, session, deck):
+def run_dialog(args, session, deck):
     areas = None if args.bench else edit_show_state(session.model)
     session.screenshot("01-impress")
     before = session.component_urls()
@@ -473,6 +482,13 @@ def run_qt(args, session, deck):
     session.dispatch("vnd.vantile:export")
     dialog = wait_for("the dialog", session.dialog_window, 60, 0.01)
     shown = time.monotonic() - started
+    # Kept above Impress's frame by the window manager, in-process or from the companion.
+    parent = " ".join(session.transient_parent_name(dialog))
+    if os.path.basename(deck) not in parent:
+        raise Failure("the dialog is not kept above Impress's frame, but above %r" % parent)
+    companions = session.companions()
+    if (args.vcl == "qt5") == bool(companions):
+        raise Failure("with the %s interface, companion programs %s" % (args.vcl, companions))
     # The host answers on LibreOffice's main thread, so once the previews are drawn.
     session.locate("startButton")
     responsive = time.monotonic() - started
@@ -567,26 +583,15 @@ def run_qt(args, session, deck):
     if origins != ["orp_filemenu", "orp_featuredapps"]:
         raise Failure("pictureppt_start from %s" % origins)
     log("quitting")
+    companions = session.companions()
     # The dialog is gone, so quitting is no longer refused.
     session.quit()
     log("LibreOffice ended")
+    # The companion ends with the pipe to LibreOffice.
+    wait_for("the companion program to end", lambda: not any(os.path.exists("/proc/" + p) for p in companions), 30)
     leftovers = [p for p in os.listdir(deck_dir) if p not in (os.path.basename(deck), os.path.basename(exported))]
     if leftovers:
         raise Failure("the export left %s beside the deck" % leftovers)
-
-
-def run_other_interface(args, session):
-    session.dispatch("vnd.vantile:export")
-    box = wait_for("the message box", lambda: session.visible_windows(MESSAGE_TITLE), 60, 0.1)
-    time.sleep(0.5)
-    session.screenshot("01-qt-needed")
-    if session.dialog_window():
-        raise Failure("the dialog opened without the Qt interface")
-    # GTK takes no keys sent to a window, only typed ones.
-    session.xdotool("windowactivate", "--sync", box[0])
-    session.xdotool("key", "Return")
-    wait_for("the message box to close", lambda: not session.visible_windows(MESSAGE_TITLE), 30)
-    session.quit()
 
 
 def main():
@@ -629,10 +634,7 @@ def main():
         session.sign_in("tester")
         session.start_impress(deck, args.vcl)
         session.check_interface(args.vcl)
-        if args.vcl == "qt5":
-            run_qt(args, session, deck)
-        else:
-            run_other_interface(args, session)
+        run_dialog(args, session, deck)
     except Failure as failure:
         log("FAILED:", failure)
         log_path = os.path.join(session.work, "soffice.log")
