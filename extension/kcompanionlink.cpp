@@ -4,6 +4,7 @@
 
 #include <kimpresshost.h>
 #include <kmainthreadcall.h>
+#include <kmainthreadloader.h>
 #include <kunostring.h>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -189,6 +190,8 @@ Reference<css::uno::XInterface> KCompanionLink::getInstance(const OUString &name
 {
     if (name == "ComponentContext")
         return m_xContext;
+    if (name == "vantile.Loader")
+        return static_cast<cppu::OWeakObject *>(new KMainThreadLoader(m_xContext));
     return nullptr;
 }
 

@@ -7,19 +7,23 @@
 // vantile-impress-companion PIPE OFFICE_PROGRAM_FOLDER
 #include "kcompaniondispatch.h"
 
+#include <kimpresshost.h>
 #include <kunostring.h>
 
 #include <com/sun/star/bridge/BridgeFactory.hpp>
 #include <com/sun/star/bridge/XBridge.hpp>
 #include <com/sun/star/connection/Connector.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/ref.hxx>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QThread>
 
 using css::uno::Reference;
 using css::uno::UNO_QUERY;
@@ -28,6 +32,29 @@ using css::uno::UNO_QUERY_THROW;
 namespace {
 
 Q_LOGGING_CATEGORY(lcCompanion, "vantile.impress.companion")
+
+// How long the extension may take to open its end of the pipe after starting the companion.
+constexpr int ConnectTimeoutMs = 20000;
+constexpr int ConnectRetryMs = 20;
+
+// The extension starts the companion before it listens on the pipe: there is no way to
+// listen before accepting.
+Reference<css::connection::XConnection> connectToOffice(const Reference<css::uno::XComponentContext> &local,
+                                                        const rtl::OUString &pipe)
+{
+    const Reference<css::connection::XConnector> connector = css::connection::Connector::create(local);
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
+        try {
+            return connector->connect("pipe,name=" + pipe);
+        } catch (const css::connection::NoConnectException &) {
+            if (waited.elapsed() > ConnectTimeoutMs)
+                throw;
+        }
+        QThread::msleep(ConnectRetryMs);
+    }
+}
 
 } // namespace
 
@@ -46,8 +73,7 @@ int main(int argc, char **argv)
     Reference<css::lang::XComponent> bridge;
     try {
         const Reference<css::uno::XComponentContext> local = cppu::defaultBootstrap_InitialComponentContext();
-        const Reference<css::connection::XConnection> connection =
-            css::connection::Connector::create(local)->connect("pipe,name=" + toOUString(arguments[1]));
+        const Reference<css::connection::XConnection> connection = connectToOffice(local, toOUString(arguments[1]));
         const rtl::Reference<KCompanionDispatch> dispatch = new KCompanionDispatch(
             [] { QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection); });
         const Reference<css::bridge::XBridge> link =
@@ -55,6 +81,8 @@ int main(int argc, char **argv)
         bridge.set(link, UNO_QUERY_THROW);
         bridge->addEventListener(dispatch.get());
         dispatch->setOffice(Reference<css::uno::XComponentContext>(link->getInstance("ComponentContext"), UNO_QUERY_THROW));
+        KImpressHost::instance().setDocumentLoader(
+            Reference<css::frame::XComponentLoader>(link->getInstance("vantile.Loader"), UNO_QUERY_THROW));
     } catch (const css::uno::Exception &exception) {
         qCWarning(lcCompanion).noquote() << "Cannot reach LibreOffice:" << toQString(exception.Message);
         return 1;

@@ -191,6 +191,11 @@ void KImpressHost::runInCompanion(Command command, const QString &argument,
     run(command, argument, context, frame);
 }
 
+void KImpressHost::setDocumentLoader(const Reference<css::frame::XComponentLoader> &loader)
+{
+    m_xLoader = loader;
+}
+
 void KImpressHost::releaseFrame()
 {
     const Reference<css::frame::XFrame> frame = std::exchange(m_xRefusingFrame, nullptr);
@@ -313,7 +318,8 @@ void KImpressHost::dropLiveDocument()
 std::shared_ptr<KHostDocument> KImpressHost::openInImpress(const QString &path, QString *errorMessage)
 {
     try {
-        const Reference<css::frame::XComponentLoader> loader(css::frame::Desktop::create(m_xContext), css::uno::UNO_QUERY_THROW);
+        const Reference<css::frame::XComponentLoader> loader =
+            m_xLoader.is() ? m_xLoader : Reference<css::frame::XComponentLoader>(css::frame::Desktop::create(m_xContext), UNO_QUERY);
         const Reference<css::frame::XModel> model(
             loader->loadComponentFromURL(toOUString(QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded())),
                                          "_default", 0, css::uno::Sequence<css::beans::PropertyValue>()),

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
@@ -56,6 +57,9 @@ public:
     void runInCompanion(Command command, const QString &argument,
                         const css::uno::Reference<css::uno::XComponentContext> &context,
                         const css::uno::Reference<css::frame::XFrame> &frame, qint64 frameWindow);
+    // Where "View document" opens the result, in place of LibreOffice's desktop: from the
+    // companion, a loader that loads on LibreOffice's main thread.
+    void setDocumentLoader(const css::uno::Reference<css::frame::XComponentLoader> &loader);
     static bool offersTestCommands();
     // Whether a dialog of the plug-in is open.
     bool isDialogOpen() const;
@@ -87,6 +91,7 @@ private:
     std::unique_ptr<KImpressFacade> m_pFacade;
     std::unique_ptr<KPluginWindows> m_pWindows;
     rtl::Reference<KQuitVeto> m_xVeto;
+    css::uno::Reference<css::frame::XComponentLoader> m_xLoader;
     std::shared_ptr<KHostDocument> m_pLiveDocument;
     // In the companion: the frame refusing input, and whether a plug-in window is open, as
     // the quit veto asks it from a thread of the UNO bridge.

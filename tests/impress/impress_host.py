@@ -7,7 +7,8 @@ a window manager, the File menu's command dispatched over a UNO socket, the dial
 controls clicked on the screen. With --vcl qt5 the plug-in runs inside LibreOffice; with
 another interface (gtk3, x11) in the extension's companion program.
 
-impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK --work-dir DIR [--vcl qt5|gtk3]
+impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK --work-dir DIR [--vcl qt5|gtk3|gen]
+                [--installed-as unopkg|bundled]
                 [--tools DIR] [--reference-export PROGRAM] [--screenshots DIR]
                 [--language zh_CN.UTF-8] [--bench]
 """
@@ -142,7 +143,7 @@ class Session:
         with open(os.path.join(folder, "account.ini"), "w") as account:
             account.write("[account]\nuser=%s\n" % user)
         if self.user:
-            for path in (folder, os.path.join(folder, "account.ini")):
+            for path in (os.path.dirname(folder), folder, os.path.join(folder, "account.ini")):
                 os.chown(path, 65534, 65534)
 
     def install_extension(self, oxt):
@@ -155,12 +156,15 @@ class Session:
             raise Failure("unopkg does not list the extension:\n" + listed)
         log("extension installed in %.1f s" % (time.monotonic() - started))
 
-    def start_impress(self, deck, vcl):
+    def start_impress(self, deck, vcl, bundled=None):
+        """With bundled, the folder of extensions that come with the installation, as the
+        package installs them under LibreOffice's share/extensions."""
         self.port = free_port()
         env = dict(self.env, SAL_USE_VCLPLUGIN=vcl)
+        where = ["-env:BUNDLED_EXTENSIONS=" + uno.systemPathToFileUrl(bundled)] if bundled else []
         self.soffice = subprocess.Popen(self.cores + self.as_user([
             "soffice", "--impress", "--norestore", "--nologo", "--nofirststartwizard",
-            "-env:UserInstallation=" + self.profile_url,
+            "-env:UserInstallation=" + self.profile_url] + where + [
             "--accept=socket,host=127.0.0.1,port=%d;urp;StarOffice.ComponentContext" % self.port, deck]),
             env=env, stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.work, "soffice.log"), "w"))
         self.processes.append(self.soffice)
@@ -601,6 +605,8 @@ def main():
     parser.add_argument("--deck", required=True)
     parser.add_argument("--work-dir", required=True)
     parser.add_argument("--vcl", default="qt5")
+    parser.add_argument("--installed-as", choices=("unopkg", "bundled"), default="unopkg",
+                        help="added to the user's profile, or bundled with LibreOffice as the package installs it")
     parser.add_argument("--tools")
     parser.add_argument("--reference-export")
     parser.add_argument("--screenshots")
@@ -630,9 +636,15 @@ def main():
         if session.user:
             os.chown(deck, 65534, 65534)
         session.start_display()
-        session.install_extension(oxt)
+        bundled = None
+        if args.installed_as == "unopkg":
+            session.install_extension(oxt)
+        else:
+            bundled = os.path.join(args.install_dir, "lib/libreoffice/share/extensions")
+            if not os.path.exists(os.path.join(bundled, "vantile", "description.xml")):
+                raise Failure("the install holds no bundled extension in " + bundled)
         session.sign_in("tester")
-        session.start_impress(deck, args.vcl)
+        session.start_impress(deck, args.vcl, bundled)
         session.check_interface(args.vcl)
         run_dialog(args, session, deck)
     except Failure as failure:
