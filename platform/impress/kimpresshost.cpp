@@ -13,6 +13,7 @@
 #include <khostapplication.h>
 #include <khostapplicationfacade.h>
 #include <khostdocument.h>
+#include <khostsettings.h>
 #include <kxmiddlewarehost.h>
 
 #include <com/sun/star/awt/MessageBoxButtons.hpp>
@@ -186,6 +187,7 @@ void KImpressHost::runInCompanion(Command command, const QString &argument,
                                   const Reference<css::uno::XComponentContext> &context,
                                   const Reference<css::frame::XFrame> &frame, qint64 frameWindow)
 {
+    m_bCompanion = true;
     if (setUp(context, frame) && command != LocateForTest && !isDialogOpen())
         m_pWindows->setOwner(WId(frameWindow));
     run(command, argument, context, frame);
@@ -219,8 +221,8 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
         if (!setUp(context, frame))
             return;
         // In the companion the plug-in's windows have no Qt window of Impress to open over.
-        KxMiddlewareHost::setActiveMainWindow(runsInProcess() && !m_pWindows->hasOwner() ? mainWindowOf(frame) : nullptr);
-        if (m_pWindows->hasOwner() && !isDialogOpen()) {
+        KxMiddlewareHost::setActiveMainWindow(m_bCompanion ? nullptr : mainWindowOf(frame));
+        if (m_bCompanion && !isDialogOpen()) {
             const Reference<css::awt::XWindow> container = frame.is() ? frame->getContainerWindow() : nullptr;
             if (container.is()) {
                 container->setEnable(false);
@@ -271,6 +273,12 @@ bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
 {
     if (m_bSetUp)
         return true;
+    // The host options, as the reference host reads them; environment variables override them.
+    QString settingsError;
+    if (!KHostSettings::loadFile(KHostSettings::userFilePath(), &settingsError)) {
+        tellUser(context, frame, settingsError);
+        return false;
+    }
     const QString folder = extensionFolder();
     m_pLibrary = std::make_unique<KPluginLibrary>();
     if (!m_pLibrary->load(QDir(folder).filePath(QStringLiteral("libvantile.so")))) {

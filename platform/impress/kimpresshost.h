@@ -97,5 +97,6 @@ private:
     // the quit veto asks it from a thread of the UNO bridge.
     css::uno::Reference<css::frame::XFrame> m_xRefusingFrame;
     std::atomic<bool> m_bWindowOpen{false};
+    bool m_bCompanion = false;
     bool m_bSetUp = false;
 };

@@ -21,11 +21,6 @@ void KPluginWindows::setOwner(WId window)
         m_pOwner->setParent(nullptr);
 }
 
-bool KPluginWindows::hasOwner() const
-{
-    return m_pOwner;
-}
-
 void KPluginWindows::watch(const std::function<void()> &entryPoint)
 {
     m_before = QApplication::topLevelWidgets();

@@ -24,7 +24,6 @@ public:
     // The native window of another program that the windows opened from now on belong
     // to; 0 for none.
     void setOwner(WId window);
-    bool hasOwner() const;
     // Calls entryPoint and takes the windows it opened into account.
     void watch(const std::function<void()> &entryPoint);
     // Whether one of them is still shown.

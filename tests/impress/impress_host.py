@@ -19,6 +19,7 @@ import os
 import re
 import shutil
 import socket
+import struct
 import subprocess
 import sys
 import time
@@ -135,6 +136,16 @@ class Session:
             raise Failure("no window manager (openbox or xfwm4)")
         self.start([manager], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
+
+    def write_host_settings(self, text):
+        """The host settings file both hosts read, in the user's configuration folder."""
+        folder = os.path.join(self.work, "home", ".config")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "vantile-host.conf"), "w") as settings:
+            settings.write(text)
+        if self.user:
+            for path in (folder, os.path.join(folder, "vantile-host.conf")):
+                os.chown(path, 65534, 65534)
 
     def sign_in(self, user):
         """As the extension's account menu does: the user is kept in the profile."""
@@ -368,6 +379,10 @@ LINK_ADDRESS = "https://example.org/vantile?from=impress"
 MAIL_ADDRESS = "mailto:team@example.org"
 FILE_ADDRESS = "file:///etc/passwd"
 TITLE = "Quarterly figures \u2013 draft"
+# A density other than the default, set in the host settings file: the sample's slides are
+# 13.33 inches wide.
+PICTURE_DPI = 96
+PICTURE_WIDTH = 1280
 
 
 def edit_show_state(model):
@@ -530,6 +545,9 @@ def run_dialog(args, session, deck):
 
     deck_dir = os.path.dirname(deck)
     stem = os.path.splitext(os.path.basename(deck))[0]
+    if not args.bench:
+        # With the defaults, the copy goes to the cloud disk of the user signed in in Impress.
+        session.click("cloudRadio")
     started = time.monotonic()
     session.click("startButton")
 
@@ -555,6 +573,15 @@ def run_dialog(args, session, deck):
                  session.memory_kb("VmHWM") // 1024), flush=True)
         return
     session.screenshot("04-success")
+    cloud_disk = os.path.join(session.work, "home", ".local", "share", "vantile-host", "clouddisk")
+    backed_up = [os.path.join(root, name) for root, _, names in os.walk(cloud_disk) for name in names]
+    if [os.path.basename(p) for p in backed_up] != [os.path.basename(exported)]:
+        raise Failure("the cloud disk holds %s, not the export" % backed_up)
+    # The host settings file of the reference host applies in Impress too.
+    width = struct.unpack(">I", slide_pictures(exported)[0][1][16:20])[0]
+    if width != PICTURE_WIDTH:
+        raise Failure("the first slide's picture is %d pixels wide, not %d as picture_dpi=%d gives"
+                      % (width, PICTURE_WIDTH, PICTURE_DPI))
 
     log("viewing the export")
     session.click("viewDocumentButton")
@@ -644,6 +671,8 @@ def main():
             if not os.path.exists(os.path.join(bundled, "vantile", "description.xml")):
                 raise Failure("the install holds no bundled extension in " + bundled)
         session.sign_in("tester")
+        if not args.bench:
+            session.write_host_settings("picture_dpi=%d\n" % PICTURE_DPI)
         session.start_impress(deck, args.vcl, bundled)
         session.check_interface(args.vcl)
         run_dialog(args, session, deck)
