@@ -185,20 +185,25 @@ SlideOutcome addPictureSlide(KDispatchDriver &newSlides, KDispatchDriver &source
     KScopedVariant followMaster = KScopedVariant::boolean(false);
     slide.putProperty(QStringLiteral("FollowMasterBackground"), followMaster.get());
 
-    // Without a source slide, a background or a fill, the slide stays blank. The source
-    // comes first: a hidden slide must stay hidden even when its picture cannot be set.
+    // Without a source slide, a background or a fill there is no picture to set, and a
+    // blank slide would be a silent loss: the slide counts as one the host cannot draw.
+    const auto notDrawn = [failure, number](const KDispatchDriver &refusing) {
+        failed(failure, KBuildFailure::SlideNotDrawn, number, refusing.lastErrorText());
+        return SlideOutcome::Failed;
+    };
     KScopedVariant index = KScopedVariant::integer(number);
     KScopedVariant source;
     KDispatchDriver sourceSlide;
     if (FAILED(sourceSlides.invokeMethod1(QStringLiteral("Item"), index.get(), source.get()))
         || !takeObject(source, sourceSlide))
-        return SlideOutcome::Done;
+        return notDrawn(sourceSlides);
     copySlideState(sourceSlide, slide);
     KDispatchDriver background;
     KDispatchDriver fill;
-    if (FAILED(slide.getDispatchProperty(QStringLiteral("Background"), &background))
-        || FAILED(background.getDispatchProperty(QStringLiteral("Fill"), &fill)))
-        return SlideOutcome::Done;
+    if (FAILED(slide.getDispatchProperty(QStringLiteral("Background"), &background)))
+        return notDrawn(slide);
+    if (FAILED(background.getDispatchProperty(QStringLiteral("Fill"), &fill)))
+        return notDrawn(background);
 
     // Lets the dialog breathe: a cancel click is delivered here. Only what is pending is
     // handled, so a run never waits for an event that nobody sends.

@@ -11,7 +11,8 @@ struct KBuildFailure
         None,
         // The host refused a call; `strHostReason` holds its own words when it gave them.
         HostRefused,
-        // The host drew no picture of slide `nSlide`.
+        // The host drew no picture of slide `nSlide`, or would not give what it takes to
+        // set one; `strHostReason` holds its own words when it gave them.
         SlideNotDrawn,
         // The picture of slide `nSlide` could not be written into the folder.
         PictureNotWritten,

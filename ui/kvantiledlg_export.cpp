@@ -32,6 +32,10 @@ QString buildFailureText(const KBuildFailure &failure, const QString &folder)
 {
     switch (failure.cause) {
     case KBuildFailure::SlideNotDrawn:
+        if (!failure.strHostReason.isEmpty())
+            return KVantileDlg::tr("Slide %1 could not be drawn: %2 Check the slide and try again.")
+                .arg(failure.nSlide)
+                .arg(failure.strHostReason);
         return KVantileDlg::tr("Slide %1 could not be drawn. Check the slide and try again.").arg(failure.nSlide);
     case KBuildFailure::PictureNotWritten:
         return KVantileDlg::tr("The picture of slide %1 could not be written in %2. Free some space or choose "

@@ -9,6 +9,7 @@
 
 #include <kcomobject.h>
 #include <kinvocationlog.h>
+#include <krefusedmembers.h>
 
 #include <QString>
 
@@ -91,6 +92,8 @@ private:
         if (call.cArgs > 0 && !call.rgvarg)
             return E_INVALIDARG;
         KInvocationLog::record(member->strName, flags, call);
+        if (FAILED(KRefusedMembers::check(member->strName)))
+            return E_FAIL;
         T *self = static_cast<T *>(this);
 
         VARIANT value;

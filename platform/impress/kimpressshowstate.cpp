@@ -77,8 +77,8 @@ bool hasAnimations(const Reference<css::drawing::XDrawPage> &page)
 }
 
 // The link a shape's click action makes, false when it makes none the deck may carry;
-// dropped tells whether it had an action that was left out.
-bool linkOf(ClickAction action, const QString &target, const QStringList &pageNames, KPptxLink *link, bool *dropped)
+// An action that is left out is noted on the slide, with why.
+bool linkOf(ClickAction action, const QString &target, const QStringList &pageNames, KPptxLink *link, KPptxSlide *slide)
 {
     switch (action) {
     case ClickAction::ClickAction_NONE:
@@ -102,16 +102,18 @@ bool linkOf(ClickAction action, const QString &target, const QStringList &pageNa
         // A jump to a page by its name; one to a shape or an object elsewhere is not kept.
         link->action = KPptxLink::JumpToSlide;
         link->nSlide = pageNames.indexOf(target) + 1;
-        *dropped = link->nSlide == 0;
-        return !*dropped;
-    case ClickAction::ClickAction_DOCUMENT:
+        slide->bDroppedLink = slide->bDroppedLink || link->nSlide == 0;
+        return link->nSlide > 0;
+    case ClickAction::ClickAction_DOCUMENT: {
+        const KLinkAddress address = KLinkAddress::judge(target);
+        slide->noteAddress(address);
         link->action = KPptxLink::OpenAddress;
-        link->strAddress = target;
-        *dropped = !KPptxLink::isSafeAddress(target);
-        return !*dropped;
+        link->strAddress = address.strAddress;
+        return address.verdict == KLinkAddress::Kept;
+    }
     default:
         // Programs, macros, sounds, object verbs and effects on the shape itself.
-        *dropped = true;
+        slide->bDroppedLink = true;
         return false;
     }
 }
@@ -178,10 +180,8 @@ void readLinks(const Reference<css::drawing::XShapes> &shapes, const QStringList
             actions.append({ClickAction::ClickAction_DOCUMENT, address});
         for (const auto &action : actions) {
             KPptxLink link;
-            bool dropped = false;
-            if (linkOf(action.first, action.second, pageNames, &link, &dropped))
+            if (linkOf(action.first, action.second, pageNames, &link, slide))
                 placeLink(shape, link, slide);
-            slide->bDroppedLink = slide->bDroppedLink || dropped;
         }
     }
 }

@@ -4,8 +4,12 @@
 
 #include "kdeckreadlimit_p.h"
 #include "koutsidereferences_p.h"
+#include "kxmlcharacters_p.h"
 #include "kziparchive_p.h"
 
+#include <QDir>
+#include <QSet>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -18,9 +22,28 @@ constexpr int SniffedBytes = 64;
 // A part name in the package that no deck has: whatever pointed outside now finds nothing.
 const QString RemovedTarget = QStringLiteral("vantile-removed-link");
 
-// The relationships with every outside target replaced; `changed` tells whether there
-// was one. A part that does not parse keeps no relationship at all.
-QByteArray neutralize(const QByteArray &xml, bool *changed)
+// The folder the targets of a relationship part start from: that of the part it belongs
+// to, "ppt/slides" for "ppt/slides/_rels/slide1.xml.rels"; empty for the package's own.
+QString targetFolder(const QString &relationshipsPart)
+{
+    const QString relsFolder = relationshipsPart.section(QLatin1Char('/'), 0, -2);
+    return relsFolder.section(QLatin1Char('/'), 0, -2);
+}
+
+// The part an internal target names, as a name in the package; empty when it climbs out.
+QString targetPart(const QString &folder, const QStringRef &target)
+{
+    const QString path = QUrl::fromPercentEncoding(target.toUtf8()).section(QLatin1Char('#'), 0, 0);
+    const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + folder + QLatin1Char('/') + path;
+    const QString clean = QDir::cleanPath(absolute);
+    return clean.startsWith(QLatin1String("/..")) ? QString() : clean.mid(1);
+}
+
+// The relationships with every outside target replaced, and without those whose target
+// is not in the package (LibreOffice aborts on a slide jump to a slide that is not
+// there); `changed` tells whether there was one. A part that does not parse keeps no
+// relationship at all.
+QByteArray neutralize(const QByteArray &xml, const QString &folder, const QSet<QString> &parts, bool *changed)
 {
     QByteArray rewritten;
     QXmlStreamWriter writer(&rewritten);
@@ -43,6 +66,10 @@ QByteArray neutralize(const QByteArray &xml, bool *changed)
                 kept.append(QStringLiteral("Target"), RemovedTarget);
                 attributes = kept;
                 *changed = true;
+            } else if (!parts.contains(targetPart(folder, target).toCaseFolded())) {
+                *changed = true;
+                reader.skipCurrentElement();
+                continue;
             }
             writer.writeStartElement(reader.namespaceUri().toString(), reader.name().toString());
             writer.writeAttributes(attributes);
@@ -58,29 +85,63 @@ QByteArray neutralize(const QByteArray &xml, bool *changed)
     return rewritten;
 }
 
+// Whether the part is XML that parses to its end, as far as this reader can tell.
+bool parses(const QByteArray &xml)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
 } // namespace
 
-bool KDeckSanitizer::removeOutsideLinks(const QString &copyPath, const std::function<bool()> &isCancelled,
-                                        QString *reason)
+bool KDeckSanitizer::prepareForConverter(const QString &copyPath, const std::function<bool()> &isCancelled,
+                                         QString *reason)
 {
     KZipArchive archive;
     if (!archive.open(copyPath, 0, reason) || !boundDeckReading(&archive, isCancelled, reason))
         return false;
+    // Part names are not case-sensitive in a package.
+    QSet<QString> parts;
+    for (zip_uint64_t i = 0; i < archive.entryCount(); ++i)
+        parts.insert(archive.entryName(i).toCaseFolded());
     // Every entry by its place, not by name: of two entries with one name, either may be
     // the one the converter reads.
     for (zip_uint64_t i = 0; i < archive.entryCount(); ++i) {
-        const bool isRelationships = archive.entryName(i).endsWith(QLatin1String(".rels"), Qt::CaseInsensitive);
+        const QString name = archive.entryName(i);
+        const bool isRelationships = name.endsWith(QLatin1String(".rels"), Qt::CaseInsensitive);
         // Any part may be taken for a picture by its content, whatever its name says.
         if (!isRelationships && !KOutsideReferences::mayReferToTheOutside(archive.entryStart(i, SniffedBytes)))
             continue;
         QByteArray xml;
         if (!archive.readEntryAt(i, MaxRelationshipsBytes, &xml, reason))
             return false;
+        bool cleaned = false;
+        const QByteArray allowed = KXmlCharacters::withoutForbidden(xml, &cleaned);
         bool changed = false;
-        const QByteArray safe = isRelationships ? neutralize(xml, &changed)
-                                                : KOutsideReferences::withoutReferences(xml, &changed);
-        if (changed && !archive.replaceEntry(i, safe, reason))
+        const QByteArray safe = isRelationships ? neutralize(allowed, targetFolder(name), parts, &changed)
+                                                : KOutsideReferences::withoutReferences(allowed, &changed);
+        if ((changed || cleaned) && !archive.replaceEntry(i, changed ? safe : allowed, reason))
             return false;
     }
     return archive.close(reason);
+}
+
+QStringList KDeckSanitizer::partsThatDoNotParse(const QString &copyPath)
+{
+    QStringList damaged;
+    KZipArchive archive;
+    QString ignored;
+    if (!archive.open(copyPath, ZIP_RDONLY, &ignored) || !boundDeckReading(&archive, {}, &ignored))
+        return damaged;
+    for (zip_uint64_t i = 0; i < archive.entryCount(); ++i) {
+        const QString name = archive.entryName(i);
+        QByteArray xml;
+        if ((name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)
+             || name.endsWith(QLatin1String(".rels"), Qt::CaseInsensitive))
+            && archive.readEntryAt(i, MaxRelationshipsBytes, &xml, &ignored) && !parses(xml))
+            damaged.append(name);
+    }
+    return damaged;
 }

@@ -63,9 +63,11 @@ QString safeStyle(const QString &style, bool *changed)
     return safe + style.mid(done);
 }
 
+// In any letters: a reader that is careless of case must find nothing either.
 bool isReferenceAttribute(const QStringRef &name)
 {
-    return name == QLatin1String("href") || name == QLatin1String("src");
+    return name.compare(QLatin1String("href"), Qt::CaseInsensitive) == 0
+           || name.compare(QLatin1String("src"), Qt::CaseInsensitive) == 0;
 }
 
 // The SVG rewritten token by token; false if it does not parse.
@@ -97,7 +99,7 @@ bool rewriteSvg(QXmlStreamReader &reader, QXmlStreamWriter &writer, bool *change
                 else
                     writer.writeAttribute(attribute.namespaceUri().toString(), attribute.name().toString(), value);
             }
-            if (styleDepth > 0 || reader.name() == QLatin1String("style"))
+            if (styleDepth > 0 || reader.name().compare(QLatin1String("style"), Qt::CaseInsensitive) == 0)
                 ++styleDepth;
             break;
         }
@@ -115,7 +117,7 @@ bool rewriteSvg(QXmlStreamReader &reader, QXmlStreamWriter &writer, bool *change
             break;
         case QXmlStreamReader::ProcessingInstruction:
             // A style sheet may be fetched from anywhere; other instructions draw nothing.
-            if (reader.processingInstructionTarget() == QLatin1String("xml-stylesheet"))
+            if (reader.processingInstructionTarget().compare(QLatin1String("xml-stylesheet"), Qt::CaseInsensitive) == 0)
                 *changed = true;
             break;
         default:

@@ -417,9 +417,11 @@ private:
     QHash<QString, KInherited> m_masters;
 };
 
-// The action of a click or hover a picture deck can keep; false for one it must drop.
+// The action of a click or hover a picture deck can keep; false for one it must drop,
+// noted on the slide with why. Action names in any letters, as the programs that show
+// decks read them.
 bool keptLink(const KSlideAction &action, const QHash<QString, KRelationship> &relationships,
-              const QHash<QString, int> &slideNumbers, KPptxLink *link)
+              const QHash<QString, int> &slideNumbers, KPptxLink *link, KPptxSlide *slide)
 {
     static const QHash<QString, KPptxLink::Action> showJumps{
         {QStringLiteral("firstslide"), KPptxLink::FirstSlide},
@@ -434,23 +436,28 @@ bool keptLink(const KSlideAction &action, const QHash<QString, KRelationship> &r
     link->bHover = action.bHover;
     const KRelationship target = relationships.value(action.strRelationship);
     const QString jumpPrefix = QStringLiteral("ppaction://hlinkshowjump?jump=");
-    if (action.strAction.startsWith(jumpPrefix)) {
-        link->action = showJumps.value(action.strAction.mid(jumpPrefix.size()), KPptxLink::Action(0));
+    const QString actionName = action.strAction.toLower();
+    if (actionName.startsWith(jumpPrefix)) {
+        link->action = showJumps.value(actionName.mid(jumpPrefix.size()), KPptxLink::Action(0));
+        slide->bDroppedLink = slide->bDroppedLink || link->action == 0;
         return link->action != 0;
     }
-    if (action.strAction.isEmpty() || action.strAction == QLatin1String("ppaction://hlinksldjump")) {
+    if (actionName.isEmpty() || actionName == QLatin1String("ppaction://hlinksldjump")) {
         if (!target.bExternal && isRelationshipType(target.type, QStringLiteral("slide"))) {
             link->action = KPptxLink::JumpToSlide;
             link->nSlide = slideNumbers.value(target.partName);
+            slide->bJumpToMissingSlide = slide->bJumpToMissingSlide || link->nSlide == 0;
             return link->nSlide > 0;
         }
-        if (action.strAction.isEmpty() && target.bExternal && isRelationshipType(target.type, QStringLiteral("hyperlink"))
-            && KPptxLink::isSafeAddress(target.partName)) {
+        if (actionName.isEmpty() && target.bExternal && isRelationshipType(target.type, QStringLiteral("hyperlink"))) {
+            const KLinkAddress address = KLinkAddress::judge(target.partName);
+            slide->noteAddress(address);
             link->action = KPptxLink::OpenAddress;
-            link->strAddress = target.partName;
-            return true;
+            link->strAddress = address.strAddress;
+            return address.verdict == KLinkAddress::Kept;
         }
     }
+    slide->bDroppedLink = true;
     return false;
 }
 
@@ -472,11 +479,10 @@ bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inhe
     for (KSlideAction &action : actions) {
         KPptxLink link;
         const bool placed = placeInherited(inherited, &action) && action.nWidth > 0 && action.nHeight > 0;
-        const bool kept = keptLink(action, relationships, slideNumbers, &link);
+        const bool kept = keptLink(action, relationships, slideNumbers, &link, slide);
         if (kept && placed)
             slide->links.append(link);
         slide->bUnplacedLink = slide->bUnplacedLink || (kept && !placed);
-        slide->bDroppedLink = slide->bDroppedLink || !kept;
     }
     slide->bLinkedPicture = inherited.bLinkedPicture || linksPicture(archive, relationships);
     const QString notesPart = partOfType(relationships, QStringLiteral("notesSlide"));
@@ -609,4 +615,25 @@ bool KPptxReader::read(const QString &filePath, KPptxDeck *deck, QString *errorM
     if (errorMessage)
         *errorMessage = QStringLiteral("Cannot open %1: %2.").arg(QDir::toNativeSeparators(filePath), reason);
     return false;
+}
+
+void KPptxSlide::noteAddress(const KLinkAddress &judged)
+{
+    bMailFieldsDropped = bMailFieldsDropped || judged.bFieldsDropped;
+    switch (judged.verdict) {
+    case KLinkAddress::Kept:
+        break;
+    case KLinkAddress::NotWebOrMail:
+        bDroppedLink = true;
+        break;
+    case KLinkAddress::Malformed:
+        bMalformedAddress = true;
+        break;
+    case KLinkAddress::WithCredentials:
+        bAddressWithCredentials = true;
+        break;
+    case KLinkAddress::WithControlCharacters:
+        bAddressWithControls = true;
+        break;
+    }
 }

@@ -88,7 +88,7 @@ bool isHyperlink(const QXmlStreamAttributes &attributes)
         if (attribute.name() == QLatin1String("id") && !attribute.value().isEmpty())
             return true;
         if (attribute.name() == QLatin1String("action") && !attribute.value().isEmpty()
-            && attribute.value() != QLatin1String("ppaction://noaction"))
+            && attribute.value().compare(QLatin1String("ppaction://noaction"), Qt::CaseInsensitive) != 0)
             return true;
     }
     return false;

@@ -97,6 +97,17 @@ QString unreadablePdf(const QString &deckPath, const QString &folder)
         .arg(QDir::toNativeSeparators(deckPath), fullFolderNote(folder));
 }
 
+// "; its parts docProps/core.xml, ppt/slides/slide3.xml are damaged XML", when the copy
+// LibreOffice failed on still has such parts, which may be what it could not take.
+QString damagedPartsNote(const QString &copy)
+{
+    const QStringList damaged = KDeckSanitizer::partsThatDoNotParse(copy);
+    if (damaged.isEmpty())
+        return QString();
+    return (damaged.size() == 1 ? QStringLiteral("; its part %1 is damaged XML") : QStringLiteral("; its parts %1 are damaged XML"))
+        .arg(damaged.join(QStringLiteral(", ")));
+}
+
 std::unique_ptr<Poppler::Document> loadDocument(const QString &pdfPath)
 {
     std::unique_ptr<Poppler::Document> document(Poppler::Document::load(pdfPath));
@@ -387,8 +398,11 @@ bool KPdfSlideRenderer::convertPart(int part, KConvertedPart *converted, QString
         const bool ran = runConverter(deckCopy, outputDir, &converted->strPdfPath, error);
         if (parts.count() > 1)
             QFile::remove(deckCopy);
-        if (!ran)
+        if (!ran) {
+            if (!m_bCancelled)
+                *error += damagedPartsNote(m_pConversion->strCopy);
             return false;
+        }
         // The profile serves every part, and is learnt from once the last is done.
         if (part + 1 == parts.count()) {
             const QString profileDir = m_pWorkDir->filePath(QStringLiteral("profile"));
@@ -473,7 +487,7 @@ bool KPdfSlideRenderer::startConversion(QString *error)
     }
     const auto isCancelled = [this] { return m_bCancelled.load(); };
     m_pConversion = std::make_unique<KConversion>(executable);
-    if (!KDeckSanitizer::removeOutsideLinks(copy, isCancelled, &reason)
+    if (!KDeckSanitizer::prepareForConverter(copy, isCancelled, &reason)
         || !m_pConversion->parts.read(copy, m_nSlideCount, isCancelled, &reason)) {
         *error = m_bCancelled ? QStringLiteral("cancelled")
                               : QStringLiteral("cannot prepare %1 for LibreOffice (%2)%3")

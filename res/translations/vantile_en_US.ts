@@ -90,6 +90,10 @@
         <translation>There is not enough free space in %1. Free some space or choose another folder.</translation>
     </message>
     <message>
+        <source>Slide %1 could not be drawn: %2 Check the slide and try again.</source>
+        <translation>Slide %1 could not be drawn: %2 Check the slide and try again.</translation>
+    </message>
+    <message>
         <source>Slide %1 could not be drawn. Check the slide and try again.</source>
         <translation>Slide %1 could not be drawn. Check the slide and try again.</translation>
     </message>

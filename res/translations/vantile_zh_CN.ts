@@ -154,6 +154,10 @@
         <translation>%1 的剩余空间不足，请清理空间或选择其他目录。</translation>
     </message>
     <message>
+        <source>Slide %1 could not be drawn: %2 Check the slide and try again.</source>
+        <translation>第 %1 页无法绘制：%2 请检查该页后重试。</translation>
+    </message>
+    <message>
         <source>Slide %1 could not be drawn. Check the slide and try again.</source>
         <translation>第 %1 页无法绘制，请检查该页后重试。</translation>
     </message>

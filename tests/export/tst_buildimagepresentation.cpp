@@ -11,6 +11,7 @@
 #include <khostapplication.h>
 #include <khostdocument.h>
 #include <kinvocationlog.h>
+#include <krefusedmembers.h>
 #include <knumberedsliderenderer.h>
 
 #include <QDir>
@@ -50,6 +51,8 @@ private slots:
     void failsWhenPicturesCannotBeWritten();
     void failsWhenTheFileCannotBeSaved();
     void failsWhenTheHostRefusesThePicture();
+    void failsWhenTheHostWithholdsAPartOfTheSlide_data();
+    void failsWhenTheHostWithholdsAPartOfTheSlide();
 
 private:
     QStringList temporaryPictures();
@@ -84,6 +87,7 @@ void TestBuildImagePresentation::cleanup()
     KHostApplication::instance().closeAll();
     KInvocationLog::setEnabled(false);
     KInvocationLog::clear();
+    KRefusedMembers::clear();
     QCOMPARE(alive, m_nAliveBefore);
     QCOMPARE(open, 1);
     QVERIFY(temporaryPictures().isEmpty());
@@ -388,6 +392,50 @@ void TestBuildImagePresentation::failsWhenTheHostRefusesThePicture()
     }
     QVERIFY(!built);
     QVERIFY(!QFile::exists(folder().filePath("Deck_5.pptx")));
+}
+
+void TestBuildImagePresentation::failsWhenTheHostWithholdsAPartOfTheSlide_data()
+{
+    QTest::addColumn<QString>("refused");       // the member the host refuses, if any
+    QTest::addColumn<int>("deletedWhileDrawing"); // source slide deleted while slide 1 is drawn
+    QTest::addColumn<int>("slide");              // the slide named in the failure
+    QTest::addColumn<QString>("reason");
+
+    const QString words = QStringLiteral("The slide is locked by another window.");
+    QTest::newRow("source slide refused") << "Item" << 0 << 1 << words;
+    QTest::newRow("background refused") << "Background" << 0 << 1 << words;
+    QTest::newRow("fill refused") << "Fill" << 0 << 1 << words;
+    // The deck changed under the export: its count was read before.
+    QTest::newRow("source slide gone meanwhile") << QString() << 3 << 3 << QString();
+}
+
+// A slide without its picture would be a blank slide in a file that looks complete.
+void TestBuildImagePresentation::failsWhenTheHostWithholdsAPartOfTheSlide()
+{
+    QFETCH(QString, refused);
+    QFETCH(int, deletedWhileDrawing);
+    QFETCH(int, slide);
+    QFETCH(QString, reason);
+
+    KFakeDeck deck;
+    deck.nSlides = 3;
+    std::weak_ptr<KHostDocument> opened;
+    deck.onRender = [&](int number) {
+        const auto document = opened.lock();
+        if (number == 1 && deletedWhileDrawing > 0 && document)
+            document->removeSlide(document->slideAt(deletedWhileDrawing - 1).nId);
+    };
+    opened = deck.open();
+    if (!refused.isEmpty())
+        KRefusedMembers::refuse(refused, reason);
+    QString output = folder().filePath(QStringLiteral("Deck_6.pptx"));
+    KBuildFailure failure;
+    QVERIFY(!buildImagePresentation(folder().path(), &output, [] {}, [] { return false; }, {}, &failure));
+
+    QCOMPARE(failure.cause, KBuildFailure::SlideNotDrawn);
+    QCOMPARE(failure.nSlide, slide);
+    QCOMPARE(failure.strHostReason, reason);
+    QVERIFY(QDir(folder().path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 QTEST_MAIN(TestBuildImagePresentation)

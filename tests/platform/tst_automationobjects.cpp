@@ -374,6 +374,19 @@ void TestAutomationObjects::showMembersTakeWhatADeckCanHold_data()
                             << int(E_INVALIDARG);
     QTest::newRow("a program") << "area" << "Address" << QVariant(QStringLiteral("C:\\Windows\\calc.exe"))
                                << int(E_INVALIDARG);
+    const auto address = [](const char *text) { return QVariant(QString::fromUtf8(text)); };
+    QTest::newRow("a web address in capitals") << "area" << "Address" << address("HTTPS://example.org/") << int(S_OK);
+    QTest::newRow("a mail address in mixed letters") << "area" << "Address" << address("MailTo:a@example.org")
+                                                     << int(S_OK);
+    QTest::newRow("a file in capitals") << "area" << "Address" << address("FILE:///etc/passwd") << int(E_INVALIDARG);
+    QTest::newRow("a script in mixed letters") << "area" << "Address" << address("JavaScript:alert(1)")
+                                               << int(E_INVALIDARG);
+    QTest::newRow("a mail that attaches a file")
+        << "area" << "Address" << address("mailto:a@example.org?attach=/etc/passwd") << int(E_INVALIDARG);
+    QTest::newRow("a web address with a password")
+        << "area" << "Address" << address("http://user:secret@example.org/") << int(E_INVALIDARG);
+    QTest::newRow("a web address with a line break")
+        << "area" << "Address" << address("http://example.org/%0d%0aX:y") << int(E_INVALIDARG);
     QTest::newRow("a jump") << "area" << "Action" << QVariant(2) << int(S_OK);
     QTest::newRow("an action there is not") << "area" << "Action" << QVariant(8) << int(E_INVALIDARG);
     QTest::newRow("a slide to jump to") << "area" << "SlideNumber" << QVariant(3) << int(S_OK);

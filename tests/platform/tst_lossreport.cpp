@@ -7,7 +7,9 @@
 namespace {
 
 // Slides described as "fonts|losses": families separated by ',', losses by letters:
-// l linked picture, h link that cannot be kept, u link without a place, k links left out by
+// l linked picture, h link that cannot be kept, j jump to a slide that is not there, m web
+// or mail address no program opens, c web address with a user or password, x address with
+// control characters, f mail fields dropped, u link without a place, k links left out by
 // the host's option,
 // t transition shown as a standard one, s transition sound, a animation.
 QVector<KPptxSlide> slides(const QStringList &descriptions, const QVector<int> &hiddenSlides)
@@ -21,6 +23,11 @@ QVector<KPptxSlide> slides(const QStringList &descriptions, const QVector<int> &
         slide.requestedFonts = fonts.split(QLatin1Char(','), Qt::SkipEmptyParts);
         slide.bLinkedPicture = losses.contains(QLatin1Char('l'));
         slide.bDroppedLink = losses.contains(QLatin1Char('h'));
+        slide.bJumpToMissingSlide = losses.contains(QLatin1Char('j'));
+        slide.bMalformedAddress = losses.contains(QLatin1Char('m'));
+        slide.bAddressWithCredentials = losses.contains(QLatin1Char('c'));
+        slide.bAddressWithControls = losses.contains(QLatin1Char('x'));
+        slide.bMailFieldsDropped = losses.contains(QLatin1Char('f'));
         slide.bUnplacedLink = losses.contains(QLatin1Char('u'));
         slide.bLinksLeftOut = losses.contains(QLatin1Char('k'));
         slide.bApproximatedTransition = losses.contains(QLatin1Char('t'));
@@ -79,6 +86,16 @@ void TestLossReport::namesWhatIsLost_data()
                        "transitions shown as the nearest standard effect: slides 2, 3, 5, 6",
                        "transition sounds are not kept: slide 4",
                        "animations are not kept: slide 1"};
+    // Each dropped kind of link in its own words, never as a file or program.
+    QTest::newRow("each kind of link dropped, in its own words")
+        << QStringList{"|j", "|mc", "|x", "|f", "|hj"} << QVector<int>() << drawn
+        << QStringList{"links to files, programs, macros, sounds or other documents are dropped: slide 5",
+                       "links to slides that are not in the deck are dropped: slides 1, 5",
+                       "links to web or mail addresses that no program can open are dropped: slide 2",
+                       "web links that carry a user name or password are dropped: slide 2",
+                       "links whose address holds line breaks or other control characters are dropped: slide 3",
+                       "mail links keep only their address, copies, subject and text; attachments and other fields "
+                       "are dropped: slide 4"};
 }
 
 void TestLossReport::namesWhatIsLost()

@@ -178,6 +178,10 @@ private Q_SLOTS:
     void keepsConverterFilesInItsFolder();
     void convertsACopyWithoutOutsideLinks_data();
     void convertsACopyWithoutOutsideLinks();
+    void convertsACopyWithoutForbiddenCharacters_data();
+    void convertsACopyWithoutForbiddenCharacters();
+    void namesThePartsLibreOfficeMayRefuse_data();
+    void namesThePartsLibreOfficeMayRefuse();
     void boundsWhatTheCopyReads_data();
     void boundsWhatTheCopyReads();
     void seedsTheProfileWithTheLearntBuildId_data();
@@ -194,6 +198,8 @@ private Q_SLOTS:
 
 private:
     QStringList converterRuns() const;
+    // The copy of the deck a stand-in converter was given, converting it; empty if it failed.
+    QString convertedCopy(const QString &deck);
     // Empty when the installed LibreOffice is kept running between decks; else why not.
     QString whyNoOfficeIsKeptRunning() const;
 
@@ -251,6 +257,23 @@ void TestPdfSlideRenderer::cleanup()
     KHostSettings::reset(KHostSettings::SofficeProgram);
     KHostSettings::reset(KHostSettings::SofficeTimeoutSeconds);
     KHostSettings::reset(KHostSettings::SofficeMemoryLimitMb);
+}
+
+QString TestPdfSlideRenderer::convertedCopy(const QString &deck)
+{
+    const QString seen = m_tempDir.filePath(QStringLiteral("seen.pptx"));
+    QFile::remove(seen);
+    const QString keeping = m_tempDir.filePath(QStringLiteral("keeping-soffice"));
+    if (!writeScript(keeping, "for last; do :; done\ncp \"$last\" '" + seen.toUtf8() + "'\n"
+                              "exec '" + m_strFakeConverter.toUtf8() + "' \"$@\"\n"))
+        return QString();
+    KHostSettings::setValue(KHostSettings::SofficeProgram, keeping);
+    KPdfSlideRenderer renderer(deck, 2);
+    if (renderer.renderSlide(1, QSize(320, 180)).isNull()) {
+        qWarning() << renderer.errorString();
+        return QString();
+    }
+    return seen;
 }
 
 QStringList TestPdfSlideRenderer::converterRuns() const
@@ -751,55 +774,167 @@ void TestPdfSlideRenderer::keepsConverterFilesInItsFolder()
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
+enum class CopiedRelationship { Kept, Neutralized, Dropped };
+Q_DECLARE_METATYPE(CopiedRelationship)
+
 void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks_data()
 {
     QTest::addColumn<QByteArray>("relationship"); // added to slide 1's relationships
-    QTest::addColumn<bool>("neutralized");
+    QTest::addColumn<CopiedRelationship>("copied");
     const QByteArray image = "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" ";
+    const QByteArray slide = "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide\" ";
+    const auto internal = [](const QByteArray &type, const QByteArray &target) {
+        return "<Relationship Id=\"rIdX\" " + type + "Target=\"" + target + "\"/>";
+    };
+    const auto external = [](const QByteArray &type, const QByteArray &target, const QByteArray &mode) {
+        return "<Relationship Id=\"rIdX\" " + type + "Target=\"" + target + "\" TargetMode=\"" + mode + "\"/>";
+    };
     QTest::newRow("picture at a web address")
-        << "<Relationship Id=\"rIdX\" " + image + "Target=\"http://127.0.0.1:9/x.png\" TargetMode=\"External\"/>" << true;
-    QTest::newRow("local file") << "<Relationship Id=\"rIdX\" " + image + "Target=\"file:///etc/passwd\" TargetMode=\"External\"/>"
-                                << true;
+        << external(image, "http://127.0.0.1:9/x.png", "External") << CopiedRelationship::Neutralized;
+    QTest::newRow("web address in capitals")
+        << external(image, "HTTP://127.0.0.1:9/x.png", "External") << CopiedRelationship::Neutralized;
+    QTest::newRow("local file") << external(image, "file:///etc/passwd", "External") << CopiedRelationship::Neutralized;
     QTest::newRow("mode in other letters")
-        << "<Relationship Id=\"rIdX\" " + image + "Target=\"../secret.png\" TargetMode=\"external\"/>" << true;
-    QTest::newRow("scheme on an internal target") << "<Relationship Id=\"rIdX\" " + image + "Target=\"file:///etc/passwd\"/>"
-                                                  << true;
-    QTest::newRow("network share") << "<Relationship Id=\"rIdX\" " + image + "Target=\"\\\\server\\share\\x.png\" TargetMode=\"External\"/>"
-                                   << true;
-    QTest::newRow("part of the deck") << "<Relationship Id=\"rIdX\" " + image + "Target=\"../media/image1.png\"/>" << false;
+        << external(image, "../secret.png", "external") << CopiedRelationship::Neutralized;
+    QTest::newRow("mode in capitals") << external(image, "../secret.png", "EXTERNAL") << CopiedRelationship::Neutralized;
+    QTest::newRow("internal mode in capitals")
+        << external(image, "file:///etc/passwd", "INTERNAL") << CopiedRelationship::Neutralized;
+    QTest::newRow("scheme on an internal target") << internal(image, "file:///etc/passwd") << CopiedRelationship::Neutralized;
+    QTest::newRow("scheme in capitals on an internal target")
+        << internal(image, "FILE:///etc/passwd") << CopiedRelationship::Neutralized;
+    QTest::newRow("scheme in mixed letters on an internal target")
+        << internal(image, "File:///etc/passwd") << CopiedRelationship::Neutralized;
+    QTest::newRow("scheme after spaces on an internal target")
+        << internal(image, "  fIlE:///etc/passwd") << CopiedRelationship::Neutralized;
+    QTest::newRow("network share")
+        << external(image, "\\\\server\\share\\x.png", "External") << CopiedRelationship::Neutralized;
+    QTest::newRow("part of the deck") << internal(image, "../media/image1.png") << CopiedRelationship::Kept;
+    QTest::newRow("part of the deck in other letters") << internal(image, "../Media/IMAGE1.png") << CopiedRelationship::Kept;
+    QTest::newRow("part of the deck, encoded") << internal(image, "../media/image%31.png") << CopiedRelationship::Kept;
+    QTest::newRow("part of the deck from the top") << internal(image, "/ppt/media/image1.png") << CopiedRelationship::Kept;
+    // LibreOffice aborts on this one.
+    QTest::newRow("jump to a slide that is not there") << internal(slide, "slide99.xml") << CopiedRelationship::Dropped;
+    QTest::newRow("picture that is not there") << internal(image, "../media/image9.png") << CopiedRelationship::Dropped;
+    QTest::newRow("target above the package")
+        << internal(image, "../../../media/image1.png") << CopiedRelationship::Dropped;
+    QTest::newRow("empty target") << internal(image, "") << CopiedRelationship::Dropped;
 }
 
-// What the converter gets is a copy in which no relationship leads out of the package;
-// everything else is as in the deck.
+// What the converter gets is a copy in which no relationship leads out of the package or
+// to a part it does not have; everything else is as in the deck.
 void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks()
 {
     QFETCH(QByteArray, relationship);
-    QFETCH(bool, neutralized);
+    QFETCH(CopiedRelationship, copied);
     const QString relsName = QStringLiteral("ppt/slides/_rels/slide1.xml.rels");
     QByteArray rels = KDeckPackage::part(m_strDeck, relsName);
     QVERIFY(!rels.isEmpty());
     rels.replace("</Relationships>", relationship + "</Relationships>");
     const QString deck = m_tempDir.filePath(QStringLiteral("linked.pptx"));
     QVERIFY(KDeckPackage::edit(m_strDeck, deck, {{relsName, rels}}));
-    const QString seen = m_tempDir.filePath(QStringLiteral("seen.pptx"));
-    QFile::remove(seen);
-    const QString keeping = m_tempDir.filePath(QStringLiteral("keeping-soffice"));
-    QVERIFY(writeScript(keeping, "for last; do :; done\ncp \"$last\" '" + seen.toUtf8() + "'\n"
-                                 "exec '" + m_strFakeConverter.toUtf8() + "' \"$@\"\n"));
-    KHostSettings::setValue(KHostSettings::SofficeProgram, keeping);
-    KPdfSlideRenderer renderer(deck, 2);
-    QVERIFY2(!renderer.renderSlide(1, QSize(320, 180)).isNull(), qPrintable(renderer.errorString()));
+    const QString seen = convertedCopy(deck);
+    QVERIFY(!seen.isEmpty());
 
     const QByteArray converted = KDeckPackage::part(seen, relsName);
-    QCOMPARE(converted.contains("Target=\"vantile-removed-link\""), neutralized);
-    QCOMPARE(converted.contains("rIdX"), true);
+    QCOMPARE(converted.contains("Target=\"vantile-removed-link\""), copied == CopiedRelationship::Neutralized);
+    QCOMPARE(converted.contains("rIdX"), copied != CopiedRelationship::Dropped);
     QVERIFY(!converted.contains("TargetMode"));
-    if (!neutralized)
+    if (copied == CopiedRelationship::Kept)
         QCOMPARE(converted, rels);
     // The slide's own relationships and every other part are untouched.
     QVERIFY(converted.contains("../slideLayouts/slideLayout2.xml"));
     for (const QString &part : {QStringLiteral("ppt/slides/slide1.xml"), QStringLiteral("ppt/media/image1.png")})
         QCOMPARE(KDeckPackage::part(seen, part), KDeckPackage::part(deck, part));
+}
+
+void TestPdfSlideRenderer::convertsACopyWithoutForbiddenCharacters_data()
+{
+    QTest::addColumn<QString>("partName");
+    QTest::addColumn<QByteArray>("from"); // what the part says in the deck
+    QTest::addColumn<QByteArray>("to");   // and in the converter's copy
+
+    const QString core = QStringLiteral("docProps/core.xml");
+    const QString app = QStringLiteral("docProps/app.xml");
+    const QString slide = QStringLiteral("ppt/slides/slide1.xml");
+    QTest::newRow("control characters in the title")
+        << core << QByteArray("<dc:title>A\x01" "B\x1b" "C\x7f</dc:title>") << QByteArray("<dc:title>ABC\x7f</dc:title>");
+    QTest::newRow("references to control characters")
+        << core << QByteArray("<dc:title>A&#1;B&#x1B;C&#x1b;D&#0;E&#9;</dc:title>")
+        << QByteArray("<dc:title>ABCDE&#9;</dc:title>");
+    QTest::newRow("non-characters and surrogates")
+        << core << QByteArray("<dc:title>A\xef\xbf\xbf" "B&#xFFFE;C&#xD800;D\xed\xa0\x80" "E&#x110000;F</dc:title>")
+        << QByteArray("<dc:title>ABCDEF</dc:title>");
+    QTest::newRow("bytes that are no UTF-8")
+        << core << QByteArray("<dc:title>A\xff" "B\xc3" "C\xe2\x82" "D\xc0\xaf" "E</dc:title>")
+        << QByteArray("<dc:title>ABCDE</dc:title>");
+    QTest::newRow("a control character in the company")
+        << app << QByteArray("<Company>X\x02Y</Company>") << QByteArray("<Company>XY</Company>");
+    QTest::newRow("a control character in a slide's text")
+        << slide << QByteArray("<a:t>Picture\x01 decks</a:t>") << QByteArray("<a:t>Picture decks</a:t>");
+    QTest::newRow("a control character in an attribute")
+        << slide << QByteArray("name=\"a\x02" "b\"") << QByteArray("name=\"ab\"");
+    // Allowed, if rare: they stay.
+    QTest::newRow("tabs, line ends, C1 controls and other scripts")
+        << core << QByteArray("<dc:title>a\tb\r\nc\xc2\x85" "d \xe4\xb8\xad \xf0\x9f\x98\x80 &#x10FFFF; &amp;#1;</dc:title>")
+        << QByteArray("<dc:title>a\tb\r\nc\xc2\x85" "d \xe4\xb8\xad \xf0\x9f\x98\x80 &#x10FFFF; &amp;#1;</dc:title>");
+}
+
+// Characters XML does not allow make LibreOffice abort on the deck, or draw the slide
+// blank; the converter's copy is without them, in every part, and the rest stays as it is.
+void TestPdfSlideRenderer::convertsACopyWithoutForbiddenCharacters()
+{
+    QFETCH(QString, partName);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QByteArray part = KDeckPackage::part(m_strDeck, partName);
+    const QByteArray anchor = partName.startsWith(QLatin1String("ppt/")) ? "<p:cSld>" : "<dc:language>";
+    const QByteArray placed = partName.endsWith(QLatin1String("app.xml")) ? "</Properties>" : anchor;
+    QVERIFY(part.contains(placed));
+    const QByteArray element = from.startsWith("name=") ? "<p:cNvPr id=\"77\" " + from + "/>" : from;
+    const QByteArray cleaned = to.startsWith("name=") ? "<p:cNvPr id=\"77\" " + to + "/>" : to;
+    const QByteArray original = part;
+    // Inside the root, where such text or such an element could stand.
+    part.replace(placed, placed == "</Properties>" ? element + placed : placed + element);
+    const QString deck = m_tempDir.filePath(QStringLiteral("characters.pptx"));
+    QVERIFY(KDeckPackage::edit(m_strDeck, deck, {{partName, part}}));
+    const QString seen = convertedCopy(deck);
+    QVERIFY(!seen.isEmpty());
+    QByteArray expected = original;
+    expected.replace(placed, placed == "</Properties>" ? cleaned + placed : placed + cleaned);
+    QCOMPARE(KDeckPackage::part(seen, partName), expected);
+    QCOMPARE(KDeckPackage::part(seen, QStringLiteral("ppt/media/image1.png")),
+             KDeckPackage::part(deck, QStringLiteral("ppt/media/image1.png")));
+}
+
+void TestPdfSlideRenderer::namesThePartsLibreOfficeMayRefuse_data()
+{
+    QTest::addColumn<QByteArray>("properties"); // docProps/core.xml
+    QTest::addColumn<QString>("note");          // after how LibreOffice failed
+    const QByteArray start = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cp:coreProperties "
+                             "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+                             "xmlns:dc=\"http://purl.org/dc/elements/1.1/\">";
+    QTest::newRow("a part cut short") << start + "<dc:title>Cut" << "; its part docProps/core.xml is damaged XML";
+    QTest::newRow("a part made whole in the copy") << start + "<dc:title>A\x01</dc:title></cp:coreProperties>" << "";
+}
+
+// A deck LibreOffice fails on names the part of its copy that does not parse, so that the
+// user knows where to look.
+void TestPdfSlideRenderer::namesThePartsLibreOfficeMayRefuse()
+{
+    QFETCH(QByteArray, properties);
+    QFETCH(QString, note);
+    const QString deck = m_tempDir.filePath(QStringLiteral("damaged.pptx"));
+    QFile::remove(deck);
+    QVERIFY(KDeckPackage::edit(m_strDeck, deck, {{QStringLiteral("docProps/core.xml"), properties}}));
+    const QString failing = m_tempDir.filePath(QStringLiteral("aborting-soffice"));
+    QVERIFY(writeScript(failing, "exit 134\n"));
+    KHostSettings::setValue(KHostSettings::SofficeProgram, failing);
+    KPdfSlideRenderer renderer(deck, 2);
+    QVERIFY(renderer.renderSlide(1, QSize(320, 180)).isNull());
+    const QString failure = QStringLiteral("LibreOffice failed with exit status 134 (signal 6, Aborted) converting ")
+                            + QDir::toNativeSeparators(deck);
+    QVERIFY2(renderer.errorString().startsWith(failure), qPrintable(renderer.errorString()));
+    QCOMPARE(renderer.errorString().mid(failure.size()), note);
 }
 
 void TestPdfSlideRenderer::boundsWhatTheCopyReads_data()

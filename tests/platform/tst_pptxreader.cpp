@@ -361,11 +361,21 @@ void TestPptxReader::findsPicturesThatNameTheOutside_data()
     QTest::newRow("an outside entity") << "<!DOCTYPE svg [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + svg + "<text>&x;</text></svg>"
                                        << true;
     QTest::newRow("a style sheet instruction") << "<?xml-stylesheet href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true;
+    QTest::newRow("HREF in capitals") << svg + "<image HREF=\"FILE:///home/me/secret.png\"/></svg>" << true;
+    QTest::newRow("SRC in mixed letters") << svg + "<image Src=\"File:///home/me/secret.png\"/></svg>" << true;
+    QTest::newRow("CSS URL() in capitals") << svg + "<rect style=\"fill:URL(HTTP://example.org/p.svg#g)\"/></svg>" << true;
+    QTest::newRow("CSS @IMPORT in capitals") << svg + "<STYLE>@IMPORT \"/etc/x.css\";</STYLE></svg>" << true;
+    QTest::newRow("a style sheet instruction in capitals")
+        << "<?XML-STYLESHEET href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true;
+    QTest::newRow("a nested SVG as a data URL in capitals")
+        << svg + "<image href=\"DATA:IMAGE/SVG+XML;base64,PHN2Zy8+\"/></svg>" << true;
     QTest::newRow("compressed, not looked into") << QByteArray("\x1f\x8b\x08\0\0\0\0\0", 8) << true;
     QTest::newRow("damaged") << svg + "<image href=\"file:///x.png\"" << true;
     QTest::newRow("references inside the picture")
         << svg + "<defs><linearGradient id=\"g\"/></defs><rect style=\"fill:url(#g)\"/><use xlink:href=\"#g\"/>"
                  "<image href=\"data:image/png;base64,iVBORw0KGgo=\"/></svg>" << false;
+    QTest::newRow("a raster picture as a data URL in capitals")
+        << svg + "<image href=\"DATA:IMAGE/PNG;base64,iVBORw0KGgo=\"/></svg>" << false;
     QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, '\0') << false;
 }
 
@@ -393,7 +403,8 @@ void TestPptxReader::readsShowOfSlide_data()
     QTest::addColumn<QByteArray>("slideRelationships");
     QTest::addColumn<QString>("transition");
     QTest::addColumn<QStringList>("links");
-    QTest::addColumn<QString>("losses"); // approximated, dropped link, sound
+    // approximated, dropped link, sound, missing slide, malformed, credentials, controls, fields
+    QTest::addColumn<QString>("losses");
 
     const QByteArray p14 = "xmlns:p14=\"http://schemas.microsoft.com/office/powerpoint/2010/main\"";
     const QByteArray mc = "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"";
@@ -456,6 +467,53 @@ void TestPptxReader::readsShowOfSlide_data()
                + relationship("rId6", "hyperlink", "javascript:alert(1)", true)
                + relationship("rId7", "hyperlink", "#_ftn1")
         << "none 0 ms" << QStringList() << "dropped";
+    QTest::newRow("schemes and actions in any letters")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>")
+                  + placedShape("<a:hlinkClick r:id=\"rId5\" action=\"PPACTION://HLINKSLDJUMP\"/>",
+                                "<a:hlinkClick r:id=\"\" action=\"PPAction://HLinkShowJump?Jump=NextSlide\"/>")
+                  + placedShape("<a:hlinkClick r:id=\"\" action=\"PPACTION://NOACTION\"/>", ""))
+        << relationship("rId3", "hyperlink", "HTTPS://example.org/", true)
+               + relationship("rId4", "hyperlink", "MailTo:someone@example.org", true)
+               + relationship("rId5", "slide", "slide1.xml")
+        << "none 0 ms"
+        << QStringList{"100,200 300x400 open HTTPS://example.org/", "100,200 300x400 open MailTo:someone@example.org",
+                       "100,200 300x400 slide 2", "100,200 300x400 next"}
+        << "";
+    QTest::newRow("files and scripts in capitals are dropped")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>")
+                  + placedShape("<a:hlinkClick r:id=\"\" action=\"PPACTION://MACRO?NAME=Run\"/>", ""))
+        << relationship("rId3", "hyperlink", "FILE:///etc/passwd", true)
+               + relationship("rId4", "hyperlink", "JavaScript:alert(1)", true)
+        << "none 0 ms" << QStringList() << "dropped";
+    QTest::newRow("long web addresses, and spaces around one, are kept")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>"))
+        << relationship("rId3", "hyperlink", "https://example.org/" + QByteArray(3000, 'a'), true)
+               + relationship("rId4", "hyperlink", " https://example.org/b ", true)
+        << "none 0 ms"
+        << QStringList{"100,200 300x400 open https://example.org/" + QString(3000, QLatin1Char('a')),
+                       "100,200 300x400 open https://example.org/b"}
+        << "";
+    QTest::newRow("mail links keep only the fields that write a mail")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", ""))
+        << relationship("rId3", "hyperlink", "mailto:a@example.org?subject=Hi&amp;ATTACH=/etc/passwd&amp;body=x", true)
+        << "none 0 ms" << QStringList{"100,200 300x400 open mailto:a@example.org?subject=Hi&body=x"} << "fields";
+    QTest::newRow("web links with a user name or password are dropped")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>"))
+        << relationship("rId3", "hyperlink", "http://user:secret@example.org/", true)
+               + relationship("rId4", "hyperlink", "HTTPS://user@example.org/", true)
+        << "none 0 ms" << QStringList() << "credentials";
+    QTest::newRow("links with line breaks are dropped")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>"))
+        << relationship("rId3", "hyperlink", "http://example.org/a&#13;&#10;b", true)
+               + relationship("rId4", "hyperlink", "mailto:a@example.org?subject=x%0D%0ABcc:b@example.org", true)
+        << "none 0 ms" << QStringList() << "controls";
+    QTest::newRow("web and mail addresses no program can open are dropped")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>"))
+        << relationship("rId3", "hyperlink", "https://exa mple.org/", true) + relationship("rId4", "hyperlink", "mailto:", true)
+        << "none 0 ms" << QStringList() << "malformed";
+    QTest::newRow("a jump to a slide that is not there is dropped")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\" action=\"ppaction://hlinksldjump\"/>", ""))
+        << relationship("rId3", "slide", "slide99.xml") << "none 0 ms" << QStringList() << "missing slide";
     QTest::newRow("a link in groups, scaled and moved with them")
         << shapes("<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"5\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
                   "<p:grpSpPr><a:xfrm><a:off x=\"1000\" y=\"2000\"/><a:ext cx=\"600\" cy=\"800\"/>"
@@ -487,6 +545,11 @@ void TestPptxReader::readsShowOfSlide()
     QCOMPARE(slide.bApproximatedTransition, losses.contains(QLatin1String("approximated")));
     QCOMPARE(slide.bDroppedLink, losses.contains(QLatin1String("dropped")));
     QCOMPARE(slide.bTransitionSound, losses.contains(QLatin1String("sound")));
+    QCOMPARE(slide.bJumpToMissingSlide, losses.contains(QLatin1String("missing slide")));
+    QCOMPARE(slide.bMalformedAddress, losses.contains(QLatin1String("malformed")));
+    QCOMPARE(slide.bAddressWithCredentials, losses.contains(QLatin1String("credentials")));
+    QCOMPARE(slide.bAddressWithControls, losses.contains(QLatin1String("controls")));
+    QCOMPARE(slide.bMailFieldsDropped, losses.contains(QLatin1String("fields")));
 }
 
 void TestPptxReader::placesPlaceholderLinksAsTheirLayout()

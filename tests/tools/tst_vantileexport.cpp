@@ -233,6 +233,8 @@ private slots:
     void refusesAFifoAtOnce();
     void untrustedDeckReachesNothingOutside_data();
     void untrustedDeckReachesNothingOutside();
+    void decksLibreOfficeAbortedOnExport_data();
+    void decksLibreOfficeAbortedOnExport();
     void convertsTheNextDeckWhileOneIsExported();
     void signalsEndTheLibreOfficeKeptForTheRun_data();
     void signalsEndTheLibreOfficeKeptForTheRun();
@@ -742,6 +744,73 @@ void TestVantileExport::untrustedDeckReachesNothingOutside()
         }
     }
     QVERIFY2(magentaPixels < first.width() * first.height() / 1000, "the file outside the deck was drawn into the slide");
+}
+
+void TestVantileExport::decksLibreOfficeAbortedOnExport_data()
+{
+    QTest::addColumn<QString>("partName");
+    QTest::addColumn<QByteArray>("from"); // what the part says in the sample
+    QTest::addColumn<QByteArray>("to");   // and in the deck exported
+    QTest::addColumn<QString>("warning"); // what the exporter warns of, if anything
+
+    const QString slide = QStringLiteral("ppt/slides/slide1.xml");
+    QTest::newRow("a slide jump to a slide that is not there")
+        << slide << QByteArray("<p:cNvPr id=\"38\" name=\"\"></p:cNvPr>")
+        << QByteArray("<p:cNvPr id=\"38\" name=\"\"><a:hlinkClick r:id=\"rIdGone\" action=\"ppaction://hlinksldjump\"/>"
+                      "</p:cNvPr>")
+        << "warning: links to slides that are not in the deck are dropped: slide 1\n";
+    QTest::newRow("control characters in the document properties")
+        << QStringLiteral("docProps/core.xml") << QByteArray("<dc:title></dc:title>")
+        << QByteArray("<dc:title>Q\x01" "3 &#x1b;[31m</dc:title>") << QString();
+    QTest::newRow("a control character in a slide's text")
+        << slide << QByteArray("<a:t>Picture decks</a:t>") << QByteArray("<a:t>Picture\x02 decks</a:t>") << QString();
+}
+
+// Decks LibreOffice aborted on, or drew a slide of blank, export whole.
+void TestVantileExport::decksLibreOfficeAbortedOnExport()
+{
+    QFETCH(QString, partName);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, warning);
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice is not installed");
+    QTemporaryDir work;
+    QByteArray part = KDeckPackage::part(Sample, partName);
+    QVERIFY(part.contains(from));
+    part.replace(from, to);
+    KDeckPackage::Parts parts{{partName, part}};
+    if (to.contains("rIdGone")) {
+        const QString relsName = QStringLiteral("ppt/slides/_rels/slide1.xml.rels");
+        QByteArray rels = KDeckPackage::part(Sample, relsName);
+        rels.replace("</Relationships>", "<Relationship Id=\"rIdGone\" Type=\"http://schemas.openxmlformats.org/"
+                                         "officeDocument/2006/relationships/slide\" Target=\"slide99.xml\"/></Relationships>");
+        parts.insert(relsName, rels);
+    }
+    const QString deck = work.filePath(QStringLiteral("aborting.pptx"));
+    QVERIFY(KDeckPackage::edit(Sample, deck, parts));
+
+    QProcess exporter;
+    exporter.start(Exporter, {deck, QStringLiteral("--dir"), work.path()});
+    QVERIFY(exporter.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(exporter.exitCode() == 0, qPrintable(errors));
+    QCOMPARE(errors.isEmpty(), warning.isEmpty());
+    QVERIFY2(errors.contains(warning), qPrintable(errors));
+    const QStringList written = QDir(work.path()).entryList({QStringLiteral("aborting_*.pptx")});
+    QCOMPARE(written.size(), 1);
+    KPictureDeck result;
+    QString error;
+    QVERIFY2(KPictureDeck::read(work.filePath(written.first()), &result, &error), qPrintable(error));
+    QCOMPARE(result.pictures.size(), 4);
+    // The first slide shows its title: more than the one colour of a blank slide.
+    const QImage first = result.pictures.first().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < first.height() / 4; ++y) {
+        for (int x = 0; x < first.width(); ++x)
+            colours.insert(first.pixel(x, y));
+    }
+    QVERIFY2(colours.size() > 2, "the first slide was drawn blank");
 }
 
 void TestVantileExport::refusesBeforeConverting_data()

@@ -16,6 +16,7 @@
 #include <khostdocument.h>
 #include <khostsettings.h>
 #include <kpicturedeck.h>
+#include <krefusedmembers.h>
 #include <kscalefactorguard.h>
 #include <ktranslationguard.h>
 #include <kuserinfo.h>
@@ -165,6 +166,7 @@ void TestExportJob::cleanup()
     KDialogDriver::closeAll();
     KHostApplication::instance().closeAll();
     KHostSettings::reset(KHostSettings::SignedInUser);
+    KRefusedMembers::clear();
     setFreeSpaceProbe({});
 }
 
@@ -438,7 +440,7 @@ void TestExportJob::neverReplacesAFileOfTheSameName()
     }
 }
 
-enum class Cause { Missing, NotAFolder, NotWritable, FullDisk, SlideNotDrawn, HostRefusesPictures };
+enum class Cause { Missing, NotAFolder, NotWritable, FullDisk, SlideNotDrawn, HostWithholdsTheFill, HostRefusesPictures };
 Q_DECLARE_METATYPE(Cause)
 
 void TestExportJob::failurePageSaysWhy_data()
@@ -454,6 +456,9 @@ void TestExportJob::failurePageSaysWhy_data()
                                << "There is not enough free space in %1. Free some space or choose another folder.";
     QTest::newRow("slide the host cannot draw")
         << Cause::SlideNotDrawn << "Slide 2 could not be drawn. Check the slide and try again.";
+    QTest::newRow("host withholds a slide's background")
+        << Cause::HostWithholdsTheFill
+        << "Slide 1 could not be drawn: The background is locked. Check the slide and try again.";
     QTest::newRow("host refuses the pictures") << Cause::HostRefusesPictures << "Try again, or choose another folder.";
 }
 
@@ -489,6 +494,9 @@ void TestExportJob::failurePageSaysWhy()
         break;
     case Cause::SlideNotDrawn:
         break;
+    case Cause::HostWithholdsTheFill:
+        KRefusedMembers::refuse(QStringLiteral("Fill"), QStringLiteral("The background is locked."));
+        break;
     case Cause::HostRefusesPictures:
         // The host keeps the pictures in a spool below the temporary folder.
         environment = std::make_unique<KEnvironmentGuard>();
@@ -516,7 +524,7 @@ void TestExportJob::failurePageSaysWhy()
     QCOMPARE(entries(m_pFolder->path()), before);
     QCOMPARE(entries(folder), inFolderBefore);
     // A folder that cannot take the export is known before any slide is drawn.
-    if (cause != Cause::SlideNotDrawn && cause != Cause::HostRefusesPictures)
+    if (cause != Cause::SlideNotDrawn && cause != Cause::HostRefusesPictures && cause != Cause::HostWithholdsTheFill)
         QCOMPARE(drawn, 0);
 }
 

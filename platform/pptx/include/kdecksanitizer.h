@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -10,12 +11,17 @@
 // of the package (a picture at a web address, a linked file, any target with a scheme) is
 // pointed at a part that does not exist, so that converting an untrusted deck neither
 // reaches the network nor draws files from the disk into the pictures; what it named
-// is left out of the slide, and the rest of the deck stays unchanged.
+// is left out of the slide. Relationships to parts the package does not have, and
+// characters XML does not allow, go, as LibreOffice aborts on some of them. The rest of
+// the deck stays unchanged.
 class KDeckSanitizer
 {
 public:
     // Rewrites the package at copyPath in place, reading within the host's bounds for a
     // deck; false, with the reason as a sentence fragment, if it cannot be read or
     // written, or isCancelled said so ("cancelled").
-    static bool removeOutsideLinks(const QString &copyPath, const std::function<bool()> &isCancelled, QString *reason);
+    static bool prepareForConverter(const QString &copyPath, const std::function<bool()> &isCancelled, QString *reason);
+    // The XML parts of the prepared copy that still do not parse, which LibreOffice may
+    // refuse the whole deck for: named when it did.
+    static QStringList partsThatDoNotParse(const QString &copyPath);
 };

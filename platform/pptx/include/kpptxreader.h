@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "klinkaddress.h"
 #include "kpptxshow.h"
 
 #include <QString>
@@ -25,12 +26,20 @@ struct KPptxSlide
     // A link or action that a picture deck must not carry: one to a file or another
     // program, a macro, a sound, an outside presentation.
     bool bDroppedLink = false;
+    bool bJumpToMissingSlide = false;       // a link to a slide the deck does not have
+    bool bMalformedAddress = false;         // a web or mail address no program can open
+    bool bAddressWithCredentials = false;   // a web address with a user name or password
+    bool bAddressWithControls = false;      // an address with line breaks or other controls
+    bool bMailFieldsDropped = false;        // a mail link kept without attach= and the like
     bool bUnplacedLink = false; // a link on a shape whose size the deck leaves to its text
     bool bLinksLeftOut = false; // its links are not kept because the host is told so
     // Its entry effect is one that only some programs know, kept as the nearest standard one.
     bool bApproximatedTransition = false;
     bool bTransitionSound = false;
     bool bAnimation = false;
+
+    // Notes what a picture deck loses of a link to this address.
+    void noteAddress(const KLinkAddress &judged);
 };
 
 // What the host needs to know of a deck before it renders it.
