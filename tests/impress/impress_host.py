@@ -4,10 +4,10 @@
 """The plug-in inside LibreOffice Impress, driven as a user would: the extension
 installed with unopkg into a private profile, Impress started on a deck under Xvfb with
 a window manager, the File menu's command dispatched over a UNO socket, the dialog's
-controls clicked on the screen. With --vcl qt5 the plug-in runs inside LibreOffice; with
+controls clicked on the screen. With --vcl qt5 or kf5 the plug-in runs inside LibreOffice; with
 another interface (gtk3, x11) in the extension's companion program.
 
-impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK --work-dir DIR [--vcl qt5|gtk3|gen]
+impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK --work-dir DIR [--vcl qt5|kf5|gtk3|gen]
                 [--installed-as unopkg|bundled]
                 [--tools DIR] [--reference-export PROGRAM] [--screenshots DIR]
                 [--language zh_CN.UTF-8] [--bench]
@@ -29,6 +29,8 @@ import uno
 from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
 
+# LibreOffice's interfaces built on Qt 5, inside which the plug-in runs without the companion.
+QT_INTERFACES = ("qt5", "kf5")
 DIALOG_TITLES = ("Export as picture deck", "Export Vantile", "输出图片PPT")
 MESSAGE_TITLE = "Export to picture presentation"
 
@@ -506,7 +508,7 @@ def run_dialog(args, session, deck):
     if os.path.basename(deck) not in parent:
         raise Failure("the dialog is not kept above Impress's frame, but above %r" % parent)
     companions = session.companions()
-    if (args.vcl == "qt5") == bool(companions):
+    if (args.vcl in QT_INTERFACES) == bool(companions):
         raise Failure("with the %s interface, companion programs %s" % (args.vcl, companions))
     # The host answers on LibreOffice's main thread, so once the previews are drawn.
     session.locate("startButton")
