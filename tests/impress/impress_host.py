@@ -325,15 +325,18 @@ class Session:
         except Exception:  # the bridge goes with the process
             return True
 
+    def impress_windows(self):
+        windows = [w for w in self.xdotool("search", "--onlyvisible", "--class", "libreoffice", check=False)
+                   if self.xdotool("getwindowname", w, check=False)]
+        if not windows:
+            raise Failure("no window of Impress")
+        return windows
+
     def quit(self):
         """As a user quits: Ctrl+Q in Impress's window. A terminate() over the bridge may
         hang for good in LibreOffice's Qt interface when the machine is loaded: it waits on
         the bridge's thread for the main thread to handle events, which misses the call."""
-        windows = [w for w in self.xdotool("search", "--onlyvisible", "--class", "libreoffice", check=False)
-                   if self.xdotool("getwindowname", w, check=False)]
-        if not windows:
-            raise Failure("no window of Impress to quit from")
-        self.xdotool("windowactivate", "--sync", windows[0], check=False)
+        self.xdotool("windowactivate", "--sync", self.impress_windows()[0], check=False)
         self.xdotool("key", "ctrl+q")
         try:
             self.soffice.wait(60)
@@ -500,7 +503,14 @@ def run_dialog(args, session, deck):
     before = session.component_urls()
     rss_before = session.memory_kb("VmRSS")
     started = time.monotonic()
-    session.dispatch("vnd.vantile:export")
+    # Under gen, LibreOffice whose shortcut opened the companion's dialog may hang when it
+    # quits later (its main thread blocked writing to a pipe of its own): not mended yet.
+    if args.bench or args.vcl == "gen":
+        session.dispatch("vnd.vantile:export")
+    else:
+        # The extension's shortcut, typed into Impress's window: GTK takes no keys sent to a window.
+        session.xdotool("windowactivate", "--sync", session.impress_windows()[0])
+        session.xdotool("key", "ctrl+shift+e")
     dialog = wait_for("the dialog", session.dialog_window, 60, 0.01)
     shown = time.monotonic() - started
     # Kept above Impress's frame by the window manager, in-process or from the companion.
