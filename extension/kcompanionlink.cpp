@@ -124,6 +124,8 @@ void KCompanionLink::connect(const Reference<css::connection::XAcceptor> &accept
         const Reference<css::connection::XConnection> connection = acceptor->accept(description);
         if (!connection.is())
             return; // stopped: the companion ended before it connected
+        // One companion per pipe: closed now, the pipe leaves no file behind in /tmp.
+        acceptor->stopAccepting();
         const Reference<css::bridge::XBridge> bridge =
             css::bridge::BridgeFactory::create(m_xContext)->createBridge("", "urp", connection, this);
         Reference<css::lang::XComponent>(bridge, UNO_QUERY)->addEventListener(this);

@@ -503,9 +503,7 @@ def run_dialog(args, session, deck):
     before = session.component_urls()
     rss_before = session.memory_kb("VmRSS")
     started = time.monotonic()
-    # Under gen, LibreOffice whose shortcut opened the companion's dialog may hang when it
-    # quits later (its main thread blocked writing to a pipe of its own): not mended yet.
-    if args.bench or args.vcl == "gen":
+    if args.bench:
         session.dispatch("vnd.vantile:export")
     else:
         # The extension's shortcut, typed into Impress's window: GTK takes no keys sent to a window.
@@ -627,11 +625,16 @@ def run_dialog(args, session, deck):
         raise Failure("pictureppt_start from %s" % origins)
     log("quitting")
     companions = session.companions()
+    # The companion's first argument names its pipe.
+    pipe_names = [open("/proc/%s/cmdline" % p, "rb").read().split(b"\0")[1].decode() for p in companions]
     # The dialog is gone, so quitting is no longer refused.
     session.quit()
     log("LibreOffice ended")
-    # The companion ends with the pipe to LibreOffice.
+    # The companion ends with the pipe to LibreOffice, and the pipe leaves no file behind.
     wait_for("the companion program to end", lambda: not any(os.path.exists("/proc/" + p) for p in companions), 30)
+    pipes = [p for name in pipe_names for p in glob.glob("/tmp/OSL_PIPE_*_" + name)]
+    if pipes:
+        raise Failure("the companion's pipe is left behind: %s" % pipes)
     leftovers = [p for p in os.listdir(deck_dir) if p not in (os.path.basename(deck), os.path.basename(exported))]
     if leftovers:
         raise Failure("the export left %s beside the deck" % leftovers)
