@@ -43,6 +43,10 @@ int main(int argc, char **argv)
     const QCommandLineOption noLinks(QStringLiteral("no-links"),
                                      QStringLiteral("Leave out the decks' links and navigation buttons."));
     parser.addOption(noLinks);
+    const QCommandLineOption noText(QStringLiteral("no-text"),
+                                    QStringLiteral("Leave out the slides' titles and words that screen readers and "
+                                                   "search find, keeping nothing but pictures."));
+    parser.addOption(noText);
     const QCommandLineOption dpi(
         QStringLiteral("dpi"),
         QStringLiteral("Draw the slide pictures at N dots per inch (%1 to %2; %3 unless the settings say "
@@ -90,6 +94,8 @@ int main(int argc, char **argv)
         KHostSettings::setValue(KHostSettings::PictureDpi, parser.value(dpi));
     if (parser.isSet(noLinks))
         KHostSettings::setValue(KHostSettings::KeepLinks, false);
+    if (parser.isSet(noText))
+        KHostSettings::setValue(KHostSettings::KeepText, false);
     // Failures reach the user once, in the exporter's own report, not once per slide.
     QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false\nvantile.pptx.warning=false\nvantile.render.warning=false"));
     return KBatchExporter().run(commandLineDecks(parser.positionalArguments(), argc, argv), parser.value(dir));
