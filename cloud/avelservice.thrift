@@ -122,6 +122,9 @@ struct UploadFilesToCloudResult {
   // Why the upload failed, in the system's words ("no space left on device"); not set
   // when it succeeded or the code says all there is.
   3: optional string failure
+  // Where the copy lies, as the cloud disk's owner finds it (on this system, a path with
+  // its separators); set when the upload succeeded.
+  4: optional string location
 }
 
 struct OpenVirtualCloudDiskResult {

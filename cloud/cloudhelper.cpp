@@ -74,10 +74,10 @@ void CloudHelper::login()
         hostAccount->login(0, QString(), QString());
 }
 
-void CloudHelper::uploadFilesToCloud(const QString &filePath, const QString &cloudDir)
+QString CloudHelper::uploadFilesToCloud(const QString &filePath, const QString &cloudDir)
 {
     if (!isLogin())
-        return;
+        return QString();
     const std::vector<std::string> srcFiles{toUtf8(QDir::toNativeSeparators(filePath))};
     orra::avel::UploadFilesToCloudArg arg;
     arg.__set_userId(userId());
@@ -85,36 +85,39 @@ void CloudHelper::uploadFilesToCloud(const QString &filePath, const QString &clo
     arg.__set_cloudPath(toUtf8(cloudDir));
     arg.__set_userData(toUtf8(filePath));
     arg.__set_createWhenNoExists(true);
-    AvelIpcAsynCallEx(QStringLiteral("uploadFilesToCloud"), QGenericArgument("UploadFilesToCloudArg", &arg), this,
-                      "onUploadFileFinished");
+    return AvelIpcAsynCallEx(QStringLiteral("uploadFilesToCloud"), QGenericArgument("UploadFilesToCloudArg", &arg),
+                             this, "onUploadFileFinished");
 }
 
-void CloudHelper::openVirtualCloudDisk(const QString &cloudDir)
+QString CloudHelper::openVirtualCloudDisk(const QString &cloudDir)
 {
     if (!isLogin())
-        return;
+        return QString();
     orra::avel::OpenVirtualCloudDiskArg arg;
     arg.__set_userId(userId());
     arg.__set_cloudPath(toUtf8(cloudDir));
     arg.__set_createWhenNoExists(true);
-    AvelIpcAsynCallEx(QStringLiteral("openVirtualCloudDisk"), QGenericArgument("OpenVirtualCloudDiskArg", &arg), this,
-                      "onOpenDirFinished");
+    return AvelIpcAsynCallEx(QStringLiteral("openVirtualCloudDisk"),
+                             QGenericArgument("OpenVirtualCloudDiskArg", &arg), this, "onOpenDirFinished");
 }
 
-// Answers are matched to no request and only the result code counts, so bOk and the
-// request id go unread.
+// Only the result code and the request id count, so bOk goes unread.
 
-void CloudHelper::onOpenDirFinished(bool, const QString &, const orra::avel::OpenVirtualCloudDiskResult &)
+void CloudHelper::onOpenDirFinished(bool, const QString &requestId,
+                                    const orra::avel::OpenVirtualCloudDiskResult &result)
 {
-    // The cloud service opens the folder itself; there is nothing left to do here.
+    emit cloudDiskOpened(requestId, result.resultCode == orra::avel::ResultCode::Succeeded);
 }
 
 void CloudHelper::onUploadFileFinished(bool, const QString &, const orra::avel::UploadFilesToCloudResult &result)
 {
     const bool success = result.resultCode == orra::avel::ResultCode::Succeeded;
-    emit uploadFileFinished(fromUtf8(result.filePath), success);
-    if (!success)
-        emit uploadFileFailed(fromUtf8(result.filePath), fromUtf8(result.failure));
+    const QString filePath = fromUtf8(result.filePath);
+    emit uploadFileFinished(filePath, success);
+    if (success)
+        emit uploadFileStored(filePath, fromUtf8(result.location));
+    else
+        emit uploadFileFailed(filePath, fromUtf8(result.failure));
 }
 
 void CloudHelper::onGetCachePathFinished(bool, const QString &, const orra::avel::GetCloudFileCachePathResult &result)

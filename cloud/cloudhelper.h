@@ -23,9 +23,10 @@ public:
     bool isLogin() const;
     void login();
 
-    // Both send a request only when a user is signed in; the answer comes later.
-    void uploadFilesToCloud(const QString &filePath, const QString &cloudDir);
-    void openVirtualCloudDisk(const QString &cloudDir);
+    // Both send a request only when a user is signed in, and return its id (empty when
+    // nothing was sent); the answer comes later.
+    QString uploadFilesToCloud(const QString &filePath, const QString &cloudDir);
+    QString openVirtualCloudDisk(const QString &cloudDir);
 
 signals:
     // The sign-in that login() asked the host for ended, with a user signed in or not.
@@ -34,6 +35,11 @@ signals:
     // After uploadFileFinished for a failed upload: why, in the cloud service's words
     // (such as "no space left on device"); empty when the service gave none.
     void uploadFileFailed(const QString &filePath, const QString &reason);
+    // After uploadFileFinished for an upload that succeeded: where the copy lies, as the
+    // cloud service says (empty when it does not tell).
+    void uploadFileStored(const QString &filePath, const QString &location);
+    // The cloud service answered the request `requestId` of openVirtualCloudDisk.
+    void cloudDiskOpened(const QString &requestId, bool opened);
     void openCachedFile(const QString &filePath);
 
 private slots:

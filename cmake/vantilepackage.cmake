@@ -5,10 +5,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantile)
 set(CPACK_PACKAGE_VENDOR "The vantile developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Turns presentations into decks whose every slide is one picture")
-set(CPACK_PACKAGE_DESCRIPTION
+# One argument: several would make a list, whose separators dpkg-deb shows at the lines' starts.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "The presentation plug-in vantile with the reference host it runs in: the batch exporter\n"
   "vantile-export and the host application vantile-host; and the LibreOffice Impress\n"
-  "extension vantile.oxt with the same plug-in.")
+  "extension with the same plug-in, ready in every user's Impress.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The vantile developers")
@@ -21,6 +22,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/platform/settings;${CMAKE_BINARY_DIR}/platform/oleauto;${CMAKE_BINARY_DIR}/platform/shell;${CMAKE_BINARY_DIR}/platform/hostmodel;${CMAKE_BINARY_DIR}/platform/middleware;${CMAKE_BINARY_DIR}/platform/pptx;${CMAKE_BINARY_DIR}/platform/render;${CMAKE_BINARY_DIR}/platform/pictures;${CMAKE_BINARY_DIR}/platform/vexlite;${CMAKE_BINARY_DIR}/platform/avelipc")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt5svg5, libreoffice-impress-nogui | libreoffice-impress, fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-noto-cjk, fonts-symbola")
-# The extension in lib/vantile/vantile.oxt opens its dialog only over LibreOffice's Qt interface.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-qt5")
+# The extension lies unpacked in LibreOffice's share/extensions, where every user's
+# Impress finds it, whatever its interface; lib/vantile/vantile.oxt is for unopkg.
 include(CPack)

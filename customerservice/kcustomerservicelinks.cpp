@@ -3,32 +3,27 @@
 #include "kcustomerservicelinks.h"
 
 #include <kservicelinks.h>
-
-namespace {
-
-QString httpsLink(const char *host, const char *pathAndQuery)
-{
-    return QStringLiteral("https://%1%2").arg(QLatin1String(host), QLatin1String(pathAndQuery));
-}
-
-} // namespace
+#include <servicelink.h>
 
 namespace KCustomerServiceLinks {
 
 // "api_name" goes out with an empty value; nothing is ever appended to these links.
 QString unsatisfiedTopic()
 {
-    return httpsLink(KServiceLinks::HelpCentreHost, "/hc/sections/85351?api_name=");
+    return serviceLink(QLatin1String(KServiceLinks::HelpCentreHost), QStringLiteral("/hc/sections/85351?api_name="),
+                       QStringLiteral("unsatisfied.html"));
 }
 
 QString purchaseRecord()
 {
-    return httpsLink(KServiceLinks::AccountSiteHost, "/center_page/buy_record?from-orra2019");
+    return serviceLink(QLatin1String(KServiceLinks::AccountSiteHost),
+                       QStringLiteral("/center_page/buy_record?from-orra2019"), QStringLiteral("invoice.html"));
 }
 
 QString seeMore()
 {
-    return httpsLink(KServiceLinks::HelpCentreHost, "/hc/sections/30255?api_name=");
+    return serviceLink(QLatin1String(KServiceLinks::HelpCentreHost), QStringLiteral("/hc/sections/30255?api_name="),
+                       QStringLiteral("questions.html"));
 }
 
 } // namespace KCustomerServiceLinks

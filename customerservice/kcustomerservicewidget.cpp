@@ -108,7 +108,10 @@ void KCustomerServiceWidget::addHeading(QVBoxLayout *layout)
 
     auto *explain = new QLabel(tr("Have you encountered the following problem, we will help you solve it quickly."), this);
     explain->setObjectName(QStringLiteral("explain"));
-    explain->setFixedHeight(dpiScaledInt(14));
+    // A language whose sentence is wider than the card breaks it rather than cutting it.
+    explain->setWordWrap(true);
+    explain->setAlignment(Qt::AlignCenter);
+    fixSizeToWrappedText(explain, dpiScaledInt(472 - 2 * 15));
     layout->addWidget(explain, 0, Qt::AlignHCenter);
 }
 
@@ -161,6 +164,7 @@ QHBoxLayout *KCustomerServiceWidget::createAnswerRow()
     // take the room that would centre them.
     actions->addSpacerItem(new QSpacerItem(dpiScaledInt(24), 0, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
     auto *solved = new QPushButton(tr("solved"), this);
+    solved->setObjectName(QStringLiteral("solved"));
     solved->setFixedHeight(dpiScaledInt(36));
     solved->setCursor(Qt::PointingHandCursor);
     solved->setProperty("source_ic", QStringLiteral("resolved"));
@@ -170,6 +174,7 @@ QHBoxLayout *KCustomerServiceWidget::createAnswerRow()
     actions->addWidget(solved);
     actions->addSpacing(dpiScaledInt(12));
     auto *notSolved = new QPushButton(tr("not solved"), this);
+    notSolved->setObjectName(QStringLiteral("notSolved"));
     notSolved->setFixedHeight(dpiScaledInt(36));
     notSolved->setCursor(Qt::PointingHandCursor);
     notSolved->setProperty("source_ic", QStringLiteral("unsettled"));

@@ -6,6 +6,7 @@
 #include "outputfilename.h"
 
 #include <hostaccessors.h>
+#include <hosterrortext.h>
 #include <kdispatchdriver.h>
 #include <kxmiddleware.h>
 
@@ -214,9 +215,11 @@ SlideOutcome addPictureSlide(KDispatchDriver &newSlides, KDispatchDriver &source
 
     // A slide left without its picture would be a silent loss in a file that looks complete.
     QImage image;
+    // An error object left by an earlier call must not pass for this slide's.
+    takeHostErrorText();
     abiExportSlide2Image(source.dispatch(), &image, scale, false);
     if (image.isNull()) {
-        failed(failure, KBuildFailure::SlideNotDrawn, number);
+        failed(failure, KBuildFailure::SlideNotDrawn, number, takeHostErrorText());
         return SlideOutcome::Failed;
     }
 

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kvantileprotocolhandler.h"
 
+#include "kcompanionlink.h"
+#include "kvantilecommand.h"
+
 #include <kimpresshost.h>
 #include <kunostring.h>
 
@@ -12,35 +15,13 @@
 
 using rtl::OUString;
 
-namespace {
-
-constexpr char Protocol[] = "vnd.vantile:";
-
-// -1 for a command this handler does not know.
-int commandOf(const css::util::URL &url)
-{
-    // The command from the complete URL: LibreOffice parses URLs of protocols it does not
-    // know in more than one way.
-    const OUString prefix = OUString::createFromAscii(Protocol);
-    if (!url.Complete.startsWith(prefix))
-        return -1;
-    const OUString command = url.Complete.copy(prefix.getLength()).getToken(0, '?');
-    if (command == "export")
-        return KImpressHost::ExportFromFileMenu;
-    if (command == "export-toolbar")
-        return KImpressHost::ExportFromToolbar;
-    if (command == "account")
-        return KImpressHost::SignIn;
-    if (command == "test-locate" && KImpressHost::offersTestCommands())
-        return KImpressHost::LocateForTest;
-    return -1;
-}
-
-} // namespace
-
 KVantileProtocolHandler::KVantileProtocolHandler(const css::uno::Reference<css::uno::XComponentContext> &context)
     : m_xContext(context)
 {
+    // LibreOffice makes a handler for each frame as it shows the menu and the toolbar, so
+    // the companion is ready well before the first command.
+    if (!KImpressHost::runsInProcess())
+        KCompanionLink::instance().start(context);
 }
 
 OUString KVantileProtocolHandler::implementationName()
@@ -66,7 +47,7 @@ void KVantileProtocolHandler::initialize(const css::uno::Sequence<css::uno::Any>
 css::uno::Reference<css::frame::XDispatch> KVantileProtocolHandler::queryDispatch(const css::util::URL &url,
                                                                                   const OUString &, sal_Int32)
 {
-    if (commandOf(url) < 0)
+    if (vantileCommandOf(url) < 0)
         return nullptr;
     return this;
 }
@@ -83,7 +64,7 @@ KVantileProtocolHandler::queryDispatches(const css::uno::Sequence<css::frame::Di
 void KVantileProtocolHandler::dispatch(const css::util::URL &url,
                                        const css::uno::Sequence<css::beans::PropertyValue> &arguments)
 {
-    const int command = commandOf(url);
+    const int command = vantileCommandOf(url);
     if (command < 0)
         return;
     OUString name;
@@ -91,7 +72,10 @@ void KVantileProtocolHandler::dispatch(const css::util::URL &url,
         if (argument.Name == "Name")
             argument.Value >>= name;
     }
-    KImpressHost::instance().post(KImpressHost::Command(command), toQString(name), m_xContext, m_xFrame);
+    if (KImpressHost::runsInProcess())
+        KImpressHost::instance().post(KImpressHost::Command(command), toQString(name), m_xContext, m_xFrame);
+    else
+        KCompanionLink::instance().dispatch(m_xContext, m_xFrame, url, name);
 }
 
 void KVantileProtocolHandler::addStatusListener(const css::uno::Reference<css::frame::XStatusListener> &listener,
@@ -102,7 +86,7 @@ void KVantileProtocolHandler::addStatusListener(const css::uno::Reference<css::f
         return;
     css::frame::FeatureStateEvent state;
     state.FeatureURL = url;
-    state.IsEnabled = commandOf(url) >= 0;
+    state.IsEnabled = vantileCommandOf(url) >= 0;
     state.Source = static_cast<cppu::OWeakObject *>(this);
     listener->statusChanged(state);
 }

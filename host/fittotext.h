@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QFontMetrics;
 class QLabel;
+class QString;
 class QSize;
 class QWidget;
 
@@ -14,6 +16,10 @@ void fixSizeToText(QWidget *widget, const QSize &leastSize);
 // Gives a word-wrapping label the width of its text, at most `maxWidth`, and the height
 // of the lines it breaks into there, so that a layout leaves room for all of them.
 void fixSizeToWrappedText(QLabel *label, int maxWidth);
+
+// `path` in lines no wider than `width` in `metrics`, each but the last broken after a
+// separator; a part longer than the width gets a line of its own. The path stays whole.
+QString breakPathToWidth(const QString &path, const QFontMetrics &metrics, int width);
 
 // `leastSize`, or larger where the contents need more, but grown no further than the
 // screen's free area.

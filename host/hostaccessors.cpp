@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostaccessors.h"
 
+#include "hosterrortext.h"
+
 #include <kxmiddleware.h>
 #include <shellfolder.h>
 
@@ -49,7 +51,7 @@ int getSlideCount()
     return count;
 }
 
-QImage exportSlideImage(int index)
+QImage exportSlideImage(int index, QString *whyNotDrawn)
 {
     KDispatchDriver slides;
     getActiveSlides(&slides);
@@ -61,7 +63,11 @@ QImage exportSlideImage(int index)
         || !slide.dispatch())
         return QImage();
     QImage image;
+    // An error object left by an earlier call must not pass for this slide's.
+    takeHostErrorText();
     abiExportSlide2Image(slide.dispatch(), &image, slideRenderingScale(), false);
+    if (image.isNull() && whyNotDrawn)
+        *whyNotDrawn = takeHostErrorText();
     return image;
 }
 

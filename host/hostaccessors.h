@@ -21,8 +21,9 @@ HRESULT getActivePresentation(KDispatchDriver *out);
 HRESULT getActiveSlides(KDispatchDriver *out);
 
 int getSlideCount();
-// Slide `index` (1-based) of the active presentation at the screen's resolution; null if none.
-QImage exportSlideImage(int index);
+// Slide `index` (1-based) of the active presentation at the screen's resolution; null if
+// none, and then `whyNotDrawn`, when given, has the host's reason if it told one.
+QImage exportSlideImage(int index, QString *whyNotDrawn = nullptr);
 QString getPresentationName();
 // The active presentation's folder, the desktop folder if it was never saved.
 QString getPresentationDir();

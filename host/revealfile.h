@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // How Explorer is asked to show a file selected: the program and its command line
 // after it, which Explorer parses itself.
 struct KExplorerCommand
@@ -18,6 +20,6 @@ struct KExplorerCommand
 // with spaces reaches Explorer whole.
 KExplorerCommand explorerSelectCommand(const QString &filePath);
 
-// Shows the file selected in the system's file manager and returns at once; a file
-// manager that fails to start or a file that is gone is not reported.
-void revealFile(const QString &filePath);
+// Shows the file selected in the system's file manager and returns at once; `shown` is
+// called once, at once or from the event loop, with whether a file manager took it.
+void revealFile(const QString &filePath, const std::function<void(bool shown)> &shown);

@@ -4,7 +4,7 @@
 
 #include <filemanager.h>
 
-void revealFile(const QString &filePath)
+void revealFile(const QString &filePath, const std::function<void(bool shown)> &shown)
 {
-    showFileInFileManager(filePath);
+    showFileInFileManager(filePath, shown);
 }

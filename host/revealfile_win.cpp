@@ -4,7 +4,7 @@
 
 #include <QProcess>
 
-void revealFile(const QString &filePath)
+void revealFile(const QString &filePath, const std::function<void(bool shown)> &shown)
 {
     const KExplorerCommand command = explorerSelectCommand(filePath);
     QProcess explorer;
@@ -12,5 +12,5 @@ void revealFile(const QString &filePath)
     // Quoting the switch as one argument would hide it from Explorer, which reads the
     // raw command line.
     explorer.setNativeArguments(command.strArguments);
-    explorer.startDetached();
+    shown(explorer.startDetached());
 }

@@ -29,9 +29,10 @@ tests=(
   xvfb xauth qrencode dpkg-dev
   openbox xfwm4 xdotool x11-utils dbus-daemon
 )
-# The extension inside Impress with its Qt interface, and with the GTK one, over which it
-# refuses to open. They replace the builds without a GUI.
-impress=(libreoffice-impress libreoffice-draw libreoffice-core libreoffice-qt5 libreoffice-gtk3 python3-uno)
+# The extension inside Impress with its Qt interfaces (qt5, and KDE's kf5), and with the GTK
+# one, over which its companion program shows the dialog. They replace the builds without a GUI.
+impress=(libreoffice-impress libreoffice-draw libreoffice-core libreoffice-qt5 libreoffice-kf5 libreoffice-gtk3
+  python3-uno)
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"

@@ -16,6 +16,8 @@
 // | StartExport | Option: UploadToCloud or WithoutUpload;            | the start button, before the sign-in test | yes  |
 // |             | SlideCount                                         |                                           |      |
 // | EndExport   | Outcome: Success; Time since the export started    | the success page is filled                | no   |
+// |             | with the backup chosen, also Backup: BackupDone or | when the cloud service has answered for   |      |
+// |             | BackupFailed                                       | the file (at once when nothing was sent)  |      |
 // | EndExport   | Outcome: Fail; Time since the export started       | failed without cancel, on the failure page| no   |
 // | EndExport   | Outcome: Cancel; Time since the export started     | cancel on the loading overlay             | no   |
 // | ClickButton | UserClick: Close; Time since the dialog was created| the title bar's close button              | yes  |
@@ -52,6 +54,7 @@ inline constexpr char Option[] = "option";
 inline constexpr char Outcome[] = "outcome";
 inline constexpr char Time[] = "time";
 inline constexpr char UserClick[] = "user_click";
+inline constexpr char Backup[] = "backup";
 } // namespace UsageKey
 
 namespace UsageValue {
@@ -71,6 +74,9 @@ inline constexpr char WithoutUpload[] = "without_upload";
 inline constexpr char Success[] = "success";
 inline constexpr char Fail[] = "fail";
 inline constexpr char Cancel[] = "cancel";
+// Backup, of EndExport
+inline constexpr char BackupDone[] = "done";
+inline constexpr char BackupFailed[] = "failed";
 // UserClick, of ClickButton
 inline constexpr char Close[] = "close";
 inline constexpr char Back[] = "back";

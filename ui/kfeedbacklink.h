@@ -5,8 +5,9 @@
 class QString;
 class QUrl;
 
-// The suite's feedback page for this plug-in. Each value is percent-encoded, so that
-// a version or a translated product name holding "&", "#", "%" or a space stays one
-// value of its own key.
-QUrl feedbackUrl(const QString &productName, const QString &appType, const QString &appName,
+// The feedback page for this plug-in: the vendor's at `vendorHost`, where each value is
+// percent-encoded, so that a version or a translated product name holding "&", "#", "%"
+// or a space stays one value of its own key; without a vendor host, the project's own
+// page (serviceLink), which takes none.
+QUrl feedbackUrl(const QString &vendorHost, const QString &productName, const QString &appType, const QString &appName,
                  const QString &version, const QString &distribution);

@@ -59,6 +59,7 @@ public slots:
     void onCancelExport();
     void onCloseClicked();
     void onUploadFailed(const QString &filePath, const QString &reason);
+    void onUploadStored(const QString &filePath, const QString &location);
 
 private slots:
     // The sign-in that Start asked for ended.
@@ -85,8 +86,14 @@ private:
     void keepTheKeys(QWindow *focused);
     // Resizes for another page without moving the dialog's centre.
     void resizeAroundCentre(const QSize &size);
-    // Where the cloud disk shows the backed-up file.
-    QString cloudLocationText() const;
+    // The cloud row's caption, or what it says instead of the location, whole.
+    void setCloudCaption(const QString &text);
+    // Where the backup lies, on the cloud row's link, broken after separators.
+    void showCloudLocation(const QString &location);
+    // The success page's line under its rows; hidden when empty.
+    void showSuccessNotice(const QString &text);
+    // The dialog grown to what the success page's lines need, while it is shown.
+    void fitSuccessPage();
     // Everything of a press of Start after the start event and the sign-in check.
     void startExport();
     // True when the output was written; otherwise m_strFailReason says why, unless
@@ -120,6 +127,7 @@ private:
     QLabel *m_pFailReasonLabel = nullptr;
     QLabel *m_pLossLabel = nullptr;
     QLabel *m_pHomeNoticeLabel = nullptr;
+    QLabel *m_pSuccessNoticeLabel = nullptr;
     QPoint m_dragOffset;
     // Where the title-bar press was, to tell a drag from a click.
     QPoint m_dragStart;
@@ -127,6 +135,8 @@ private:
     QString m_strFileName;
     QString m_strCloudDir;
     QString m_strFailReason;
+    // The upload request of the last export; empty when none was sent.
+    QString m_strBackupRequest;
     bool m_bCancel = false;
     bool m_bDragging = false;
     // The pointer has gone far enough from the press for the press to be a drag.

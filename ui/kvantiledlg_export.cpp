@@ -33,10 +33,12 @@ QString buildFailureText(const KBuildFailure &failure, const QString &folder)
 {
     switch (failure.cause) {
     case KBuildFailure::SlideNotDrawn:
+        // The host's reason is about the whole deck as often as about the slide (a
+        // conversion that timed out), so it is given as the host says it.
         if (!failure.strHostReason.isEmpty())
-            return KVantileDlg::tr("Slide %1 could not be drawn: %2 Check the slide and try again.")
+            return KVantileDlg::tr("Slide %1 could not be drawn: %2. Try again.")
                 .arg(failure.nSlide)
-                .arg(failure.strHostReason);
+                .arg(asClauseEnd(failure.strHostReason));
         return KVantileDlg::tr("Slide %1 could not be drawn. Check the slide and try again.").arg(failure.nSlide);
     case KBuildFailure::PictureNotWritten:
         return KVantileDlg::tr("The picture of slide %1 could not be written in %2. Free some space or choose "
@@ -125,10 +127,12 @@ bool KVantileDlg::doExport()
     }
     // The builder takes the next free name when the first one is taken.
     m_strFileName = QFileInfo(m_strOutputPath).fileName();
+    m_strBackupRequest.clear();
     if (m_pCloudRadio->isChecked()) {
-        connect(CloudHelper::instance(), &CloudHelper::uploadFileFailed, this, &KVantileDlg::onUploadFailed,
-                Qt::UniqueConnection);
-        CloudHelper::instance()->uploadFilesToCloud(m_strOutputPath, m_strCloudDir);
+        CloudHelper *cloud = CloudHelper::instance();
+        connect(cloud, &CloudHelper::uploadFileFailed, this, &KVantileDlg::onUploadFailed, Qt::UniqueConnection);
+        connect(cloud, &CloudHelper::uploadFileStored, this, &KVantileDlg::onUploadStored, Qt::UniqueConnection);
+        m_strBackupRequest = cloud->uploadFilesToCloud(m_strOutputPath, m_strCloudDir);
     }
     showSuccessPage();
     return true;

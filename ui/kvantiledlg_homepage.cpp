@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace KDialogParts;
 
 namespace {
@@ -73,10 +75,10 @@ QWidget *newAdvantagesStrip(QWidget *parent)
 }
 
 // Slide `index` drawn by the host, fitted into `size` with its own shape, centred on
-// white; null when the host drew nothing.
-QPixmap slideThumbnail(int index, const QSize &size)
+// white; null when the host drew nothing, with its reason in `whyNotDrawn`.
+QPixmap slideThumbnail(int index, const QSize &size, QString *whyNotDrawn)
 {
-    const QImage slide = exportSlideImage(index);
+    const QImage slide = exportSlideImage(index, whyNotDrawn);
     if (slide.isNull())
         return QPixmap();
     const QImage fitted = slide.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -105,15 +107,22 @@ bool &backUpChosen()
 // Draws slide 1, 2, ... into the thumbnails once the dialog is up. The host may still be
 // converting the deck: the dialog opens at once with the thumbnails' white boxes, and
 // each fills in when the host has its slide. The host handles events while it waits, so
-// the dialog can be closed meanwhile; then nothing is drawn.
-void drawThumbnailsLater(const QVector<QLabel *> &labels, const QSize &size)
+// the dialog can be closed meanwhile; then nothing is drawn. A slide the host does not
+// draw stops the drawing, and `notDrawn` gets the host's reason.
+void drawThumbnailsLater(const QVector<QLabel *> &labels, const QSize &size,
+                         const std::function<void(const QString &)> &notDrawn)
 {
     const QVector<QPointer<QLabel>> pending(labels.cbegin(), labels.cend());
-    QTimer::singleShot(0, labels.first(), [pending, size] {
+    QTimer::singleShot(0, labels.first(), [pending, size, notDrawn] {
         for (int i = 0; i < pending.size(); ++i) {
-            const QPixmap picture = slideThumbnail(i + 1, size);
+            QString reason;
+            const QPixmap picture = slideThumbnail(i + 1, size, &reason);
             if (!pending[i])
                 return;
+            if (picture.isNull()) {
+                notDrawn(reason);
+                return;
+            }
             pending[i]->setPixmap(picture);
         }
     });
@@ -222,6 +231,7 @@ QWidget *KVantileDlg::initHomePreview(QWidget *parent)
     layout->addWidget(newAdvantagesStrip(preview));
 
     // Drawn once: the preview shows the deck as it was when the dialog opened.
+    const auto showNotDrawn = [this](const QString &reason) { setHomeNotice(slidesNotDrawnText(reason)); };
     auto *first = new QLabel(preview);
     first->setObjectName(QStringLiteral("slideThumbnail1"));
     first->setAlignment(Qt::AlignCenter);
@@ -239,11 +249,13 @@ QWidget *KVantileDlg::initHomePreview(QWidget *parent)
         second->setStyleSheet(KDialogStyles::slideThumbnailTop());
         second->setFixedSize(dpiScaledSize(274, 81));
         layout->addWidget(second, 0, Qt::AlignHCenter);
-        drawThumbnailsLater({first, second}, first->size());
+        drawThumbnailsLater({first, second}, first->size(), showNotDrawn);
     } else {
         first->setFixedSize(dpiScaledSize(322, 176));
         layout->addWidget(first, 0, Qt::AlignCenter);
-        drawThumbnailsLater({first}, first->size());
+        // A deck without slides leaves the white box, which is no failure.
+        if (getSlideCount() == 1)
+            drawThumbnailsLater({first}, first->size(), showNotDrawn);
     }
     // As wide as the advantages need.
     fixSizeToText(preview, dpiScaledSize(576, 300));

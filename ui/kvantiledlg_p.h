@@ -26,6 +26,10 @@ QLabel *newLabel(const QString &text, const QString &styleSheet, QWidget *parent
 QPushButton *newPrimaryButton(const QString &text, const QString &objectName, QWidget *parent);
 // The icon, title and presentation name that head both result pages; returns the name.
 QLabel *addResultHead(QVBoxLayout *layout, const QString &iconName, QLabel *title);
+// The host's words as the end of one of the dialog's sentences: no closing full stop.
+QString asClauseEnd(const QString &hostText);
+// What the user reads when the host drew no slide for the home page's preview.
+QString slidesNotDrawnText(const QString &hostReason);
 // What the user reads when a folder cannot take the export, and what to do.
 QString folderProblemText(KFolderProblem problem, const QString &folder);
 

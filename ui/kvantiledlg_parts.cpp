@@ -59,6 +59,21 @@ QLabel *addResultHead(QVBoxLayout *layout, const QString &iconName, QLabel *titl
     return name;
 }
 
+QString asClauseEnd(const QString &hostText)
+{
+    QString text = hostText.trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+QString slidesNotDrawnText(const QString &hostReason)
+{
+    if (hostReason.isEmpty())
+        return KVantileDlg::tr("The slides could not be drawn.");
+    return KVantileDlg::tr("The slides could not be drawn: %1.").arg(asClauseEnd(hostReason));
+}
+
 QString folderProblemText(KFolderProblem problem, const QString &folder)
 {
     switch (problem) {

@@ -8,6 +8,7 @@
 #include <kcustomserassistant.h>
 #include <fittotext.h>
 #include <kdpiscaling.h>
+#include <kservicelinks.h>
 #include <openlink.h>
 #include <kpluginname.h>
 #include <kresourcepaths.h>
@@ -139,7 +140,7 @@ void KVantileTitleWidget::onFeedbackClicked()
 {
     QHash<QString, QString> params{{UsageKey::UserClick, UsageValue::Feedback}};
     postUsageEvent(UsageEvent::ClickButton, params, true);
-    openLink(feedbackUrl(tr("export graph ppt"), QStringLiteral("client"), pluginName(),
+    openLink(feedbackUrl(QLatin1String(KServiceLinks::FeedbackHost), tr("export graph ppt"), QStringLiteral("client"), pluginName(),
                          KApplicationFacade::instance()->productVersion(), krt::product::distribNumber()),
              qobject_cast<QWidget *>(sender()));
 }

@@ -11,6 +11,7 @@
 #include <QMetaType>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QUuid>
 
 #include <thrift/protocol/TBinaryProtocol.h>
@@ -95,6 +96,8 @@ void setText(orra::avel::UploadFilesToCloudResult &result, const KCloudService::
     result.__set_filePath(answer.text);
     if (!answer.failure.empty())
         result.__set_failure(answer.failure);
+    if (!answer.location.empty())
+        result.__set_location(answer.location);
 }
 
 template<typename Result>
@@ -157,19 +160,21 @@ QString AvelIpcAsynCallEx(const QString &method, QGenericArgument argument, QObj
     request.bytes = QByteArray(bytes.data(), int(bytes.size()));
     record(request);
 
-    // Called in receiver's thread while receiver is alive; the slot name is the caller's
-    // and may not outlive this call.
+    // Called in receiver's thread; a late answer (a folder a file manager took, or not)
+    // may find the receiver gone.
+    const QPointer<QObject> answerTo(receiver);
     const QByteArray slotName(slot);
     const QString requestId = request.requestId;
-    const auto answered = [resultType, receiver, slotName, bOk, requestId](const KCloudService::Answer &answer) {
-        if (!resultType->deliver(resultType->name, receiver, slotName.constData(), bOk, requestId, answer))
+    const auto answered = [resultType, answerTo, slotName, bOk, requestId](const KCloudService::Answer &answer) {
+        if (!answerTo
+            || !resultType->deliver(resultType->name, answerTo, slotName.constData(), bOk, requestId, answer))
             qCWarning(lcAvelIpc, "Answer to request %s not delivered to %s", qPrintable(requestId),
                       slotName.constData());
     };
     if (bOk)
         KCloudService::handle(method, bytes, receiver, answered);
     else
-        answered({ResultCode::FailedOnIpc, {}, {}});
+        answered({ResultCode::FailedOnIpc, {}, {}, {}});
     return request.requestId;
 }
 

@@ -6,16 +6,16 @@
 #include "kclouddisk.h"
 #include "kcloudworkers.h"
 
+#include <filemanager.h>
 #include <kcoreapplication.h>
 #include <kexclusiverename.h>
 #include <khostsettings.h>
 #include <kregularfile.h>
 
-#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QUrl>
 
 
 #include <thrift/protocol/TBinaryProtocol.h>
@@ -79,7 +79,7 @@ QString sentenceEnd(const QString &systemText)
 // an existing file: a copy that fails half-way (a full or read-only disk) leaves every
 // earlier backup as it was, and two exports of one name from different folders both keep
 // theirs.
-ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QString *failure,
+ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QString *failure, QString *location,
                           const std::function<void()> &betweenBlocks)
 {
     const QString partial = QStringLiteral("%1/.%2.vantile-upload-%3-%4")
@@ -96,8 +96,10 @@ ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QStrin
     bool exists = true;
     for (int attempt = 1; exists && attempt <= MaxNameAttempts; ++attempt) {
         const QString target = folder + QLatin1Char('/') + nameForAttempt(source.fileName(), attempt);
-        if (renameWithoutReplacing(partial, target, &exists, &reason))
+        if (renameWithoutReplacing(partial, target, &exists, &reason)) {
+            *location = QDir::toNativeSeparators(target);
             return ResultCode::Succeeded;
+        }
     }
     QFile::remove(partial);
     qCWarning(lcAvelIpc, "Cannot name the copy of %s in %s: %s", qPrintable(source.filePath()), qPrintable(folder),
@@ -112,8 +114,10 @@ KCloudService::Answer copyAll(const QString &folder, const QVector<QFileInfo> &s
 {
     for (const QFileInfo &source : sources) {
         QString failure;
-        answer.code = copyInto(folder, source, &failure, betweenBlocks);
+        QString location;
+        answer.code = copyInto(folder, source, &failure, &location, betweenBlocks);
         answer.failure = failure.toStdString();
+        answer.location = location.toStdString();
         if (answer.code != ResultCode::Succeeded)
             break;
     }
@@ -130,16 +134,19 @@ void KCloudService::handle(const QString &method, const std::string &bytes, QObj
         if (decode(bytes, &arg))
             uploadFilesToCloud(arg, context, answered);
         else
-            answered({ResultCode::FailedOnInvalidParameters, {}, {}});
+            answered({ResultCode::FailedOnInvalidParameters, {}, {}, {}});
         return;
     }
     if (method == QLatin1String("openVirtualCloudDisk")) {
         orra::avel::OpenVirtualCloudDiskArg arg;
-        answered(decode(bytes, &arg) ? openVirtualCloudDisk(arg) : Answer{ResultCode::FailedOnInvalidParameters, {}, {}});
+        if (decode(bytes, &arg))
+            openVirtualCloudDisk(arg, answered);
+        else
+            answered({ResultCode::FailedOnInvalidParameters, {}, {}, {}});
         return;
     }
     qCWarning(lcAvelIpc, "Unknown cloud service method %s", qPrintable(method));
-    answered({ResultCode::FailedOnMethodNoFound, {}, {}});
+    answered({ResultCode::FailedOnMethodNoFound, {}, {}, {}});
 }
 
 // The account, the sources and the folder are checked here, in the caller's thread; only
@@ -147,7 +154,7 @@ void KCloudService::handle(const QString &method, const std::string &bytes, QObj
 void KCloudService::uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg, QObject *context,
                                        const Answered &answered)
 {
-    Answer answer{checkAccount(arg.userId), arg.userData, {}};
+    Answer answer{checkAccount(arg.userId), arg.userData, {}, {}};
     if (answer.code != ResultCode::Succeeded) {
         answered(answer);
         return;
@@ -170,6 +177,10 @@ void KCloudService::uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &
         qCWarning(lcAvelIpc, "Upload of %d files to %s refused: no files, or no such folder in the cloud disk",
                   int(sources.size()), arg.cloudPath.c_str());
         answer.code = ResultCode::FailedOnInvalidParameters;
+        if (!sources.isEmpty())
+            answer.failure = QStringLiteral("the cloud folder %1 cannot be made, or leads out of the cloud disk")
+                                 .arg(fromUtf8(arg.cloudPath))
+                                 .toStdString();
         answered(answer);
         return;
     }
@@ -180,19 +191,26 @@ void KCloudService::uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &
         context, answered);
 }
 
-KCloudService::Answer KCloudService::openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg)
+void KCloudService::openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg, const Answered &answered)
 {
-    Answer answer{checkAccount(arg.userId), {}, {}};
-    if (answer.code != ResultCode::Succeeded)
-        return answer;
+    Answer answer{checkAccount(arg.userId), {}, {}, {}};
+    if (answer.code != ResultCode::Succeeded) {
+        answered(answer);
+        return;
+    }
     const QString folder = KCloudDisk().folder(fromUtf8(arg.cloudPath), arg.createWhenNoExists);
     if (folder.isEmpty()) {
         qCWarning(lcAvelIpc, "No cloud folder %s to open", arg.cloudPath.c_str());
         answer.code = ResultCode::FailedOnInvalidParameters;
     } else if (KCoreApplication::isHeadless()) {
         qCInfo(lcAvelIpc, "Cloud folder %s asked to be opened; no display to open it on", qPrintable(folder));
-    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        answer.code = ResultCode::FailedOnAvelInternalError;
+    } else {
+        openFolderInFileManager(folder, [answered, folder](bool shown) {
+            if (!shown)
+                qCWarning(lcAvelIpc, "No file manager opened the cloud folder %s", qPrintable(folder));
+            answered({shown ? ResultCode::Succeeded : ResultCode::FailedOnAvelInternalError, {}, {}, {}});
+        });
+        return;
     }
-    return answer;
+    answered(answer);
 }

@@ -25,17 +25,20 @@ public:
         // Why an upload failed, in the system's words ("no space left on device"), UTF-8;
         // empty when it did not fail or the cause is the code's own.
         std::string failure;
+        // Where an upload's copy lies, UTF-8; empty when it failed.
+        std::string location;
     };
 
     using Answered = std::function<void(const Answer &)>;
 
-    // answered is called once, in context's thread: at once, or for an upload that is not
-    // refused, once its copy is done on a worker thread, and then not at all if context
-    // was deleted meanwhile.
+    // answered is called once, in context's thread: at once; for an upload that is not
+    // refused, once its copy is done on a worker thread, and not at all if context was
+    // deleted meanwhile; for opening a folder, which waits on another program, from the
+    // event loop.
     static void handle(const QString &method, const std::string &bytes, QObject *context, const Answered &answered);
 
 private:
     static void uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg, QObject *context,
                                    const Answered &answered);
-    static Answer openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg);
+    static void openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg, const Answered &answered);
 };

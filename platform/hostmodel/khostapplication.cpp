@@ -155,7 +155,7 @@ void KHostApplication::notifyObserver() const
         m_observer();
 }
 
-HRESULT KHostApplication::renderSlide(IDispatch *slide, float scale, QImage *image)
+HRESULT KHostApplication::renderSlide(IDispatch *slide, float scale, QImage *image, QString *reason)
 {
     if (!image || !(scale > 0))
         return E_INVALIDARG;
@@ -163,22 +163,26 @@ HRESULT KHostApplication::renderSlide(IDispatch *slide, float scale, QImage *ima
     const KDocumentPointer document = findSlide(slide, &index);
     if (!document)
         return E_INVALIDARG;
+    const auto fail = [this, reason](const QString &why, const QString &message) {
+        if (reason)
+            *reason = why;
+        setLastError(message);
+    };
     if (index < 0) {
-        setLastError(QStringLiteral("the slide to render was deleted"));
+        fail(QStringLiteral("the slide was deleted"), QStringLiteral("the slide to render was deleted"));
         return E_FAIL;
     }
     KPictureResolution resolution;
     QString error;
     if (!KPictureResolution::forSlide(document->slideWidthEmu(), document->slideHeightEmu(), scale, &resolution,
                                       &error)) {
-        setLastError(error);
+        fail(error, error);
         return E_INVALIDARG;
     }
     *image = document->renderSlide(index, resolution.pixelSize, resolution.dotsPerInch);
     if (image->isNull()) {
-        setLastError(QStringLiteral("slide %1 of %2 was not rendered: %3")
-                         .arg(index + 1)
-                         .arg(document->name(), document->renderError()));
+        const QString why = document->renderError();
+        fail(why, QStringLiteral("slide %1 of %2 was not rendered: %3").arg(index + 1).arg(document->name(), why));
         return E_FAIL;
     }
     const auto isDocument = [&document](const std::weak_ptr<KHostDocument> &drawn) { return drawn.lock() == document; };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kimpressaccount.h"
 
+#include <khostsettings.h>
 #include <kuserinfo.h>
 #include <kxmiddleware.h>
 
@@ -20,6 +21,7 @@ const QString UserKey = QStringLiteral("account/user");
 KImpressAccount::KImpressAccount(const QString &accountFile)
     : m_strAccountFile(accountFile)
 {
+    shareSignedInUser(signedInUser());
 }
 
 KImpressAccount::~KImpressAccount()
@@ -98,4 +100,12 @@ void KImpressAccount::setSignedInUser(const QString &user) const
         settings.remove(UserKey);
     else
         settings.setValue(UserKey, user);
+    shareSignedInUser(user);
+}
+
+void KImpressAccount::shareSignedInUser(const QString &user)
+{
+    // The cloud service answers only for the user the host says is signed in; without
+    // this it would look for one in the host settings file and refuse every backup.
+    KHostSettings::setValue(KHostSettings::SignedInUser, user);
 }

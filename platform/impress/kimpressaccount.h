@@ -30,6 +30,7 @@ public:
     void watchSignIns(QObject *context, std::function<void(bool)> onFinished);
 
 private:
+    static void shareSignedInUser(const QString &user);
     Q_DISABLE_COPY(KImpressAccount) // owns the sign-in window
 
     QString signedInUser() const;

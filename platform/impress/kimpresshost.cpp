@@ -13,6 +13,7 @@
 #include <khostapplication.h>
 #include <khostapplicationfacade.h>
 #include <khostdocument.h>
+#include <khostsettings.h>
 #include <kxmiddlewarehost.h>
 
 #include <com/sun/star/awt/MessageBoxButtons.hpp>
@@ -37,12 +38,14 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QThread>
 #include <QUrl>
 #include <QWidget>
 
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <utility>
 
 using rtl::OUString;
 
@@ -56,16 +59,6 @@ Q_LOGGING_CATEGORY(lcImpress, "vantile.impress")
 constexpr char TestLocateFileVariable[] = "VANTILE_TEST_LOCATE_FILE";
 const QString FileMenuSource = QStringLiteral("orp_fileMenu");
 const QString FeaturedAppsSource = QStringLiteral("orp_featuredApps");
-
-// The extension's folder: the component library this code is linked into lies there,
-// beside the plug-in library and the host's libraries.
-QString extensionFolder()
-{
-    Dl_info info;
-    if (!dladdr(reinterpret_cast<void *>(&extensionFolder), &info) || !info.dli_fname)
-        return QString();
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
-}
 
 QString productVersion(const Reference<css::uno::XComponentContext> &context)
 {
@@ -95,16 +88,9 @@ QString accountFile(const Reference<css::uno::XComponentContext> &context)
 // The Qt window of the frame's document, over which the dialog opens.
 QWidget *mainWindowOf(const Reference<css::frame::XFrame> &frame)
 {
-    const Reference<css::awt::XSystemDependentWindowPeer> peer(frame.is() ? frame->getContainerWindow() : nullptr,
-                                                               UNO_QUERY);
-    if (peer.is()) {
-        css::uno::Sequence<sal_Int8> processId(16);
-        rtl_getGlobalProcessId(reinterpret_cast<sal_uInt8 *>(processId.getArray()));
-        css::awt::SystemDependentXWindow window;
-        if (peer->getWindowHandle(processId, css::lang::SystemDependent::SYSTEM_XWINDOW) >>= window) {
-            if (QWidget *widget = QWidget::find(WId(window.WindowHandle)))
-                return widget->window();
-        }
+    if (const qint64 window = KImpressHost::frameXWindow(frame)) {
+        if (QWidget *widget = QWidget::find(WId(window)))
+            return widget->window();
     }
     return QApplication::activeWindow();
 }
@@ -131,11 +117,34 @@ KImpressHost::KImpressHost() = default;
 
 KImpressHost::~KImpressHost() = default;
 
-QString KImpressHost::qtInterfaceNeeded()
+bool KImpressHost::runsInProcess()
 {
-    return QStringLiteral("Start LibreOffice with its Qt interface: install libreoffice-qt5 and start Impress with "
-                          "SAL_USE_VCLPLUGIN=qt5 in its environment (for example \"SAL_USE_VCLPLUGIN=qt5 soffice "
-                          "--impress\"). The picture presentation dialog cannot open over this interface.");
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+// The component library or the companion program this code is linked into lies there,
+// beside the plug-in library and the host's libraries.
+QString KImpressHost::extensionFolder()
+{
+    Dl_info info;
+    if (!dladdr(reinterpret_cast<void *>(&KImpressHost::extensionFolder), &info) || !info.dli_fname)
+        return QString();
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+}
+
+qint64 KImpressHost::frameXWindow(const Reference<css::frame::XFrame> &frame)
+{
+    const Reference<css::awt::XSystemDependentWindowPeer> peer(frame.is() ? frame->getContainerWindow() : nullptr,
+                                                               UNO_QUERY);
+    if (!peer.is())
+        return 0;
+    // LibreOffice gives the handle only to a caller of its own process.
+    css::uno::Sequence<sal_Int8> processId(16);
+    rtl_getGlobalProcessId(reinterpret_cast<sal_uInt8 *>(processId.getArray()));
+    css::awt::SystemDependentXWindow window;
+    if (peer->getWindowHandle(processId, css::lang::SystemDependent::SYSTEM_XWINDOW) >>= window)
+        return qint64(window.WindowHandle);
+    return 0;
 }
 
 void KImpressHost::post(Command command, const QString &argument, const Reference<css::uno::XComponentContext> &context,
@@ -169,7 +178,36 @@ bool KImpressHost::isBuilding() const
 
 bool KImpressHost::isDialogOpen() const
 {
+    if (QThread::currentThread() != qApp->thread())
+        return m_bWindowOpen;
     return m_pWindows && m_pWindows->isAnyOpen();
+}
+
+void KImpressHost::runInCompanion(Command command, const QString &argument,
+                                  const Reference<css::uno::XComponentContext> &context,
+                                  const Reference<css::frame::XFrame> &frame, qint64 frameWindow)
+{
+    m_bCompanion = true;
+    if (setUp(context, frame) && command != LocateForTest && !isDialogOpen())
+        m_pWindows->setOwner(WId(frameWindow));
+    run(command, argument, context, frame);
+}
+
+void KImpressHost::setDocumentLoader(const Reference<css::frame::XComponentLoader> &loader)
+{
+    m_xLoader = loader;
+}
+
+void KImpressHost::releaseFrame()
+{
+    const Reference<css::frame::XFrame> frame = std::exchange(m_xRefusingFrame, nullptr);
+    try {
+        const Reference<css::awt::XWindow> container = frame.is() ? frame->getContainerWindow() : nullptr;
+        if (container.is())
+            container->setEnable(true);
+    } catch (const css::uno::Exception &exception) {
+        qCWarning(lcImpress).noquote() << "The frame cannot take input again:" << toQString(exception.Message);
+    }
 }
 
 void KImpressHost::run(Command command, const QString &argument, const Reference<css::uno::XComponentContext> &context,
@@ -180,17 +218,22 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
         return;
     }
     try {
-        // Without LibreOffice's Qt interface there is no QApplication: the plug-in's
-        // windows would not block Impress, or never be drawn.
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-            showMessage(context, frame, qtInterfaceNeeded());
-            return;
-        }
         if (!setUp(context, frame))
             return;
-        KxMiddlewareHost::setActiveMainWindow(mainWindowOf(frame));
+        // In the companion the plug-in's windows have no Qt window of Impress to open over.
+        KxMiddlewareHost::setActiveMainWindow(m_bCompanion ? nullptr : mainWindowOf(frame));
+        if (m_bCompanion && !isDialogOpen()) {
+            const Reference<css::awt::XWindow> container = frame.is() ? frame->getContainerWindow() : nullptr;
+            if (container.is()) {
+                container->setEnable(false);
+                m_xRefusingFrame = frame;
+            }
+        }
         if (command == SignIn) {
-            m_pFacade->account()->login(0, QString(), QString());
+            m_pWindows->watch([this] { m_pFacade->account()->login(0, QString(), QString()); });
+            m_bWindowOpen = m_pWindows->isAnyOpen();
+            if (!m_bWindowOpen)
+                releaseFrame();
             return;
         }
         const Reference<css::frame::XModel> model = modelOf(context, frame);
@@ -217,6 +260,9 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
             else
                 m_pLibrary->acceptHostMessage(FeaturedAppsSource);
         });
+        m_bWindowOpen = m_pWindows->isAnyOpen();
+        if (!m_bWindowOpen)
+            releaseFrame();
     } catch (const css::uno::Exception &exception) {
         qCWarning(lcImpress).noquote() << "The command failed:" << toQString(exception.Message);
     }
@@ -227,10 +273,16 @@ bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
 {
     if (m_bSetUp)
         return true;
+    // The host options, as the reference host reads them; environment variables override them.
+    QString settingsError;
+    if (!KHostSettings::loadFile(KHostSettings::userFilePath(), &settingsError)) {
+        tellUser(context, frame, settingsError);
+        return false;
+    }
     const QString folder = extensionFolder();
     m_pLibrary = std::make_unique<KPluginLibrary>();
     if (!m_pLibrary->load(QDir(folder).filePath(QStringLiteral("libvantile.so")))) {
-        showMessage(context, frame, m_pLibrary->errorString());
+        tellUser(context, frame, m_pLibrary->errorString());
         return false;
     }
     m_xContext = context;
@@ -241,6 +293,10 @@ bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
     KxMiddlewareHost::setDocumentOpenHandler(
         [this](const QString &path, QString *errorMessage) { return openInImpress(path, errorMessage); });
     m_pWindows = std::make_unique<KPluginWindows>();
+    QObject::connect(m_pWindows.get(), &KPluginWindows::allClosed, m_pWindows.get(), [this] {
+        m_bWindowOpen = false;
+        releaseFrame();
+    });
     m_xVeto = new KQuitVeto([this] { return isDialogOpen(); });
     css::frame::Desktop::create(context)->addTerminateListener(m_xVeto.get());
     m_bSetUp = true;
@@ -270,7 +326,8 @@ void KImpressHost::dropLiveDocument()
 std::shared_ptr<KHostDocument> KImpressHost::openInImpress(const QString &path, QString *errorMessage)
 {
     try {
-        const Reference<css::frame::XComponentLoader> loader(css::frame::Desktop::create(m_xContext), css::uno::UNO_QUERY_THROW);
+        const Reference<css::frame::XComponentLoader> loader =
+            m_xLoader.is() ? m_xLoader : Reference<css::frame::XComponentLoader>(css::frame::Desktop::create(m_xContext), UNO_QUERY);
         const Reference<css::frame::XModel> model(
             loader->loadComponentFromURL(toOUString(QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded())),
                                          "_default", 0, css::uno::Sequence<css::beans::PropertyValue>()),
@@ -285,8 +342,8 @@ std::shared_ptr<KHostDocument> KImpressHost::openInImpress(const QString &path, 
     return nullptr;
 }
 
-void KImpressHost::showMessage(const Reference<css::uno::XComponentContext> &context,
-                               const Reference<css::frame::XFrame> &frame, const QString &text) const
+void KImpressHost::tellUser(const Reference<css::uno::XComponentContext> &context,
+                            const Reference<css::frame::XFrame> &frame, const QString &text)
 {
     const Reference<css::awt::XToolkit2> toolkit = css::awt::Toolkit::create(context);
     const Reference<css::awt::XWindowPeer> parent(frame.is() ? frame->getContainerWindow() : nullptr, UNO_QUERY);

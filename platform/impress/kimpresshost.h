@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
@@ -9,6 +10,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class KHostDocument;
@@ -35,16 +37,32 @@ public:
     };
 
     static KImpressHost &instance();
+    // Whether this process has the QApplication the plug-in's windows need: LibreOffice
+    // runs with a Qt interface. Elsewhere the extension's companion runs the host.
+    static bool runsInProcess();
+    // The folder of the extension's files, beside the code of this host.
+    static QString extensionFolder();
+    // The top-level X window of the frame, as the process LibreOffice runs in sees it; 0
+    // where there is none (Wayland) or outside that process.
+    static qint64 frameXWindow(const css::uno::Reference<css::frame::XFrame> &frame);
+    // A message box over the frame, in LibreOffice's own interface.
+    static void tellUser(const css::uno::Reference<css::uno::XComponentContext> &context,
+                         const css::uno::Reference<css::frame::XFrame> &frame, const QString &text);
 
     // Queues the command for LibreOffice's main thread; callable from any thread.
     void post(Command command, const QString &argument, const css::uno::Reference<css::uno::XComponentContext> &context,
               const css::uno::Reference<css::frame::XFrame> &frame);
+    // Runs the command now, in the companion: its windows are kept above frameWindow, the
+    // frame's X window (0 for none), and the frame refuses input while one is open.
+    void runInCompanion(Command command, const QString &argument,
+                        const css::uno::Reference<css::uno::XComponentContext> &context,
+                        const css::uno::Reference<css::frame::XFrame> &frame, qint64 frameWindow);
+    // Where "View document" opens the result, in place of LibreOffice's desktop: from the
+    // companion, a loader that loads on LibreOffice's main thread.
+    void setDocumentLoader(const css::uno::Reference<css::frame::XComponentLoader> &loader);
     static bool offersTestCommands();
     // Whether a dialog of the plug-in is open.
     bool isDialogOpen() const;
-
-    // The text shown when LibreOffice runs with an interface other than its Qt one.
-    static QString qtInterfaceNeeded();
 
 private:
     KImpressHost();
@@ -65,14 +83,20 @@ private:
     // besides the live one, which only the plug-in adds.
     bool isBuilding() const;
     std::shared_ptr<KHostDocument> openInImpress(const QString &path, QString *errorMessage);
-    void showMessage(const css::uno::Reference<css::uno::XComponentContext> &context,
-                     const css::uno::Reference<css::frame::XFrame> &frame, const QString &text) const;
+    // Gives the input back to the frame that refused it under the plug-in's windows.
+    void releaseFrame();
 
     css::uno::Reference<css::uno::XComponentContext> m_xContext;
     std::unique_ptr<KPluginLibrary> m_pLibrary;
     std::unique_ptr<KImpressFacade> m_pFacade;
     std::unique_ptr<KPluginWindows> m_pWindows;
     rtl::Reference<KQuitVeto> m_xVeto;
+    css::uno::Reference<css::frame::XComponentLoader> m_xLoader;
     std::shared_ptr<KHostDocument> m_pLiveDocument;
+    // In the companion: the frame refusing input, and whether a plug-in window is open, as
+    // the quit veto asks it from a thread of the UNO bridge.
+    css::uno::Reference<css::frame::XFrame> m_xRefusingFrame;
+    std::atomic<bool> m_bWindowOpen{false};
+    bool m_bCompanion = false;
     bool m_bSetUp = false;
 };

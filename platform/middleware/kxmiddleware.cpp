@@ -3,6 +3,7 @@
 #include "kxmiddleware.h"
 
 #include "kdocumentopener_p.h"
+#include "kerrorinfo_p.h"
 #include "kxmiddlewarehost.h"
 
 #include <khostapplication.h>
@@ -98,5 +99,9 @@ IKApplication *abiGetCoreApplication()
 long abiExportSlide2Image(IDispatch *slide, QImage *image, float scale, bool)
 {
     waitUntilReady(slide);
-    return KHostApplication::instance().renderSlide(slide, scale, image);
+    QString reason;
+    const HRESULT result = KHostApplication::instance().renderSlide(slide, scale, image, &reason);
+    if (FAILED(result))
+        KErrorInfo::raise(reason);
+    return result;
 }

@@ -133,6 +133,31 @@ bool dereference(const VARIANT &source, VARIANT *plain)
 
 extern "C" {
 
+namespace {
+
+thread_local IErrorInfo *t_errorInfo = nullptr;
+
+} // namespace
+
+HRESULT SetErrorInfo(ULONG, IErrorInfo *info)
+{
+    if (info)
+        info->AddRef();
+    if (t_errorInfo)
+        t_errorInfo->Release();
+    t_errorInfo = info;
+    return S_OK;
+}
+
+HRESULT GetErrorInfo(ULONG, IErrorInfo **info)
+{
+    if (!info)
+        return E_INVALIDARG;
+    *info = t_errorInfo;
+    t_errorInfo = nullptr;
+    return *info ? S_OK : S_FALSE;
+}
+
 BSTR SysAllocStringLen(const OLECHAR *text, UINT length)
 {
     if (length > (std::numeric_limits<uint32_t>::max() - 8) / sizeof(OLECHAR))

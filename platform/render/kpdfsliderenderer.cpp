@@ -279,6 +279,8 @@ bool KPdfSlideRenderer::readSlideContent(int slideNumber, KPdfPageContent *conte
     const int page = slideNumber - part.nFirstSlide;
     locker.unlock();
     const std::unique_ptr<Poppler::Page> drawn(document->page(page));
+    // Reading a page's text builds a drawing state as drawing it does.
+    KPopplerThreads::prepare();
     if (drawn)
         *content = KPdfPageContent::read(*drawn);
     locker.relock();

@@ -45,6 +45,9 @@ void KHostAccount::login(quintptr nParentWindow, const QString &strUserHint, con
     m_pSignInDialog->setWindowTitle(QCoreApplication::translate("KHostAccount", "Sign in"));
     m_pSignInDialog->setLabelText(strReason.isEmpty() ? QCoreApplication::translate("KHostAccount", "User name:") : strReason);
     m_pSignInDialog->setTextValue(strUserHint);
+    // Qt's own words for the buttons come only with its translations, which may be missing.
+    m_pSignInDialog->setOkButtonText(QCoreApplication::translate("KHostAccount", "Sign in"));
+    m_pSignInDialog->setCancelButtonText(QCoreApplication::translate("KHostAccount", "Cancel"));
     // Drawn at the scale the host gives the plug-in's dialog, over which it opens.
     QFont font = m_pSignInDialog->font();
     if (font.pointSizeF() > 0)

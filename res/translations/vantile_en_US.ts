@@ -35,6 +35,10 @@
         <source>not solved</source>
         <translation>Not solved</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>KExportLoadingTips</name>
@@ -49,6 +53,76 @@
     <message>
         <source>Slide %1 of %2</source>
         <translation>Slide %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>KLossKinds</name>
+    <message>
+        <source>fonts replaced by other families</source>
+        <translation>fonts replaced by other families</translation>
+    </message>
+    <message>
+        <source>pictures linked to an outside address are blank</source>
+        <translation>pictures linked to an outside address are blank</translation>
+    </message>
+    <message>
+        <source>EPS pictures are blank</source>
+        <translation>EPS pictures are blank</translation>
+    </message>
+    <message>
+        <source>links to files, programs, macros, sounds or other documents are dropped</source>
+        <translation>links to files, programs, macros, sounds or other documents are dropped</translation>
+    </message>
+    <message>
+        <source>links to slides that are not in the deck are dropped</source>
+        <translation>links to slides that are not in the deck are dropped</translation>
+    </message>
+    <message>
+        <source>links to web or mail addresses that no program can open are dropped</source>
+        <translation>links to web or mail addresses that no program can open are dropped</translation>
+    </message>
+    <message>
+        <source>web links that carry a user name or password are dropped</source>
+        <translation>web links that carry a user name or password are dropped</translation>
+    </message>
+    <message>
+        <source>links whose address holds line breaks or other control characters are dropped</source>
+        <translation>links whose address holds line breaks or other control characters are dropped</translation>
+    </message>
+    <message>
+        <source>mail links keep only their address, copies, subject and text; attachments and other fields are dropped</source>
+        <translation>mail links keep only their address, copies, subject and text; attachments and other fields are dropped</translation>
+    </message>
+    <message>
+        <source>links on shapes that take their size from their text are dropped</source>
+        <translation>links on shapes that take their size from their text are dropped</translation>
+    </message>
+    <message>
+        <source>links are left out (host option keep_links)</source>
+        <translation>links are left out (host option keep_links)</translation>
+    </message>
+    <message>
+        <source>transitions shown as the nearest standard effect</source>
+        <translation>transitions shown as the nearest standard effect</translation>
+    </message>
+    <message>
+        <source>transition sounds are not kept</source>
+        <translation>transition sounds are not kept</translation>
+    </message>
+    <message>
+        <source>animations are not kept</source>
+        <translation>animations are not kept</translation>
+    </message>
+</context>
+<context>
+    <name>KQrCodeWidget</name>
+    <message>
+        <source>Customer service contact code</source>
+        <translation>Customer service contact code</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -91,7 +165,7 @@
     </message>
     <message>
         <source>Slide %1 could not be drawn: %2 Check the slide and try again.</source>
-        <translation>Slide %1 could not be drawn: %2 Check the slide and try again.</translation>
+        <translation type="vanished">Slide %1 could not be drawn: %2 Check the slide and try again.</translation>
     </message>
     <message>
         <source>Slide %1 could not be drawn. Check the slide and try again.</source>
@@ -115,7 +189,7 @@
     </message>
     <message>
         <source>Export Vantile</source>
-        <translation>Export as picture deck</translation>
+        <translation type="vanished">Export as picture deck</translation>
     </message>
     <message>
         <source>Export directory</source>
@@ -155,7 +229,7 @@
     </message>
     <message>
         <source>Orra Disk\App\Export graph ppt\</source>
-        <translation>Orra Disk\App\Export graph ppt\</translation>
+        <translation type="vanished">Orra Disk\App\Export graph ppt\</translation>
     </message>
     <message>
         <source>The presentation has no slides, so there is nothing to export.</source>
@@ -177,6 +251,55 @@
         <source>%1 is not the whole path of a folder. Type it from the start, such as %2.</source>
         <translation>%1 is not the whole path of a folder. Type it from the start, such as %2.</translation>
     </message>
+    <message>
+        <source>Slide %1 could not be drawn: %2. Try again.</source>
+        <translation>Slide %1 could not be drawn: %2. Try again.</translation>
+    </message>
+    <message>
+        <source>Choose the export directory</source>
+        <translation>Choose the export directory</translation>
+    </message>
+    <message>
+        <source>The slides could not be drawn.</source>
+        <translation>The slides could not be drawn.</translation>
+    </message>
+    <message>
+        <source>The slides could not be drawn: %1.</source>
+        <translation>The slides could not be drawn: %1.</translation>
+    </message>
+    <message>
+        <source>Copying to the cloud disk...</source>
+        <translation>Copying to the cloud disk…</translation>
+    </message>
+    <message>
+        <source>no user is signed in</source>
+        <translation>no user is signed in</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the kinds a picture deck cannot keep</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>The copy to the cloud disk failed.</source>
+        <translation>The copy to the cloud disk failed.</translation>
+    </message>
+    <message>
+        <source>The copy to the cloud disk failed: %1</source>
+        <translation>The copy to the cloud disk failed: %1</translation>
+    </message>
+    <message>
+        <source>No file manager could show the file. It is in %1</source>
+        <translation>No file manager could show the file. It is in %1</translation>
+    </message>
+    <message>
+        <source>The cloud disk cannot be opened: no user is signed in.</source>
+        <translation>The cloud disk cannot be opened: no user is signed in.</translation>
+    </message>
+    <message>
+        <source>The cloud disk could not be opened. The copy is in %1</source>
+        <translation>The cloud disk could not be opened. The copy is in %1</translation>
+    </message>
 </context>
 <context>
     <name>KVantileTitleWidget</name>
@@ -196,6 +319,10 @@
         <source>export graph ppt</source>
         <translation>Export as picture deck</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -209,6 +336,17 @@
     <message>
         <source>No web browser could open this page: %1</source>
         <translation>No web browser could open this page: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KImpressAccount</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>User name (empty to sign out):</source>
+        <translation>User name (empty to sign out):</translation>
     </message>
 </context>
 </TS>

@@ -56,10 +56,80 @@
     </message>
 </context>
 <context>
+    <name>KLossKinds</name>
+    <message>
+        <source>fonts replaced by other families</source>
+        <translation>字体被替换为其他字体</translation>
+    </message>
+    <message>
+        <source>pictures linked to an outside address are blank</source>
+        <translation>链接到外部地址的图片为空白</translation>
+    </message>
+    <message>
+        <source>EPS pictures are blank</source>
+        <translation>EPS 图片为空白</translation>
+    </message>
+    <message>
+        <source>links to files, programs, macros, sounds or other documents are dropped</source>
+        <translation>指向文件、程序、宏、声音或其他文档的链接已去除</translation>
+    </message>
+    <message>
+        <source>links to slides that are not in the deck are dropped</source>
+        <translation>指向演示文稿中不存在的幻灯片的链接已去除</translation>
+    </message>
+    <message>
+        <source>links to web or mail addresses that no program can open are dropped</source>
+        <translation>没有程序能打开的网页或邮件地址链接已去除</translation>
+    </message>
+    <message>
+        <source>web links that carry a user name or password are dropped</source>
+        <translation>带有用户名或密码的网页链接已去除</translation>
+    </message>
+    <message>
+        <source>links whose address holds line breaks or other control characters are dropped</source>
+        <translation>地址中含有换行符或其他控制字符的链接已去除</translation>
+    </message>
+    <message>
+        <source>mail links keep only their address, copies, subject and text; attachments and other fields are dropped</source>
+        <translation>邮件链接只保留地址、抄送、主题和正文；附件和其他字段已去除</translation>
+    </message>
+    <message>
+        <source>links on shapes that take their size from their text are dropped</source>
+        <translation>随文字调整大小的形状上的链接已去除</translation>
+    </message>
+    <message>
+        <source>links are left out (host option keep_links)</source>
+        <translation>链接未保留（主机选项 keep_links）</translation>
+    </message>
+    <message>
+        <source>transitions shown as the nearest standard effect</source>
+        <translation>切换效果以最接近的标准效果显示</translation>
+    </message>
+    <message>
+        <source>transition sounds are not kept</source>
+        <translation>切换声音未保留</translation>
+    </message>
+    <message>
+        <source>animations are not kept</source>
+        <translation>动画未保留</translation>
+    </message>
+</context>
+<context>
+    <name>KQrCodeWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Customer service contact code</source>
+        <translation>客服联系二维码</translation>
+    </message>
+</context>
+<context>
     <name>KVantileDlg</name>
     <message>
         <source>Export Vantile</source>
-        <translation>输出图片PPT</translation>
+        <translation type="vanished">输出图片PPT</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -119,7 +189,7 @@
     </message>
     <message>
         <source>Orra Disk\App\Export graph ppt\</source>
-        <translation>Orra云盘\应用\输出图片PPT\</translation>
+        <translation type="vanished">Orra云盘\应用\输出图片PPT\</translation>
     </message>
     <message>
         <source>View document</source>
@@ -155,7 +225,7 @@
     </message>
     <message>
         <source>Slide %1 could not be drawn: %2 Check the slide and try again.</source>
-        <translation>第 %1 页无法绘制：%2 请检查该页后重试。</translation>
+        <translation type="vanished">第 %1 页无法绘制：%2 请检查该页后重试。</translation>
     </message>
     <message>
         <source>Slide %1 could not be drawn. Check the slide and try again.</source>
@@ -193,6 +263,43 @@
         <source>%1 is not the whole path of a folder. Type it from the start, such as %2.</source>
         <translation>%1 不是文件夹的完整路径。请从头输入，例如 %2。</translation>
     </message>
+    <message>
+        <source>Slide %1 could not be drawn: %2. Try again.</source>
+        <translation>第 %1 页无法绘制：%2。请重试。</translation>
+    </message>
+    <message>
+        <source>The slides could not be drawn.</source>
+        <translation>无法绘制幻灯片。</translation>
+    </message>
+    <message>
+        <source>The slides could not be drawn: %1.</source>
+        <translation>无法绘制幻灯片：%1。</translation>
+    </message>
+    <message>
+        <source>Copying to the cloud disk...</source>
+        <translation>正在备份到云盘…</translation>
+    </message>
+    <message>
+        <source>no user is signed in</source>
+        <translation>未登录账号</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the kinds a picture deck cannot keep</comment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>No file manager could show the file. It is in %1</source>
+        <translation>没有可以显示该文件的文件管理器。文件位于 %1</translation>
+    </message>
+    <message>
+        <source>The cloud disk cannot be opened: no user is signed in.</source>
+        <translation>无法打开云盘：未登录账号。</translation>
+    </message>
+    <message>
+        <source>The cloud disk could not be opened. The copy is in %1</source>
+        <translation>无法打开云盘。备份位于 %1</translation>
+    </message>
 </context>
 <context>
     <name>KVantileTitleWidget</name>
@@ -218,17 +325,6 @@
     </message>
 </context>
 <context>
-    <name>KQrCodeWidget</name>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Customer service contact code</source>
-        <translation>客服联系二维码</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <source>scan it with wechat &amp; get customer service</source>
@@ -240,6 +336,17 @@
     <message>
         <source>No web browser could open this page: %1</source>
         <translation>没有可打开此网页的浏览器：%1</translation>
+    </message>
+</context>
+<context>
+    <name>KImpressAccount</name>
+    <message>
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>User name (empty to sign out):</source>
+        <translation>用户名（留空则退出登录）：</translation>
     </message>
 </context>
 </TS>

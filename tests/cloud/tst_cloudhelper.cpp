@@ -22,6 +22,22 @@ using orra::avel::ResultCode;
 
 namespace {
 
+// The service's answer to one request, heard in this thread: at once, or once a copy is
+// done on a worker; FailedOnIpc when none came.
+KCloudService::Answer answerOf(const QString &method, const std::string &bytes)
+{
+    QObject caller;
+    bool heard = false;
+    KCloudService::Answer answer{orra::avel::ResultCode::FailedOnIpc, {}, {}, {}};
+    KCloudService::handle(method, bytes, &caller, [&](const KCloudService::Answer &given) {
+        answer = given;
+        heard = true;
+    });
+    if (!QTest::qWaitFor([&heard] { return heard; }))
+        qWarning("No answer to %s", qPrintable(method));
+    return answer;
+}
+
 // Files and folders below a folder, relative to it, to see what a request left behind.
 QStringList entriesBelow(const QString &folder)
 {
@@ -32,16 +48,6 @@ QStringList entriesBelow(const QString &folder)
         entries.append(QDir(folder).relativeFilePath(it.next()));
     entries.sort();
     return entries;
-}
-
-// The code of the cloud service's answer to one request, heard in this thread; -1 when
-// none came.
-int serviceAnswer(const QString &method, const std::string &bytes)
-{
-    QObject caller;
-    int code = -1;
-    KCloudService::handle(method, bytes, &caller, [&code](const KCloudService::Answer &answer) { code = answer.code; });
-    return QTest::qWaitFor([&code] { return code != -1; }) ? code : -1;
 }
 
 QStringList added(const QStringList &before, const QStringList &after)
@@ -278,12 +284,13 @@ void TestCloudHelper::serviceAnswersOnlyTheSignedInUser()
     }
     KHostSettings::setValue(KHostSettings::SignedInUser, signedIn);
     const QStringList entriesBefore = entriesBelow(m_strDiskDir);
-    QCOMPARE(serviceAnswer(method, stream.written().toStdString()), code);
+    QCOMPARE(int(answerOf(method, stream.written().toStdString()).code), code);
     if (code != ResultCode::Succeeded)
         QCOMPARE(added(entriesBefore, entriesBelow(m_strDiskDir)), QStringList());
     // Bytes that are no record of the method's are refused as such, after the account is known.
     if (code == ResultCode::Succeeded)
-        QCOMPARE(serviceAnswer(method, std::string("\x0b\x00")), int(ResultCode::FailedOnInvalidParameters));
+        QCOMPARE(int(answerOf(method, std::string("\x0b\x00")).code),
+                 int(ResultCode::FailedOnInvalidParameters));
 }
 
 #include "tst_cloudhelper.moc"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <kcustomerservicelinks.h>
 #include <kcustomerservicewidget.h>
 #include <kqrcodewidget.h>
 
@@ -8,7 +9,6 @@
 #include <kpluginresources.h>
 #include <kscalefactorguard.h>
 #include <ktranslationguard.h>
-#include <kservicelinks.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -27,8 +27,16 @@ class KUrlRecorder : public QObject
 {
     Q_OBJECT
 public:
-    KUrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl"); }
-    ~KUrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    KUrlRecorder()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+    }
+    ~KUrlRecorder() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
 
     QList<QUrl> urls;
 
@@ -292,17 +300,15 @@ void TestKCustomerServiceWidget::linksOpenAndReport_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QStringList>("types");
 
-    const QString helpCentre = QStringLiteral("https://%1").arg(KServiceLinks::HelpCentreHost);
-    const QString accountSite = QStringLiteral("https://%1").arg(KServiceLinks::AccountSiteHost);
+    // The vendor's pages or the project's own, as the build chose; each its own address.
     QTest::newRow("dissatisfied topic") << "change_unsatisfactory" << QString()
-                                        << helpCentre + "/hc/sections/85351?api_name=" << QStringList{"pictureppt"};
-    QTest::newRow("purchase record") << "receipt" << QString()
-                                     << accountSite + "/center_page/buy_record?from-orra2019"
+                                        << KCustomerServiceLinks::unsatisfiedTopic() << QStringList{"pictureppt"};
+    QTest::newRow("purchase record") << "receipt" << QString() << KCustomerServiceLinks::purchaseRecord()
                                      << QStringList{"receipt"};
-    QTest::newRow("see more") << "more_question" << QString() << helpCentre + "/hc/sections/30255?api_name="
+    QTest::newRow("see more") << "more_question" << QString() << KCustomerServiceLinks::seeMore()
                               << QStringList{"more_question"};
-    QTest::newRow("a link of no topic") << "more_question" << helpCentre + "/hc/sections/30255"
-                                        << helpCentre + "/hc/sections/30255" << QStringList();
+    const QString other = QStringLiteral("https://help.vendor.example/hc/sections/30255");
+    QTest::newRow("a link of no topic") << "more_question" << other << other << QStringList();
 }
 
 void TestKCustomerServiceWidget::linksOpenAndReport()
@@ -381,9 +387,11 @@ void TestKCustomerServiceWidget::withoutStyleSheetFile()
     const KCustomerServiceWidget panel(m_pDialog->titleBar);
     registerPluginResources();
     QVERIFY(panel.styleSheet().isEmpty());
-    // Qt's default font may need more room than the panel's own; never less.
+    // Qt's default font may need more room than the panel's own, and the explanation
+    // more lines; never less.
     QCOMPARE(panel.size().expandedTo(QSize(482, 364)), panel.size());
-    QCOMPARE(panel.height(), 364);
+    auto *explain = panel.findChild<QLabel *>(QStringLiteral("explain"));
+    QVERIFY(explain->height() >= explain->heightForWidth(explain->width()));
 }
 
 VANTILE_HOST_TEST_MAIN(TestKCustomerServiceWidget)
@@ -405,7 +413,7 @@ void TestKCustomerServiceWidget::tabReachesEveryControl()
         QVERIFY(button);
         walked << (button->objectName().isEmpty() ? button->text() : button->objectName());
     }
-    QCOMPARE(walked, (QStringList{"close", "unsatisfied", "get_invoice", "seemore", "contact", "solved", "not solved",
+    QCOMPARE(walked, (QStringList{"close", "unsatisfied", "get_invoice", "seemore", "contact", "solved", "notSolved",
                                   "cardClose"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(panel->findChild<KQrCodeWidget *>()->isHidden());

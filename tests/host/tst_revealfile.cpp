@@ -54,40 +54,57 @@ void TestRevealFile::buildsTheExplorerCommand()
 void TestRevealFile::asksTheFileManagerToShowTheFile_data()
 {
     QTest::addColumn<bool>("fileManagerOnBus");
+    QTest::addColumn<QStringList>("refused"); // the requests that show nothing
     QTest::addColumn<QString>("path");
-    QTest::addColumn<KRequest>("request");
+    QTest::addColumn<QVector<KRequest>>("requests");
+    QTest::addColumn<bool>("shown");
 
-    QTest::newRow("shown selected")
-        << true << "/home/ann/My Out/Q3 review_1.pptx"
-        << KRequest("org.freedesktop.FileManager1.ShowItems",
-                    {"file:///home/ann/My%20Out/Q3%20review_1.pptx", ""});
+    const KRequest showSample("org.freedesktop.FileManager1.ShowItems",
+                              {"file:///home/ann/My%20Out/Q3%20review_1.pptx", ""});
+    const KRequest openSampleFolder("xdg-open", {"file:///home/ann/My Out"});
+    const QString sample = QStringLiteral("/home/ann/My Out/Q3 review_1.pptx");
+    QTest::newRow("shown selected") << true << QStringList() << sample << QVector<KRequest>{showSample} << true;
     QTest::newRow("quotes and semicolons stay in the name")
-        << true << "/tmp/a\"b;$(x)'.pptx"
-        << KRequest("org.freedesktop.FileManager1.ShowItems",
-                    {"file:///tmp/a%22b;$(x)'.pptx", ""});
+        << true << QStringList() << "/tmp/a\"b;$(x)'.pptx"
+        << QVector<KRequest>{{"org.freedesktop.FileManager1.ShowItems", {"file:///tmp/a%22b;$(x)'.pptx", ""}}}
+        << true;
     QTest::newRow("no bus: its folder opened")
-        << false << "/home/ann/My Out/Q3 review_1.pptx"
-        << KRequest("QDesktopServices::openUrl", {"file:///home/ann/My Out"});
+        << false << QStringList() << sample << QVector<KRequest>{openSampleFolder} << true;
+    QTest::newRow("no file manager on the bus: its folder opened")
+        << true << QStringList{"org.freedesktop.FileManager1.ShowItems"} << sample
+        << QVector<KRequest>{showSample, openSampleFolder} << true;
+    QTest::newRow("nothing opens folders")
+        << false << QStringList{"xdg-open"} << sample << QVector<KRequest>{openSampleFolder} << false;
+    QTest::newRow("neither on the bus nor elsewhere")
+        << true << QStringList{"org.freedesktop.FileManager1.ShowItems", "xdg-open"} << sample
+        << QVector<KRequest>{showSample, openSampleFolder} << false;
     QTest::newRow("relative path made absolute")
-        << true << "out/deck_1.pptx"
-        << KRequest("org.freedesktop.FileManager1.ShowItems",
-                    {QUrl::fromLocalFile(QDir::current().absoluteFilePath("out/deck_1.pptx"))
-                         .toString(QUrl::FullyEncoded),
-                     ""});
+        << true << QStringList() << "out/deck_1.pptx"
+        << QVector<KRequest>{{"org.freedesktop.FileManager1.ShowItems",
+                              {QUrl::fromLocalFile(QDir::current().absoluteFilePath("out/deck_1.pptx"))
+                                   .toString(QUrl::FullyEncoded),
+                               ""}}}
+        << true;
 }
 
+// The caller learns whether anything showed the file, once.
 void TestRevealFile::asksTheFileManagerToShowTheFile()
 {
     QFETCH(bool, fileManagerOnBus);
+    QFETCH(QStringList, refused);
     QFETCH(QString, path);
-    QFETCH(KRequest, request);
+    QFETCH(QVector<KRequest>, requests);
+    QFETCH(bool, shown);
     KFileManagerHost::setRecorder(
-        [this](const QString &name, const QStringList &arguments) {
+        [this, refused](const QString &name, const QStringList &arguments) {
             m_requests.append({name, arguments});
+            return !refused.contains(name);
         },
         fileManagerOnBus);
-    revealFile(path);
-    QCOMPARE(m_requests, QVector<KRequest>{request});
+    QVector<bool> answers;
+    revealFile(path, [&answers](bool answer) { answers.append(answer); });
+    QCOMPARE(m_requests, requests);
+    QCOMPARE(answers, QVector<bool>{shown});
 }
 
 QTEST_GUILESS_MAIN(TestRevealFile)

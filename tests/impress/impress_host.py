@@ -4,10 +4,11 @@
 """The plug-in inside LibreOffice Impress, driven as a user would: the extension
 installed with unopkg into a private profile, Impress started on a deck under Xvfb with
 a window manager, the File menu's command dispatched over a UNO socket, the dialog's
-controls clicked on the screen. With --vcl gtk3 (or another interface than qt5) the
-command must say that the Qt interface is needed instead of opening the dialog.
+controls clicked on the screen. With --vcl qt5 or kf5 the plug-in runs inside LibreOffice; with
+another interface (gtk3, x11) in the extension's companion program.
 
-impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK --work-dir DIR [--vcl qt5|gtk3]
+impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK [--work-dir DIR] [--vcl qt5|kf5|gtk3|gen]
+                [--installed-as unopkg|bundled]
                 [--tools DIR] [--reference-export PROGRAM] [--screenshots DIR]
                 [--language zh_CN.UTF-8] [--bench]
 """
@@ -18,8 +19,10 @@ import os
 import re
 import shutil
 import socket
+import struct
 import subprocess
 import sys
+import tempfile
 import time
 import zipfile
 
@@ -27,6 +30,8 @@ import uno
 from com.sun.star.beans import PropertyValue
 from com.sun.star.connection import NoConnectException
 
+# LibreOffice's interfaces built on Qt 5, inside which the plug-in runs without the companion.
+QT_INTERFACES = ("qt5", "kf5")
 DIALOG_TITLES = ("Export as picture deck", "Export Vantile", "输出图片PPT")
 MESSAGE_TITLE = "Export to picture presentation"
 
@@ -135,6 +140,16 @@ class Session:
         self.start([manager], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
 
+    def write_host_settings(self, text):
+        """The host settings file both hosts read, in the user's configuration folder."""
+        folder = os.path.join(self.work, "home", ".config")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "vantile-host.conf"), "w") as settings:
+            settings.write(text)
+        if self.user:
+            for path in (folder, os.path.join(folder, "vantile-host.conf")):
+                os.chown(path, 65534, 65534)
+
     def sign_in(self, user):
         """As the extension's account menu does: the user is kept in the profile."""
         folder = os.path.join(self.work, "profile", "user", "vantile")
@@ -142,7 +157,7 @@ class Session:
         with open(os.path.join(folder, "account.ini"), "w") as account:
             account.write("[account]\nuser=%s\n" % user)
         if self.user:
-            for path in (folder, os.path.join(folder, "account.ini")):
+            for path in (os.path.dirname(folder), folder, os.path.join(folder, "account.ini")):
                 os.chown(path, 65534, 65534)
 
     def install_extension(self, oxt):
@@ -155,12 +170,15 @@ class Session:
             raise Failure("unopkg does not list the extension:\n" + listed)
         log("extension installed in %.1f s" % (time.monotonic() - started))
 
-    def start_impress(self, deck, vcl):
+    def start_impress(self, deck, vcl, bundled=None):
+        """With bundled, the folder of extensions that come with the installation, as the
+        package installs them under LibreOffice's share/extensions."""
         self.port = free_port()
         env = dict(self.env, SAL_USE_VCLPLUGIN=vcl)
+        where = ["-env:BUNDLED_EXTENSIONS=" + uno.systemPathToFileUrl(bundled)] if bundled else []
         self.soffice = subprocess.Popen(self.cores + self.as_user([
             "soffice", "--impress", "--norestore", "--nologo", "--nofirststartwizard",
-            "-env:UserInstallation=" + self.profile_url,
+            "-env:UserInstallation=" + self.profile_url] + where + [
             "--accept=socket,host=127.0.0.1,port=%d;urp;StarOffice.ComponentContext" % self.port, deck]),
             env=env, stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.work, "soffice.log"), "w"))
         self.processes.append(self.soffice)
@@ -200,13 +218,22 @@ class Session:
         found = subprocess.run(["pgrep", "-f", "soffice.bin.*" + self.profile_url], capture_output=True, text=True)
         return found.stdout.split()
 
-    def memory_kb(self, field):
-        """VmRSS or VmHWM of LibreOffice's own process."""
+    def companions(self):
+        """The extension's companion programs LibreOffice started."""
+        found = []
         for pid in self.office_pids():
+            found += subprocess.run(["pgrep", "-P", pid, "-f", "vantile-impress-companion"], capture_output=True,
+                                    text=True).stdout.split()
+        return found
+
+    def memory_kb(self, field):
+        """VmRSS or VmHWM of LibreOffice's own process and of its companion program."""
+        total = 0
+        for pid in self.office_pids() + self.companions():
             for line in open("/proc/%s/status" % pid):
                 if line.startswith(field + ":"):
-                    return int(line.split()[1])
-        return 0
+                    total += int(line.split()[1])
+        return total
 
     def check_interface(self, vcl):
         """LibreOffice falls back to another interface, without a word, when the one asked
@@ -299,15 +326,18 @@ class Session:
         except Exception:  # the bridge goes with the process
             return True
 
+    def impress_windows(self):
+        windows = [w for w in self.xdotool("search", "--onlyvisible", "--class", "libreoffice", check=False)
+                   if self.xdotool("getwindowname", w, check=False)]
+        if not windows:
+            raise Failure("no window of Impress")
+        return windows
+
     def quit(self):
         """As a user quits: Ctrl+Q in Impress's window. A terminate() over the bridge may
         hang for good in LibreOffice's Qt interface when the machine is loaded: it waits on
         the bridge's thread for the main thread to handle events, which misses the call."""
-        windows = [w for w in self.xdotool("search", "--onlyvisible", "--class", "libreoffice", check=False)
-                   if self.xdotool("getwindowname", w, check=False)]
-        if not windows:
-            raise Failure("no window of Impress to quit from")
-        self.xdotool("windowactivate", "--sync", windows[0], check=False)
+        self.xdotool("windowactivate", "--sync", self.impress_windows()[0], check=False)
         self.xdotool("key", "ctrl+q")
         try:
             self.soffice.wait(60)
@@ -355,6 +385,10 @@ LINK_ADDRESS = "https://example.org/vantile?from=impress"
 MAIL_ADDRESS = "mailto:team@example.org"
 FILE_ADDRESS = "file:///etc/passwd"
 TITLE = "Quarterly figures \u2013 draft"
+# A density other than the default, set in the host settings file: the sample's slides are
+# 13.33 inches wide.
+PICTURE_DPI = 96
+PICTURE_WIDTH = 1280
 
 
 def edit_show_state(model):
@@ -474,15 +508,27 @@ def judge(args, session, output, deck):
     log("slide pictures against the reference host's: lowest PSNR %s dB" % worst)
 
 
-def run_qt(args, session, deck):
+def run_dialog(args, session, deck):
     areas = None if args.bench else edit_show_state(session.model)
     session.screenshot("01-impress")
     before = session.component_urls()
     rss_before = session.memory_kb("VmRSS")
     started = time.monotonic()
-    session.dispatch("vnd.vantile:export")
+    if args.bench:
+        session.dispatch("vnd.vantile:export")
+    else:
+        # The extension's shortcut, typed into Impress's window: GTK takes no keys sent to a window.
+        session.xdotool("windowactivate", "--sync", session.impress_windows()[0])
+        session.xdotool("key", "ctrl+shift+e")
     dialog = wait_for("the dialog", session.dialog_window, 60, 0.01)
     shown = time.monotonic() - started
+    # Kept above Impress's frame by the window manager, in-process or from the companion.
+    parent = " ".join(session.transient_parent_name(dialog))
+    if os.path.basename(deck) not in parent:
+        raise Failure("the dialog is not kept above Impress's frame, but above %r" % parent)
+    companions = session.companions()
+    if (args.vcl in QT_INTERFACES) == bool(companions):
+        raise Failure("with the %s interface, companion programs %s" % (args.vcl, companions))
     # The host answers on LibreOffice's main thread, so once the previews are drawn.
     session.locate("startButton")
     responsive = time.monotonic() - started
@@ -520,6 +566,9 @@ def run_qt(args, session, deck):
 
     deck_dir = os.path.dirname(deck)
     stem = os.path.splitext(os.path.basename(deck))[0]
+    if not args.bench:
+        # With the defaults, the copy goes to the cloud disk of the user signed in in Impress.
+        session.click("cloudRadio")
     started = time.monotonic()
     session.click("startButton")
 
@@ -545,6 +594,15 @@ def run_qt(args, session, deck):
                  session.memory_kb("VmHWM") // 1024), flush=True)
         return
     session.screenshot("04-success")
+    cloud_disk = os.path.join(session.work, "home", ".local", "share", "vantile-host", "clouddisk")
+    backed_up = [os.path.join(root, name) for root, _, names in os.walk(cloud_disk) for name in names]
+    if [os.path.basename(p) for p in backed_up] != [os.path.basename(exported)]:
+        raise Failure("the cloud disk holds %s, not the export" % backed_up)
+    # The host settings file of the reference host applies in Impress too.
+    width = struct.unpack(">I", slide_pictures(exported)[0][1][16:20])[0]
+    if width != PICTURE_WIDTH:
+        raise Failure("the first slide's picture is %d pixels wide, not %d as picture_dpi=%d gives"
+                      % (width, PICTURE_WIDTH, PICTURE_DPI))
 
     log("viewing the export")
     session.click("viewDocumentButton")
@@ -577,26 +635,20 @@ def run_qt(args, session, deck):
     if origins != ["orp_filemenu", "orp_featuredapps"]:
         raise Failure("pictureppt_start from %s" % origins)
     log("quitting")
+    companions = session.companions()
+    # The companion's first argument names its pipe.
+    pipe_names = [open("/proc/%s/cmdline" % p, "rb").read().split(b"\0")[1].decode() for p in companions]
     # The dialog is gone, so quitting is no longer refused.
     session.quit()
     log("LibreOffice ended")
+    # The companion ends with the pipe to LibreOffice, and the pipe leaves no file behind.
+    wait_for("the companion program to end", lambda: not any(os.path.exists("/proc/" + p) for p in companions), 30)
+    pipes = [p for name in pipe_names for p in glob.glob("/tmp/OSL_PIPE_*_" + name)]
+    if pipes:
+        raise Failure("the companion's pipe is left behind: %s" % pipes)
     leftovers = [p for p in os.listdir(deck_dir) if p not in (os.path.basename(deck), os.path.basename(exported))]
     if leftovers:
         raise Failure("the export left %s beside the deck" % leftovers)
-
-
-def run_other_interface(args, session):
-    session.dispatch("vnd.vantile:export")
-    box = wait_for("the message box", lambda: session.visible_windows(MESSAGE_TITLE), 60, 0.1)
-    time.sleep(0.5)
-    session.screenshot("01-qt-needed")
-    if session.dialog_window():
-        raise Failure("the dialog opened without the Qt interface")
-    # GTK takes no keys sent to a window, only typed ones.
-    session.xdotool("windowactivate", "--sync", box[0])
-    session.xdotool("key", "Return")
-    wait_for("the message box to close", lambda: not session.visible_windows(MESSAGE_TITLE), 30)
-    session.quit()
 
 
 def main():
@@ -604,8 +656,11 @@ def main():
     parser.add_argument("--install-dir", help="an installed tree")
     parser.add_argument("--build-dir", help="a build tree, installed into the work folder first")
     parser.add_argument("--deck", required=True)
-    parser.add_argument("--work-dir", required=True)
+    parser.add_argument("--work-dir", help="the profile's and the deck's folder; a new one in the temporary "
+                        "folder by default, which LibreOffice run as nobody reaches wherever the build lies")
     parser.add_argument("--vcl", default="qt5")
+    parser.add_argument("--installed-as", choices=("unopkg", "bundled"), default="unopkg",
+                        help="added to the user's profile, or bundled with LibreOffice as the package installs it")
     parser.add_argument("--tools")
     parser.add_argument("--reference-export")
     parser.add_argument("--screenshots")
@@ -615,9 +670,11 @@ def main():
     parser.add_argument("--cores", type=int, help="LibreOffice and the reference host on this many cores")
     args = parser.parse_args()
 
+    made = []
+    if not args.work_dir:
+        args.work_dir = os.path.join(temporary_folder(made), "run")
     if args.build_dir:
-        args.install_dir = os.path.abspath(args.work_dir) + "-installed"
-        shutil.rmtree(args.install_dir, ignore_errors=True)
+        args.install_dir = os.path.join(temporary_folder(made), "installed")
         subprocess.run(["cmake", "--install", args.build_dir, "--prefix", args.install_dir], check=True,
                        stdout=subprocess.DEVNULL)
     if not args.reference_export:
@@ -635,16 +692,21 @@ def main():
         if session.user:
             os.chown(deck, 65534, 65534)
         session.start_display()
-        session.install_extension(oxt)
-        session.sign_in("tester")
-        session.start_impress(deck, args.vcl)
-        session.check_interface(args.vcl)
-        if args.vcl == "qt5":
-            run_qt(args, session, deck)
+        bundled = None
+        if args.installed_as == "unopkg":
+            session.install_extension(oxt)
         else:
-            run_other_interface(args, session)
+            bundled = os.path.join(args.install_dir, "lib/libreoffice/share/extensions")
+            if not os.path.exists(os.path.join(bundled, "vantile", "description.xml")):
+                raise Failure("the install holds no bundled extension in " + bundled)
+        session.sign_in("tester")
+        if not args.bench:
+            session.write_host_settings("picture_dpi=%d\n" % PICTURE_DPI)
+        session.start_impress(deck, args.vcl, bundled)
+        session.check_interface(args.vcl)
+        run_dialog(args, session, deck)
     except Failure as failure:
-        log("FAILED:", failure)
+        log("FAILED:", failure, "(its folders:", session.work, args.install_dir + ")")
         log_path = os.path.join(session.work, "soffice.log")
         if os.path.exists(log_path):
             sys.stdout.write(open(log_path, errors="replace").read()[-4000:])
@@ -653,7 +715,17 @@ def main():
     finally:
         session.end()
     log("passed")
+    for folder in made:
+        shutil.rmtree(folder, ignore_errors=True)
     return 0
+
+
+def temporary_folder(made):
+    """A folder of this run in the temporary folder, open to nobody; kept after a failure."""
+    folder = tempfile.mkdtemp(prefix="vantile-impress-")
+    os.chmod(folder, 0o755)
+    made.append(folder)
+    return folder
 
 
 if __name__ == "__main__":

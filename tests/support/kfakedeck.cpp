@@ -26,6 +26,7 @@ public:
         return KNumberedSlideRenderer::renderSlide(document, slide, pixelSize, dotsPerInch);
     }
 
+    QString errorString() const override { return m_deck.strRenderError; }
     QStringList lossReport() override { return m_deck.losses; }
 
 private:

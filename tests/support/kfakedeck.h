@@ -20,6 +20,7 @@ struct KFakeDeck
     qint64 nHeightEmu = 6858000;
     QString strName = QStringLiteral("Deck.pptx");
     QSet<int> nullSlides;                       // slide numbers the host fails to render
+    QString strRenderError;                     // why, as the renderer tells it
     QSet<int> hiddenSlides;                     // slide numbers left out of the show
     QMap<int, QString> notes;                   // speaker notes by slide number
     std::function<void(int number)> onRender;   // called as slide n is rendered

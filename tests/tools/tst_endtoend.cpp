@@ -67,6 +67,12 @@ QString ended(const QString &outcome)
     return QStringLiteral("pictureppt_endppt outcome=%1 plugin_version=* time=*").arg(outcome);
 }
 
+// Told once the cloud service has answered for the copy.
+QString endedWithBackup(const QString &backup)
+{
+    return QStringLiteral("pictureppt_endppt backup=%1 outcome=success plugin_version=* time=*").arg(backup);
+}
+
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -137,7 +143,7 @@ void TestEndToEnd::exportsThroughTheDialog_data()
     QTest::newRow("4:3 backed up to the cloud, cloud location")
         << corpus + QStringLiteral("/AllSlidesConverterSC.pptx")
         << QByteArray("click backup\nclick start\nwait success\nclick cloud\nwait closed\n")
-        << QStringList{started(5, "upload_to_cloud"), ended("success"),
+        << QStringList{started(5, "upload_to_cloud"), endedWithBackup("done"),
                        "pictureppt_successppt plugin_version=* user_click=click_cloud"}
         << true;
 }

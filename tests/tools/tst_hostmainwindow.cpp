@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <khostmainwindow.h>
 #include <khostoptions.h>
+#include <khosttranslation.h>
 #include <kpluginlibrary.h>
 #include <kslidethumbnailview.h>
 
@@ -35,6 +36,8 @@ private slots:
     void drawsTheSlidesInView();
     void signsOutThroughTheAccountMenu();
     void aboutShowsTheOptionsInForce();
+    void speaksTheInterfaceLanguage_data();
+    void speaksTheInterfaceLanguage();
 
 private:
     static QAction *action(QWidget *window, const QString &text);
@@ -194,6 +197,56 @@ void TestHostMainWindow::aboutShowsTheOptionsInForce()
     for (const char *expected : {"/srv/cloud disk", "/srv/events.jsonl", "bob", "1.5", "/no/such/libvantile.so",
                                  "200 dpi, at most 16 megapixels; PNG only"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
+}
+
+void TestHostMainWindow::speaksTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QString>("oneSlide");
+    QTest::addColumn<QString>("signedOut"); // the account menu's first line
+    QTest::addColumn<QString>("aboutLabel");
+
+    const QStringList english{"&File", "&Account", "&Help"};
+    QTest::newRow("Chinese") << "zh_CN" << QStringList{"文件(&F)", "账号(&A)", "帮助(&H)"}
+                             << "<b>One.pptx</b> · 1 张幻灯片" << "未登录" << "LibreOffice 程序";
+    QTest::newRow("British English") << "en_GB" << QStringList{"&File", "&Account", "&Help"}
+                                     << "<b>One.pptx</b> · 1 slide" << "Signed out" << "LibreOffice program";
+    QTest::newRow("English") << "en_US" << english << "<b>One.pptx</b> · 1 slide" << "Signed out"
+                             << "LibreOffice program";
+    QTest::newRow("no language") << "C" << english << "<b>One.pptx</b> · 1 slide" << "Signed out"
+                                 << "LibreOffice program";
+}
+
+// The host's window, status and About box in the language of the option ui_language, as
+// the plug-in's dialog is; the About box keeps each label apart from its value.
+void TestHostMainWindow::speaksTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, menus);
+    QFETCH(QString, oneSlide);
+    QFETCH(QString, signedOut);
+    QFETCH(QString, aboutLabel);
+    KHostSettings::setValue(KHostSettings::UiLanguage, language);
+    const KHostTranslation translation;
+    KHostSettings::reset(KHostSettings::UiLanguage);
+    QVERIFY(translation.isLoaded());
+    KPluginLibrary plugin;
+    KHostMainWindow window(plugin);
+    QStringList shown;
+    for (QAction *menu : window.menuBar()->actions())
+        shown << menu->text();
+    QCOMPARE(shown, menus);
+    KFakeDeck deck;
+    deck.strName = QStringLiteral("One.pptx");
+    deck.nSlides = 1;
+    deck.open();
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("deckLabel"))->text(), oneSlide);
+    QMenu *account = window.menuBar()->actions().at(1)->menu();
+    emit account->aboutToShow();
+    QCOMPARE(account->actions().first()->text(), signedOut);
+    QVERIFY2(hostOptionsText(plugin).contains(QStringLiteral("<td style=\"padding-right: 12px\">%1</td>").arg(aboutLabel)),
+             qPrintable(hostOptionsText(plugin)));
 }
 
 VANTILE_HOST_TEST_MAIN(TestHostMainWindow)

@@ -33,6 +33,8 @@ private slots:
     void failsClearlyAtRunTime_data();
     void failsClearlyAtRunTime();
     void drivesTheDialog();
+    void answersTheHelpPanelInEveryLanguage_data();
+    void answersTheHelpPanelInEveryLanguage();
     void quitsWhileADeckConverts();
     void opensADeckWhoseNameIsNotUtf8();
     void signalEndsTheHostCleanly_data();
@@ -152,6 +154,33 @@ void TestHostScript::drivesTheDialog()
     QCOMPARE(flow, (QStringList{"pictureppt_show", "pictureppt_start from=orp_filemenu slide_count=4",
                                 "pictureppt_clickbuttn user_click=close", "pictureppt_show",
                                 "pictureppt_start from=orp_featuredapps slide_count=4"}));
+}
+
+// The panel's answer buttons are found whatever language labels them.
+void TestHostScript::answersTheHelpPanelInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+    QTest::newRow("English") << QStringLiteral("en_US");
+    QTest::newRow("C") << QStringLiteral("C");
+}
+
+void TestHostScript::answersTheHelpPanelInEveryLanguage()
+{
+    QFETCH(QString, language);
+    KScriptedHost host(m_pDir->path());
+    host.setVariable(QStringLiteral("VANTILE_UI_LANGUAGE"), language);
+    QVERIFY2(host.run("timeout 10\nopen " + Sample.toUtf8()
+                      + "\nstart file-menu\nwait home\nclick help\nwait help\nclick not-solved\nwait contact\n"
+                        "click solved\n")
+                 == 0,
+             qPrintable(host.messages()));
+    QStringList answers;
+    for (const KScriptedHost::Event &event : host.events()) {
+        if (event.strName == QLatin1String("pictureppt_question"))
+            answers << event.params.value(QLatin1String("type")).toString();
+    }
+    QCOMPARE(answers, (QStringList{"show", "unsettled", "resolved"}));
 }
 
 // The name's own bytes reach the file; text would have turned them into another name.

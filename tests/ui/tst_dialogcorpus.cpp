@@ -88,8 +88,10 @@ void TestDialogCorpus::exportsARealDeckFromTheDialog()
     const int requestsBefore = avelIpcRequests().size();
     QVERIFY(exportInto(dialog, out, true));
     QCOMPARE(currentPage(dialog), 1);
-    QCOMPARE(recorder.names(), (QStringList{"pictureppt_startppt", "pictureppt_endppt"}));
+    // The end is told once the cloud service has answered for the backup.
+    QTRY_COMPARE(recorder.names(), (QStringList{"pictureppt_startppt", "pictureppt_endppt"}));
     QCOMPARE(recorder.events().last().params.value("outcome"), QStringLiteral("success"));
+    QCOMPARE(recorder.events().last().params.value("backup"), QStringLiteral("done"));
     QCOMPARE(avelIpcRequests().size(), requestsBefore + 1);
 
     const QStringList written = entries(out);

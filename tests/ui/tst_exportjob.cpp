@@ -287,7 +287,8 @@ void TestExportJob::startButtonRunsTheExport()
     QVERIFY(click(dialog, "startButton"));
 
     QVERIFY(dialog);
-    QCOMPARE(recorder.names(), events);
+    // The end of an export with a backup is told once the cloud service has answered.
+    QTRY_COMPARE(recorder.names(), events);
     const QVector<KDcEvent> posted = recorder.events();
     QCOMPARE(posted.first().params.value("option"), backUp ? "upload_to_cloud" : "without_upload");
     QCOMPARE(posted.first().params.value("slide_count"), QStringLiteral("3"));
@@ -327,8 +328,11 @@ void TestExportJob::startButtonRunsTheExport()
     QCOMPARE(dialog->findChild<QLabel *>("fileNameLabel")->text(), left.first());
     QCOMPARE(dialog->findChild<QLabel *>("cloudTitleLabel")->isVisible(), backUp);
     QCOMPARE(button(dialog, "cloudPathButton")->isVisible(), backUp);
-    QCOMPARE(button(dialog, "cloudPathButton")->text(), "Orra云盘\\应用\\输出图片PPT\\" + left.first());
     if (backUp) {
+        // Where the cloud service put the copy, in the system's separators.
+        QCOMPARE(button(dialog, "cloudPathButton")->toolTip(),
+                 QDir::toNativeSeparators(m_cloudDisk.filePath(QStringLiteral("cloud/app/vantile/")) + left.first()));
+        QCOMPARE(posted.last().params.value("backup"), QStringLiteral("done"));
         QCOMPARE(requests.first().method, QStringLiteral("uploadFilesToCloud"));
         QVERIFY(requests.first().bytes.contains(QDir::toNativeSeparators(output).toUtf8()));
         QVERIFY(requests.first().bytes.contains("cloud/app/vantile"));
@@ -446,7 +450,16 @@ void TestExportJob::neverReplacesAFileOfTheSameName()
     }
 }
 
-enum class Cause { Missing, NotAFolder, NotWritable, FullDisk, SlideNotDrawn, HostWithholdsTheFill, HostRefusesPictures };
+enum class Cause {
+    Missing,
+    NotAFolder,
+    NotWritable,
+    FullDisk,
+    SlideNotDrawn,
+    ConversionTimedOut,
+    HostWithholdsTheFill,
+    HostRefusesPictures
+};
 Q_DECLARE_METATYPE(Cause)
 
 void TestExportJob::failurePageSaysWhy_data()
@@ -462,9 +475,12 @@ void TestExportJob::failurePageSaysWhy_data()
                                << "There is not enough free space in %1. Free some space or choose another folder.";
     QTest::newRow("slide the host cannot draw")
         << Cause::SlideNotDrawn << "Slide 2 could not be drawn. Check the slide and try again.";
+    QTest::newRow("conversion timed out")
+        << Cause::ConversionTimedOut
+        << "Slide 2 could not be drawn: LibreOffice timed out after 1 s converting Deck.pptx. Try again.";
     QTest::newRow("host withholds a slide's background")
         << Cause::HostWithholdsTheFill
-        << "Slide 1 could not be drawn: The background is locked. Check the slide and try again.";
+        << "Slide 1 could not be drawn: The background is locked. Try again.";
     QTest::newRow("host refuses the pictures") << Cause::HostRefusesPictures << "Try again, or choose another folder.";
 }
 
@@ -476,8 +492,10 @@ void TestExportJob::failurePageSaysWhy()
     QFETCH(QString, reason);
     int drawn = 0;
     KFakeDeck deck;
-    if (cause == Cause::SlideNotDrawn)
+    if (cause == Cause::SlideNotDrawn || cause == Cause::ConversionTimedOut)
         deck.nullSlides = {2};
+    if (cause == Cause::ConversionTimedOut)
+        deck.strRenderError = QStringLiteral("LibreOffice timed out after 1 s converting Deck.pptx.");
     deck.onRender = [&drawn](int) { ++drawn; };
     deck.open();
     QString folder = m_pFolder->filePath(QStringLiteral("out"));
@@ -499,6 +517,7 @@ void TestExportJob::failurePageSaysWhy()
         setFreeSpaceProbe([](const QString &) { return qint64(4096); });
         break;
     case Cause::SlideNotDrawn:
+    case Cause::ConversionTimedOut:
         break;
     case Cause::HostWithholdsTheFill:
         KRefusedMembers::refuse(QStringLiteral("Fill"), QStringLiteral("The background is locked."));
@@ -530,7 +549,8 @@ void TestExportJob::failurePageSaysWhy()
     QCOMPARE(entries(m_pFolder->path()), before);
     QCOMPARE(entries(folder), inFolderBefore);
     // A folder that cannot take the export is known before any slide is drawn.
-    if (cause != Cause::SlideNotDrawn && cause != Cause::HostRefusesPictures && cause != Cause::HostWithholdsTheFill)
+    if (cause != Cause::SlideNotDrawn && cause != Cause::ConversionTimedOut && cause != Cause::HostRefusesPictures
+        && cause != Cause::HostWithholdsTheFill)
         QCOMPARE(drawn, 0);
 }
 
@@ -786,18 +806,62 @@ void TestExportJob::deckWithoutSlidesCannotStart()
 void TestExportJob::successPageNamesWhatWasLost_data()
 {
     QTest::addColumn<bool>("realDeck");
+    QTest::addColumn<QString>("language");  // the dialog's; empty for the source texts
     QTest::addColumn<QStringList>("losses"); // the made-up deck's report
     QTest::addColumn<QString>("line");       // empty: no line shown
 
-    QTest::newRow("nothing lost") << false << QStringList() << QString();
-    // Whatever kinds the host reports, in its own words.
+    QTest::newRow("nothing lost") << false << QString() << QStringList() << QString();
+    // Kinds the plug-in does not know, in the host's own words.
     QTest::newRow("kinds the host names")
-        << false
+        << false << QString()
         << QStringList{"hyperlinks do not work in a picture deck: slides 1-3", "charts are drawn flat: slide 2"}
         << "Some things a picture deck cannot keep: hyperlinks do not work in a picture deck; charts are drawn flat";
+    // Known kinds in the dialog's language, an unknown one as the host says it.
+    QTest::newRow("Chinese")
+        << false << "zh_CN"
+        << QStringList{"pictures linked to an outside address are blank: slide 2",
+                       "charts are drawn flat: slide 2", "animations are not kept: slides 1, 3"}
+        << QString::fromUtf8("图片PPT无法保留以下内容：链接到外部地址的图片为空白；charts are drawn flat；动画未保留");
+    // Every kind the hosts report; also update ui/losskinds.cpp if this changes.
+    const QStringList everyKind{"fonts replaced by other families: Frobisher (slide 1)",
+                                     "pictures linked to an outside address are blank: slide 2",
+                                     "EPS pictures are blank: slide 3",
+                                     "links to files, programs, macros, sounds or other documents are dropped: slide 3",
+                                     "links to slides that are not in the deck are dropped: slide 2",
+                                     "links to web or mail addresses that no program can open are dropped: slide 1",
+                                     "web links that carry a user name or password are dropped: slide 1",
+                                     "links whose address holds line breaks or other control characters are dropped: slide 3",
+                                     "mail links keep only their address, copies, subject and text; attachments and other fields "
+                                     "are dropped: slide 2",
+                                     "links on shapes that take their size from their text are dropped: slide 1",
+                                     "links are left out (host option keep_links): slides 1-3",
+                                     "transitions shown as the nearest standard effect: slide 2",
+                                     "transition sounds are not kept: slide 2", "animations are not kept: slide 3"};
+    // Each in Chinese.
+    QTest::newRow("Chinese, every kind")
+        << false << "zh_CN"
+        << everyKind
+        << QString::fromUtf8("图片PPT无法保留以下内容：字体被替换为其他字体；链接到外部地址的图片为空白；EPS 图片为空白；"
+                             "指向文件、程序、宏、声音或其他文档的链接已去除；指向演示文稿中不存在的幻灯片的链接已去除；"
+                             "没有程序能打开的网页或邮件地址链接已去除；带有用户名或密码的网页链接已去除；"
+                             "地址中含有换行符或其他控制字符的链接已去除；邮件链接只保留地址、抄送、主题和正文；附件和其他字段已去除；"
+                             "随文字调整大小的形状上的链接已去除；"
+                             "链接未保留（主机选项 keep_links）；切换效果以最接近的标准效果显示；切换声音未保留；动画未保留");
+    // Longer than the page is wide: wrapped, never cut.
+    QTest::newRow("English, every kind")
+        << false << "en_US"
+        << everyKind
+        << "Some things a picture deck cannot keep: fonts replaced by other families; pictures linked to an outside "
+           "address are blank; EPS pictures are blank; links to files, programs, macros, sounds or other documents are dropped; links to "
+           "slides that are not in the deck are dropped; links to web or mail addresses that no program can open are "
+           "dropped; web links that carry a user name or password are dropped; links whose address holds line breaks "
+           "or other control characters are dropped; mail links keep only their address, copies, subject and text; "
+           "attachments and other fields are dropped; links on "
+           "shapes that take their size from their text are dropped; links are left out (host option keep_links); "
+           "transitions shown as the nearest standard effect; transition sounds are not kept; animations are not kept";
     // A deck with a font the system lacks, a linked picture, a hyperlink, a transition
     // and an animation, drawn by the host's real renderer; the link and the transition are kept.
-    QTest::newRow("deck of each kind") << true << QStringList()
+    QTest::newRow("deck of each kind") << true << QString() << QStringList()
                                        << "Some things a picture deck cannot keep: fonts replaced by other families; "
                                           "pictures linked to an outside address are blank; animations are not kept";
 }
@@ -805,8 +869,14 @@ void TestExportJob::successPageNamesWhatWasLost_data()
 void TestExportJob::successPageNamesWhatWasLost()
 {
     QFETCH(bool, realDeck);
+    QFETCH(QString, language);
     QFETCH(QStringList, losses);
     QFETCH(QString, line);
+    std::unique_ptr<KTranslationGuard> translation;
+    if (!language.isEmpty()) {
+        translation = std::make_unique<KTranslationGuard>(language);
+        QVERIFY(translation->isLoaded());
+    }
     QStringList report = losses;
     if (realDeck) {
         QString error;
@@ -826,10 +896,13 @@ void TestExportJob::successPageNamesWhatWasLost()
     QCOMPARE(shown->isVisible(), !line.isEmpty());
     if (line.isEmpty())
         return;
-    // One line, cut short where the page ends; the whole report in its tip.
-    QVERIFY2(shown->text().startsWith(line.left(qMin(line.size(), shown->text().size() - 1))),
-             qPrintable(shown->text()));
-    QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= 516);
+    // The whole line, within the page, with room for every line it wraps into; the whole
+    // report in its tip.
+    QCOMPARE(shown->text(), line);
+    QVERIFY(shown->width() <= 516);
+    QVERIFY(shown->wordWrap());
+    QCOMPARE(shown->height(), shown->heightForWidth(shown->width()));
+    QVERIFY(shown->geometry().right() < dialog->findChild<QWidget *>("successPage")->width());
     const QStringList tip = shown->toolTip().split(QLatin1Char('\n'));
     if (realDeck) {
         // Its web link and its fade are kept now, so only these are lost.

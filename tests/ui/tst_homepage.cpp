@@ -60,6 +60,8 @@ private slots:
     void scalesItsStyleSheets_data();
     void scalesItsStyleSheets();
     void opensBeforeTheSlidesAreDrawn();
+    void saysWhenTheSlidesCannotBeDrawn_data();
+    void saysWhenTheSlidesCannotBeDrawn();
     void closedWhileTheHostDrawsTheFirstSlide();
 
 private:
@@ -117,6 +119,10 @@ void TestHomePage::showsTheFirstSlides()
         QCOMPARE(first->pixmap(Qt::ReturnByValue).size(), firstSize);
         QCOMPARE(shownColour(first).rgb(), KNumberedSlideRenderer::colourOf(1).rgb());
     }
+    // Nothing failed to be drawn, not even for a deck without slides, which says so instead.
+    auto *notice = dialog->findChild<QLabel *>("homeNoticeLabel");
+    QVERIFY2(slides == 0 ? !notice->text().contains(QLatin1String("could not be drawn")) : notice->isHidden(),
+             qPrintable(notice->text()));
     QCOMPARE(second != nullptr, secondSize.isValid());
     if (!second)
         return;
@@ -380,6 +386,38 @@ void TestHomePage::opensBeforeTheSlidesAreDrawn()
     QCOMPARE(shownColour(first).rgb(), KNumberedSlideRenderer::colourOf(1).rgb());
     QCOMPARE(shownWhenDrawn, (QVector<bool>{true, true}));
     QCOMPARE(recorder.names(), (QStringList{"pictureppt_show", "pictureppt_start"}));
+}
+
+void TestHomePage::saysWhenTheSlidesCannotBeDrawn_data()
+{
+    QTest::addColumn<int>("slides");
+    QTest::addColumn<QString>("hostReason");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("conversion timed out")
+        << 3 << "LibreOffice timed out after 1 s converting Deck.pptx"
+        << "The slides could not be drawn: LibreOffice timed out after 1 s converting Deck.pptx.";
+    QTest::newRow("the host's sentence") << 1 << "LibreOffice gave no PDF."
+                                         << "The slides could not be drawn: LibreOffice gave no PDF.";
+    QTest::newRow("no reason told") << 2 << "" << "The slides could not be drawn.";
+}
+
+// The preview's white boxes alone would pass for slides still being drawn.
+void TestHomePage::saysWhenTheSlidesCannotBeDrawn()
+{
+    QFETCH(int, slides);
+    QFETCH(QString, hostReason);
+    QFETCH(QString, notice);
+    KFakeDeck deck;
+    deck.nSlides = slides;
+    deck.nullSlides = {1, 2, 3};
+    deck.strRenderError = hostReason;
+    deck.open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    auto *label = dialog->findChild<QLabel *>("homeNoticeLabel");
+    QTRY_VERIFY(label->isVisible());
+    QCOMPARE(label->text(), notice);
 }
 
 void TestHomePage::closedWhileTheHostDrawsTheFirstSlide()

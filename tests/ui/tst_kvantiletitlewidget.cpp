@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <kfeedbacklink.h>
 #include <kvantiletitlewidget.h>
 
 #include <kpluginresources.h>
@@ -11,6 +12,7 @@
 #include <ktranslationguard.h>
 
 #include <kcoreapplication.h>
+#include <krti18n.h>
 #include <krtproduct.h>
 
 #include <QDesktopServices>
@@ -75,6 +77,7 @@ private slots:
     void helpLinkShowsThePanelOverTheTitleBar();
     void feedbackOpensOneEncodedLink_data();
     void feedbackOpensOneEncodedLink();
+    void feedbackWithoutVendorOpensTheOwnPage();
     void feedbackWithoutBrowserSaysSo();
     void sizesAndStylesAt150Percent();
 
@@ -87,11 +90,13 @@ void TestVantileTitleWidget::initTestCase()
     registerPluginResources();
     qRegisterMetaType<QMouseEvent *>();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_links, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_links, "openUrl");
 }
 
 void TestVantileTitleWidget::cleanupTestCase()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void TestVantileTitleWidget::mouseSignalsFollowTheButtons()
@@ -189,18 +194,25 @@ void TestVantileTitleWidget::feedbackOpensOneEncodedLink()
     QCOMPARE(recorder.names(), QStringList{"pictureppt_clickbuttn"});
     QCOMPARE(recorder.events().first().params.value("user_click"), QStringLiteral("feebback"));
     QCOMPARE(recorder.events().first().params.value("role"), QStringLiteral("NoLogin"));
-    QCOMPARE(m_links.urls.size(), 1);
-    const QUrl url = m_links.urls.first();
-    QVERIFY2(url.isValid(), qPrintable(url.errorString()));
-    QCOMPARE(url.scheme(), QStringLiteral("https"));
-    QCOMPARE(url.host(), QString::fromLatin1(KServiceLinks::FeedbackHost));
-    QCOMPARE(url.path(), QStringLiteral("/feedback/front"));
-    QVERIFY(!url.hasFragment());
     const auto version = qobject_cast<KCoreApplication *>(QCoreApplication::instance())->productVersion();
     QVERIFY(!version.isEmpty());
+    const QString product = productName.isEmpty() ? QStringLiteral("export graph ppt") : productName;
+    // The vendor's page or the project's own, as the build chose.
+    QCOMPARE(m_links.urls, (QList<QUrl>{feedbackUrl(QLatin1String(KServiceLinks::FeedbackHost), product,
+                                                     QStringLiteral("client"), QStringLiteral("vantile"), version,
+                                                     krt::product::distribNumber())}));
+
+    // On a vendor's feedback page, each value is one value of its own key.
+    const QUrl url = feedbackUrl(QStringLiteral("feedback.vendor.example"), product, QStringLiteral("client"),
+                                 QStringLiteral("vantile"), version, krt::product::distribNumber());
+    QVERIFY2(url.isValid(), qPrintable(url.errorString()));
+    QCOMPARE(url.scheme(), QStringLiteral("https"));
+    QCOMPARE(url.host(), QStringLiteral("feedback.vendor.example"));
+    QCOMPARE(url.path(), QStringLiteral("/feedback/front"));
+    QVERIFY(!url.hasFragment());
     using Item = QPair<QString, QString>;
     const QList<Item> expected{
-        {"product_name", productName.isEmpty() ? QStringLiteral("export graph ppt") : productName},
+        {"product_name", product},
         {"app_type", "client"},
         {"app_name", "vantile"},
         {"app_version", version},
@@ -211,10 +223,22 @@ void TestVantileTitleWidget::feedbackOpensOneEncodedLink()
     QVERIFY(!url.query(QUrl::FullyEncoded).contains(QLatin1Char('+')));
 }
 
+// Without a vendor, the project's own page in the dialog's language, which takes no query.
+void TestVantileTitleWidget::feedbackWithoutVendorOpensTheOwnPage()
+{
+    const QUrl url = feedbackUrl(QString(), QStringLiteral("export graph ppt"), QStringLiteral("client"),
+                                 QStringLiteral("vantile"), QStringLiteral("1.0"), QStringLiteral("d"));
+    QVERIFY(url.isLocalFile());
+    QVERIFY2(url.path().endsWith(QStringLiteral("/mui/") + krt::i18n::language() + QStringLiteral("/help/feedback.html")),
+             qPrintable(url.toString()));
+    QVERIFY(!url.hasQuery());
+}
+
 void TestVantileTitleWidget::feedbackWithoutBrowserSaysSo()
 {
     // No handler and no browser on this platform: the page cannot be opened.
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     KVantileTitleWidget titleBar;
     titleBar.resize(640, 52);
     titleBar.show();
@@ -222,10 +246,13 @@ void TestVantileTitleWidget::feedbackWithoutBrowserSaysSo()
     auto *feedback = titleBar.findChild<QPushButton *>(QStringLiteral("feedbackButton"));
     QTest::mouseClick(feedback, Qt::LeftButton);
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_links, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_links, "openUrl");
     QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY2(QToolTip::text().startsWith(QStringLiteral("No web browser could open this page: https://")),
-             qPrintable(QToolTip::text()));
-    QVERIFY(QToolTip::text().contains(QStringLiteral("/feedback/front?product_name=")));
+    const QUrl page = feedbackUrl(QLatin1String(KServiceLinks::FeedbackHost), QStringLiteral("export graph ppt"),
+                                  QStringLiteral("client"), QStringLiteral("vantile"),
+                                  qobject_cast<KCoreApplication *>(QCoreApplication::instance())->productVersion(),
+                                  krt::product::distribNumber());
+    QCOMPARE(QToolTip::text(), QStringLiteral("No web browser could open this page: ") + page.toDisplayString());
     QToolTip::hideText();
 }
 

@@ -65,9 +65,15 @@ QStringList faultsOf(QWidget *window)
         QString text;
         int room = 0;
         if (auto *label = qobject_cast<QLabel *>(widget)) {
-            // A wrapped label breaks its lines to fit.
-            if (label->wordWrap())
+            // A wrapped label breaks its lines to fit, and must be high enough for them.
+            if (label->wordWrap()) {
+                if (!label->text().isEmpty() && label->height() < label->heightForWidth(label->width()))
+                    faults.append(QStringLiteral("%1 \"%2\" needs %3 px of height, has %4")
+                                      .arg(name, label->text())
+                                      .arg(label->heightForWidth(label->width()))
+                                      .arg(label->height()));
                 continue;
+            }
             text = shownText(label);
             room = label->contentsRect().width() - 2 * label->margin();
         } else if (auto *button = qobject_cast<QPushButton *>(widget)) {

@@ -19,13 +19,15 @@ namespace {
 
 QString row(const QString &name, const QString &value)
 {
-    return QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(name.toHtmlEscaped(), value.toHtmlEscaped());
+    // Padded, so that no label runs into its value.
+    return QStringLiteral("<tr><td style=\"padding-right: 12px\">%1</td><td>%2</td></tr>").arg(name.toHtmlEscaped(), value.toHtmlEscaped());
 }
 
-QString label(const char *text)
+// The About box's texts, translated in a context of their own.
+class KHostOptions
 {
-    return QCoreApplication::translate("KHostOptions", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(KHostOptions)
+};
 
 // How slide pictures are drawn and stored, such as "144 dpi, at most 16 megapixels;
 // photographs as JPEG". Values out of range are shown as set; exporting names them.
@@ -33,8 +35,8 @@ QString slidePictures()
 {
     const QString dpi = KHostSettings::value(KHostSettings::PictureDpi, KPictureResolution::DefaultDpi).toString().trimmed();
     const QString density = KPictureResolution::isScreenSetting(dpi)
-                                ? label("the screen's density")
-                                : label("%1 dpi").arg(dpi);
+                                ? KHostOptions::tr("the screen's density")
+                                : KHostOptions::tr("%1 dpi").arg(dpi);
     const QString budget = KHostSettings::value(KHostSettings::PictureMegapixels, KPictureResolution::DefaultMegapixels)
                                .toString()
                                .trimmed();
@@ -42,9 +44,9 @@ QString slidePictures()
     QString unreadable;
     const QString storage = !KHostSettings::flag(KHostSettings::LosslessPictures, false, &bLossless, &unreadable)
                                 ? KHostSettings::value(KHostSettings::LosslessPictures).toString()
-                                : bLossless ? label("PNG only")
-                                            : label("photographs as JPEG");
-    return label("%1, at most %2 megapixels; %3").arg(density, budget, storage);
+                                : bLossless ? KHostOptions::tr("PNG only")
+                                            : KHostOptions::tr("photographs as JPEG");
+    return KHostOptions::tr("%1, at most %2 megapixels; %3").arg(density, budget, storage);
 }
 
 } // namespace
@@ -59,17 +61,17 @@ QString hostOptionsText(const KPluginLibrary &plugin)
                                 ? static_cast<KCoreApplication *>(QCoreApplication::instance())->productVersion()
                                 : QString());
     text += QStringLiteral("<table>");
-    text += row(label("Settings file"), QDir::toNativeSeparators(settingsFile)
-                                         + (QFileInfo::exists(settingsFile) ? QString() : label(" (none)")));
-    text += row(label("Plug-in library"), QDir::toNativeSeparators(plugin.path().isEmpty() ? KPluginLibrary::defaultPath()
+    text += row(KHostOptions::tr("Settings file"), QDir::toNativeSeparators(settingsFile)
+                                         + (QFileInfo::exists(settingsFile) ? QString() : KHostOptions::tr(" (none)")));
+    text += row(KHostOptions::tr("Plug-in library"), QDir::toNativeSeparators(plugin.path().isEmpty() ? KPluginLibrary::defaultPath()
                                                                                          : plugin.path()));
-    text += row(label("Cloud disk folder"), QDir::toNativeSeparators(KCloudDisk().root()));
-    text += row(label("Events file"), events.isEmpty() ? label("(events kept in memory only)") : QDir::toNativeSeparators(events));
-    text += row(label("Scale factor"), QString::number(KLiteStyle::dpiScale()));
-    text += row(label("User"), user.isEmpty() ? label("(signed out)") : user);
-    text += row(label("Language"), krt::i18n::language(krt::i18n::LangFull, true));
-    text += row(label("Slide pictures"), slidePictures());
-    text += row(label("LibreOffice program"), KHostSettings::value(KHostSettings::SofficeProgram, QStringLiteral("soffice")).toString());
+    text += row(KHostOptions::tr("Cloud disk folder"), QDir::toNativeSeparators(KCloudDisk().root()));
+    text += row(KHostOptions::tr("Events file"), events.isEmpty() ? KHostOptions::tr("(events kept in memory only)") : QDir::toNativeSeparators(events));
+    text += row(KHostOptions::tr("Scale factor"), QString::number(KLiteStyle::dpiScale()));
+    text += row(KHostOptions::tr("User"), user.isEmpty() ? KHostOptions::tr("(signed out)") : user);
+    text += row(KHostOptions::tr("Language"), krt::i18n::language(krt::i18n::LangFull, true));
+    text += row(KHostOptions::tr("Slide pictures"), slidePictures());
+    text += row(KHostOptions::tr("LibreOffice program"), KHostSettings::value(KHostSettings::SofficeProgram, QStringLiteral("soffice")).toString());
     text += QStringLiteral("</table>");
     if (!plugin.isLoaded())
         text += QStringLiteral("<p>%1</p>").arg(plugin.errorString().toHtmlEscaped());

@@ -22,26 +22,26 @@ struct KTarget
 {
     const char *alias;
     const char *windowClass; // where to look; the dialog when null
-    const char *objectName;  // or
-    const char *text;        // exact visible text, or a prefix when it ends in "*"
+    const char *objectName;
 };
 
-// The export dialog's controls by what they do.
+// The export dialog's controls by what they do, found by object name so that a script
+// runs in every language.
 const KTarget Targets[] = {
-    {"start", nullptr, "startButton", nullptr},
-    {"backup", nullptr, "cloudRadio", nullptr},
-    {"cancel", "KExportLoadingTips", "cancelLabel", nullptr},
-    {"back", nullptr, "backButton", nullptr},
-    {"view", nullptr, "viewDocumentButton", nullptr},
-    {"local", nullptr, "localPathButton", nullptr},
-    {"cloud", nullptr, "cloudPathButton", nullptr},
-    {"help", nullptr, "customerLink", nullptr},
-    {"feedback", nullptr, "feedbackButton", nullptr},
-    {"close", nullptr, "closeButton", nullptr},
-    {"contact", "KCustomerServiceWidget", "contact", nullptr},
-    {"not-solved", "KCustomerServiceWidget", nullptr, "not solved"},
-    {"solved", "KCustomerServiceWidget", nullptr, "solved"},
-    {"help-close", "KCustomerServiceWidget", "close", nullptr},
+    {"start", nullptr, "startButton"},
+    {"backup", nullptr, "cloudRadio"},
+    {"cancel", "KExportLoadingTips", "cancelLabel"},
+    {"back", nullptr, "backButton"},
+    {"view", nullptr, "viewDocumentButton"},
+    {"local", nullptr, "localPathButton"},
+    {"cloud", nullptr, "cloudPathButton"},
+    {"help", nullptr, "customerLink"},
+    {"feedback", nullptr, "feedbackButton"},
+    {"close", nullptr, "closeButton"},
+    {"contact", "KCustomerServiceWidget", "contact"},
+    {"not-solved", "KCustomerServiceWidget", "notSolved"},
+    {"solved", "KCustomerServiceWidget", "solved"},
+    {"help-close", "KCustomerServiceWidget", "close"},
 };
 
 QList<QWidget *> visibleWindows(const char *className)
@@ -169,7 +169,7 @@ QWidget *findTarget(const QString &target)
             continue;
         const QList<QWidget *> windows = known.windowClass ? visibleWindows(known.windowClass)
                                                            : (dialog() ? QList<QWidget *>{dialog()} : QList<QWidget *>{});
-        return findIn(windows, QString::fromLatin1(known.objectName), QString::fromLatin1(known.text));
+        return findIn(windows, QString::fromLatin1(known.objectName), QString());
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 // the plug-in's dialog by itself.
 #include "khostmainwindow.h"
 #include "khostscript.h"
+#include "khosttranslation.h"
 #include "kpluginlibrary.h"
 
 #include <kcommandlinedecks.h>
@@ -133,6 +134,7 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "vantile-host: " << settingsError << '\n';
         return BadUsage;
     }
+    const KHostTranslation translation;
     QCommandLineParser parser;
     const KHostCommandLine options = readCommandLine(parser, application);
     QTextStream err(stderr);

@@ -48,8 +48,9 @@ public:
     IDispatch *createPresentationObject(const std::shared_ptr<KHostDocument> &document) const;
 
     // Renders a slide object handed out by this host at the resolution of the host's
-    // options (KPictureResolution), which may keep 96 / scale dots per inch.
-    HRESULT renderSlide(IDispatch *slide, float scale, QImage *image);
+    // options (KPictureResolution), which may keep 96 / scale dots per inch. `reason`,
+    // when given, receives why a slide was not rendered, without the slide's name.
+    HRESULT renderSlide(IDispatch *slide, float scale, QImage *image, QString *reason = nullptr);
     // False while rendering the slide object would wait for its deck's conversion or for
     // a slide being drawn ahead, after waiting up to waitMs for them; starts the
     // conversion when nothing has started it yet.

@@ -94,5 +94,5 @@ KXMIDDLEWARE_API QWidget *abiGetActiveKxMainWindow();
 // The host application's interface, or null; never released by callers.
 KXMIDDLEWARE_API IKApplication *abiGetCoreApplication();
 // Renders one slide object into `image` at 96 / `scale` pixels per inch; a null image
-// means the slide was not rendered.
+// means the slide was not rendered, and GetErrorInfo then tells why.
 KXMIDDLEWARE_API long abiExportSlide2Image(IDispatch *slide, QImage *image, float scale, bool flag);

@@ -223,7 +223,26 @@ struct tagVARIANT {
     };
 };
 
+// What a failed call of a host function tells of its failure, kept per thread by
+// SetErrorInfo until GetErrorInfo hands it to the caller. Texts are the caller's to free.
+struct IErrorInfo : IUnknown {
+    virtual HRESULT GetGUID(GUID *guid) = 0;
+    virtual HRESULT GetSource(BSTR *source) = 0;
+    virtual HRESULT GetDescription(BSTR *description) = 0;
+    virtual HRESULT GetHelpFile(BSTR *helpFile) = 0;
+    virtual HRESULT GetHelpContext(DWORD *helpContext) = 0;
+
+protected:
+    ~IErrorInfo() = default;
+};
+
 extern "C" {
+// Replaces the thread's error object (null clears it); the thread holds a reference.
+HRESULT SetErrorInfo(ULONG reserved, IErrorInfo *info);
+// Hands the thread's error object to the caller, who releases it, and clears it:
+// S_FALSE and null when there is none.
+HRESULT GetErrorInfo(ULONG reserved, IErrorInfo **info);
+
 BSTR SysAllocString(const OLECHAR *text);
 BSTR SysAllocStringLen(const OLECHAR *text, UINT length);
 void SysFreeString(BSTR text);

@@ -8,9 +8,9 @@
 
 // What the host process and its tests tell the file-manager access.
 namespace KFileManagerHost {
-// `request` names the call ("org.freedesktop.FileManager1.ShowItems" or
-// "QDesktopServices::openUrl"), `arguments` are what it would be given.
-using Recorder = std::function<void(const QString &request, const QStringList &arguments)>;
+// `request` names the call ("org.freedesktop.FileManager1.ShowItems" or "xdg-open"),
+// `arguments` are what it would be given; the answer is whether the call showed it.
+using Recorder = std::function<bool(const QString &request, const QStringList &arguments)>;
 // Hands every request to `recorder` instead of making it, as if the file manager were
 // (or were not) on the session bus; an empty recorder makes requests real again.
 void setRecorder(Recorder recorder, bool fileManagerOnBus);
