@@ -71,6 +71,14 @@ private:
 
 std::atomic<int> KAnswerReceiver::s_nAnswers{0};
 
+QString send(KAnswerReceiver *receiver, const QString &method, QGenericArgument argument, const char *slot)
+{
+    receiver->bCalling = true;
+    const QString requestId = AvelIpcAsynCallEx(method, argument, receiver, slot);
+    receiver->bCalling = false;
+    return requestId;
+}
+
 QString sendUpload(KAnswerReceiver *receiver, const QString &deck, const QString &cloudDir)
 {
     orra::avel::UploadFilesToCloudArg arg;
@@ -78,12 +86,8 @@ QString sendUpload(KAnswerReceiver *receiver, const QString &deck, const QString
     arg.__set_srcFiles({QDir::toNativeSeparators(deck).toStdString()});
     arg.__set_cloudPath(cloudDir.toStdString());
     arg.__set_userData(deck.toStdString());
-    receiver->bCalling = true;
-    const QString requestId = AvelIpcAsynCallEx(QStringLiteral("uploadFilesToCloud"),
-                                                QGenericArgument("UploadFilesToCloudArg", &arg), receiver,
-                                                "onUploadFileFinished");
-    receiver->bCalling = false;
-    return requestId;
+    return send(receiver, QStringLiteral("uploadFilesToCloud"), QGenericArgument("UploadFilesToCloudArg", &arg),
+                "onUploadFileFinished");
 }
 
 QString sendOpenFolder(KAnswerReceiver *receiver, const QString &cloudDir)
@@ -91,12 +95,8 @@ QString sendOpenFolder(KAnswerReceiver *receiver, const QString &cloudDir)
     orra::avel::OpenVirtualCloudDiskArg arg;
     arg.__set_userId("alice");
     arg.__set_cloudPath(cloudDir.toStdString());
-    receiver->bCalling = true;
-    const QString requestId = AvelIpcAsynCallEx(QStringLiteral("openVirtualCloudDisk"),
-                                                QGenericArgument("OpenVirtualCloudDiskArg", &arg), receiver,
-                                                "onOpenDirFinished");
-    receiver->bCalling = false;
-    return requestId;
+    return send(receiver, QStringLiteral("openVirtualCloudDisk"), QGenericArgument("OpenVirtualCloudDiskArg", &arg),
+                "onOpenDirFinished");
 }
 
 // The files below a folder, relative to it: what an upload left.
