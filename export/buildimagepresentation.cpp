@@ -10,7 +10,6 @@
 #include <kxmiddleware.h>
 
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QImage>
 #include <QVector>
 
@@ -313,12 +312,6 @@ void copyPresentationState(KDispatchDriver &newPresentation)
     copySections(activePresentation, newPresentation);
 }
 
-bool isTaken(const QString &path)
-{
-    const QFileInfo file(path);
-    return file.exists() || file.isSymLink();
-}
-
 // Saves under the first free name of the one asked for and its alternatives, and tells
 // which one it was. A host may replace files on "SaveAs", so a taken name is skipped
 // beforehand; one that is taken meanwhile makes a careful host refuse, and then the
@@ -329,7 +322,7 @@ HRESULT saveUnderFreeName(KDispatchDriver &newPresentation, QString *outputPath)
     HRESULT saved = E_FILE_EXISTS;
     for (int attempt = 1; attempt <= MaxAlternativeNames + 1 && saved == E_FILE_EXISTS; ++attempt) {
         const QString candidate = attempt == 1 ? requested : alternativeImagePresentationPath(requested, attempt);
-        if (isTaken(candidate))
+        if (isNameTaken(candidate))
             continue;
         KScopedVariant saveArguments[] = {KScopedVariant::text(candidate),
                                           KScopedVariant::integer(SaveAsPresentation),

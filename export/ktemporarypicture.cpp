@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ktemporarypicture.h"
 
+#include "outputfilename.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,6 +12,9 @@ namespace {
 
 // How many other names to try when the plain one belongs to someone else.
 constexpr int MaxAlternativeNames = 100;
+// How often a name is tried again that was taken when it was asked for and free a moment
+// later: another export into the folder held it for its own slide picture meanwhile.
+constexpr int MaxRetriesOfAFreedName = 100;
 
 QString candidateName(const QString &directory, int slideNumber, int attempt)
 {
@@ -28,12 +33,15 @@ KTemporaryPicture::~KTemporaryPicture()
 
 bool KTemporaryPicture::write(const QString &directory, int slideNumber, const QImage &image)
 {
-    for (int attempt = 0; attempt <= MaxAlternativeNames; ++attempt) {
+    for (int attempt = 0, retries = 0; attempt <= MaxAlternativeNames;) {
         QFile file(candidateName(directory, slideNumber, attempt));
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists())
-                continue;
-            return false;
+            // A name that is free again was another export's for a moment: tried again.
+            if (isNameTaken(file.fileName()))
+                ++attempt;
+            else if (++retries > MaxRetriesOfAFreedName)
+                return false;
+            continue;
         }
         m_strPath = file.fileName();
         const bool saved = image.save(&file, "PNG");

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 QString imagePresentationFileName(const QString &presentationName, const QDateTime &now)
 {
@@ -26,4 +27,10 @@ QString alternativeImagePresentationPath(const QString &path, int attempt)
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     const int end = dot > separator ? dot : path.size();
     return path.left(end) + QLatin1Char('-') + QString::number(attempt) + path.mid(end);
+}
+
+bool isNameTaken(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
 }

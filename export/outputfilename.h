@@ -14,3 +14,6 @@ QString imagePresentationPath(const QString &directory, const QString &fileName)
 // The n-th name to try when `path` is taken (n from 2 on): "-n" before the extension,
 // so Deck_1700000000.pptx becomes Deck_1700000000-2.pptx.
 QString alternativeImagePresentationPath(const QString &path, int attempt);
+// Whether something has the name `path` already: a file, a folder, or a link, even one
+// that leads nowhere.
+bool isNameTaken(const QString &path);

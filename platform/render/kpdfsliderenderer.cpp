@@ -7,6 +7,7 @@
 #include "kconverterprocess_p.h"
 #include "kconverterprofile_p.h"
 #include "kconverterservice_p.h"
+#include "kpopplerthreads_p.h"
 #include "krenderlog_p.h"
 
 #include <kconverterdeckparts.h>
@@ -129,6 +130,7 @@ QImage drawPage(const Poppler::Document &document, int slideNumber, const QSize 
     if (points.isEmpty())
         return QImage();
     const bool stretched = !(dotsPerInch > 0);
+    KPopplerThreads::prepare();
     const QImage rendered = page->renderToImage(stretched ? pixelSize.width() * 72.0 / points.width() : dotsPerInch,
                                                 stretched ? pixelSize.height() * 72.0 / points.height() : dotsPerInch,
                                                 0, 0, pixelSize.width(), pixelSize.height(), Poppler::Page::Rotate0,

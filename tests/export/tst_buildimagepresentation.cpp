@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <buildimagepresentation.h>
 #include <hostaccessors.h>
+#include <ktemporarypicture.h>
 
 #include <kenvironmentguard.h>
 #include <kfakedeck.h>
@@ -16,8 +17,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 // The colour at the centre of a picture tells which slide it was drawn from.
 static int slideNumberOf(const QImage &picture, int slides)
@@ -44,6 +49,8 @@ private slots:
     void buildsOnePictureSlidePerSlide();
     void drivesTheHostInOrder();
     void carriesHiddenStateAndNotesOver();
+    void picturesOfTwoExportsNeverMeet();
+    void keepsTheUsersTemporaryFile_data();
     void keepsTheUsersTemporaryFile();
     void neverReplacesAnExistingFile_data();
     void neverReplacesAnExistingFile();
@@ -264,11 +271,54 @@ void TestBuildImagePresentation::carriesHiddenStateAndNotesOver()
     QCOMPARE(KInvocationLog::calls().filter(QStringLiteral("put Text(")).size(), 2);
 }
 
+// Another export into the same folder takes "temp1.PNG" for its own picture and removes it
+// again, over and over: each picture of this one is written whole under a name of its own,
+// never failing because the name was taken a moment before, never in the other's file.
+void TestBuildImagePresentation::picturesOfTwoExportsNeverMeet()
+{
+    KFakeDeck().open(); // what cleanup() expects to find open
+    const QString theirs = folder().filePath(QStringLiteral("temp1.PNG"));
+    std::atomic<bool> done{false};
+    std::thread otherExport([&] {
+        while (!done) {
+            QFile picture(theirs);
+            if (picture.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                picture.write("their picture");
+                picture.close();
+                picture.remove();
+            }
+        }
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        otherExport.join();
+    });
+    QImage mine(8, 8, QImage::Format_RGB32);
+    mine.fill(Qt::green);
+    for (int i = 0; i < 5000; ++i) {
+        KTemporaryPicture picture;
+        QVERIFY2(picture.write(folder().path(), 1, mine), qPrintable(QStringLiteral("picture %1 was not written").arg(i)));
+        QCOMPARE(QImage(picture.path()).convertToFormat(QImage::Format_RGB32), mine);
+    }
+}
+
+void TestBuildImagePresentation::keepsTheUsersTemporaryFile_data()
+{
+    QTest::addColumn<bool>("dangling"); // the name is a link that leads nowhere
+    QTest::newRow("a file of the user's") << false;
+    // Written through, it would make a file wherever the link leads.
+    QTest::newRow("a link that leads nowhere") << true;
+}
+
 void TestBuildImagePresentation::keepsTheUsersTemporaryFile()
 {
-    QFile mine(folder().filePath(QStringLiteral("temp1.PNG")));
-    QVERIFY(mine.open(QIODevice::WriteOnly));
-    mine.write("not a picture of ours");
+    QFETCH(bool, dangling);
+    const QString name = folder().filePath(QStringLiteral("temp1.PNG"));
+    QFile mine(dangling ? folder().filePath(QStringLiteral("elsewhere")) : name);
+    if (dangling)
+        QVERIFY(QFile::link(mine.fileName(), name));
+    else
+        QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write("not a picture of ours") > 0);
     mine.close();
 
     KFakeDeck deck;
@@ -277,14 +327,20 @@ void TestBuildImagePresentation::keepsTheUsersTemporaryFile()
     QString output = folder().filePath(QStringLiteral("Deck_3.pptx"));
     QVERIFY(buildImagePresentation(folder().path(), &output, [] {}, [] { return false; }));
 
-    QVERIFY(mine.open(QIODevice::ReadOnly));
-    QCOMPARE(mine.readAll(), QByteArray("not a picture of ours"));
-    mine.close();
+    if (dangling) {
+        QVERIFY(QFileInfo(name).isSymLink());
+        QVERIFY(!mine.exists());
+        QVERIFY(QFile::remove(name));
+    } else {
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("not a picture of ours"));
+        mine.close();
+        mine.remove();
+    }
     KPictureDeck written;
     QString error;
     QVERIFY2(KPictureDeck::read(output, &written, &error), qPrintable(error));
     QCOMPARE(slideNumberOf(written.pictures.value(0), 2), 1);
-    mine.remove();
 }
 
 void TestBuildImagePresentation::neverReplacesAnExistingFile_data()

@@ -3,6 +3,7 @@
 #include <kpdfsliderenderer.h>
 
 #include "kconverterservice_p.h"
+#include "kpopplerthreads_p.h"
 
 #include <kdecksliderenderer.h>
 #include <kenvironmentguard.h>
@@ -22,7 +23,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <poppler-qt5.h>
+
+#include <atomic>
 #include <future>
+#include <thread>
 
 #include <csignal>
 
@@ -86,6 +91,31 @@ void writePages(const QString &path, const QVector<QColor> &colours, int slowPag
             painter.drawEllipse(QRectF(page.width() * (shape % 200) / 200.0, page.height() * (shape / 200) / 200.0,
                                        page.width() / 150.0, page.height() / 150.0));
     }
+}
+
+// A PDF of 960 x 540 pt pages, each filled with an RGB colour such as "1 0 0", as bytes.
+QByteArray colouredPages(const QList<QByteArray> &colours)
+{
+    QVector<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>"};
+    QByteArray kids;
+    for (int page = 0; page < colours.size(); ++page)
+        kids += QByteArray::number(3 + 2 * page) + " 0 R ";
+    objects.append("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(colours.size()) + " >>");
+    for (int page = 0; page < colours.size(); ++page) {
+        const QByteArray fill = colours[page] + " rg 0 0 960 540 re f";
+        objects.append("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 960 540] /Contents " + QByteArray::number(4 + 2 * page)
+                       + " 0 R >>");
+        objects.append("<< /Length " + QByteArray::number(fill.size()) + " >>\nstream\n" + fill + "\nendstream");
+    }
+    QByteArray pdf = "%PDF-1.4\n";
+    QByteArray offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const QByteArray table = QByteArray::number(pdf.size());
+    return pdf + "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n" + offsets + "trailer\n<< /Size "
+           + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + table + "\n%%EOF\n";
 }
 
 // A stand-in for LibreOffice that logs its arguments and copies `pdf` into the output folder.
@@ -154,6 +184,8 @@ private Q_SLOTS:
     void rendersPages();
     void convertsOnceForAllSlides();
     void rendersFromWorkerThreads();
+    void drawsItsFirstPagesOnManyThreadsAtOnce();
+    void firstPagesOfAProcessDrawnAtOnce();
     void drawsALongDeckPartByPart_data();
     void drawsALongDeckPartByPart();
     void refusesBadRequests_data();
@@ -336,6 +368,58 @@ void TestPdfSlideRenderer::rendersFromWorkerThreads()
     for (int i = 0; i < 8; ++i)
         QVERIFY(shareNear(slides[size_t(i)].get(), i % 2 ? Qt::blue : Qt::red) > 0.99);
     QCOMPARE(converterRuns().size(), 1);
+}
+
+// Many threads begin the first pages of their own documents at the same moment, each as
+// the renderer's workers do, and each picture is right.
+void TestPdfSlideRenderer::drawsItsFirstPagesOnManyThreadsAtOnce()
+{
+    constexpr int Workers = 48;
+    std::vector<std::unique_ptr<Poppler::Page>> pages;
+    std::vector<std::unique_ptr<Poppler::Document>> documents;
+    for (int i = 0; i < Workers; ++i) {
+        documents.emplace_back(Poppler::Document::loadFromData(colouredPages({"1 0 0", "0 0 1"})));
+        QVERIFY(documents.back());
+        pages.emplace_back(documents.back()->page(i % 2));
+        QVERIFY(pages.back());
+    }
+    std::atomic<int> waiting{Workers};
+    std::vector<std::future<QImage>> slides;
+    for (int i = 0; i < Workers; ++i) {
+        slides.push_back(std::async(std::launch::async, [&pages, &waiting, i] {
+            --waiting;
+            while (waiting > 0)
+                std::this_thread::yield();
+            KPopplerThreads::prepare();
+            return pages[size_t(i)]->renderToImage(4, 4);
+        }));
+    }
+    for (int i = 0; i < Workers; ++i)
+        QVERIFY(shareNear(slides[size_t(i)].get(), i % 2 ? Qt::blue : Qt::red) > 0.95);
+}
+
+// What the previous case does matters only before any page was drawn in the process; so
+// it runs in processes of its own, many times over, several at once as on a loaded
+// machine. Two first pages begun at once without KPopplerThreads could free what Poppler
+// shares between them twice, and the process died of a corrupted heap.
+void TestPdfSlideRenderer::firstPagesOfAProcessDrawnAtOnce()
+{
+    constexpr int Runs = 150;
+    constexpr int AtOnce = 6;
+    int started = 0;
+    while (started < Runs) {
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < AtOnce && started < Runs; ++i, ++started) {
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->setProcessChannelMode(QProcess::MergedChannels);
+            runs.back()->start(QCoreApplication::applicationFilePath(), {QStringLiteral("drawsItsFirstPagesOnManyThreadsAtOnce")});
+        }
+        for (const std::unique_ptr<QProcess> &run : runs) {
+            QVERIFY(run->waitForFinished(60000));
+            const QByteArray output = run->readAll();
+            QVERIFY2(run->exitStatus() == QProcess::NormalExit && run->exitCode() == 0, output.constData());
+        }
+    }
 }
 
 void TestPdfSlideRenderer::drawsALongDeckPartByPart_data()

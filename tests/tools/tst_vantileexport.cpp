@@ -5,6 +5,7 @@
 #include <kpicturedeck.h>
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,11 +104,21 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
                "  if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cat /dev/zero > \"$2/deck.pdf\"; fi\n"
                "  shift\n"
                "done\n";
-    } else if (behaviour == "hang") {
+    } else if (behaviour == "hang" || behaviour == "pdf of the first part, then hang") {
         // As LibreOffice does: temporary files, and a child that does the work.
         body = "touch \"$TMPDIR/lu1234.tmp\"\n"
                "sleep 60 & echo $! > '" + folder.filePath(QStringLiteral("child.pid")).toUtf8() + "'\n"
                "wait\n";
+        // The first part of a long deck is converted at once, and the next never.
+        if (behaviour != "hang")
+            body = "for deck; do :; done\n"
+                   "case \"$(basename \"$deck\")\" in part-1.*)\n"
+                   "  while [ $# -gt 1 ]; do\n"
+                   "    if [ \"$1\" = --outdir ]; then mkdir -p \"$2\" && cp '" + pdf.toUtf8() + "' \"$2/part-1.pdf\"; fi\n"
+                   "    shift\n"
+                   "  done\n"
+                   "  exit 0;;\n"
+                   "esac\n" + body;
     }
     const QString script = folder.filePath(QStringLiteral("soffice-")
                                            + QString::fromLatin1(behaviour).remove(QLatin1Char(',')).replace(' ', '-'));
@@ -143,7 +155,6 @@ QProcessEnvironment converterEnvironment(const QString &converter)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VANTILE_SOFFICE"), converter);
-    environment.insert(QStringLiteral("VANTILE_SOFFICE_TIMEOUT"), QStringLiteral("2"));
     return environment;
 }
 
@@ -178,18 +189,44 @@ bool inPrivateFolder(const QString &temporary, const QString &file)
     return false;
 }
 
-// Sends `signal` to the running exporter, which must end within moments: `first` cancelled,
-// each of the `waiting` sample decks after it not exported, nothing left in `output` or
-// `temporary`.
+// Whether a process of a conversion in `temporary` has `file` of its private folder open.
+bool converterHasOpen(const QString &temporary, const QString &file)
+{
+    for (const qint64 process : processesOn(temporary)) {
+        const QString descriptors = QStringLiteral("/proc/%1/fd").arg(process);
+        for (const QString &descriptor : QDir(descriptors).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString target = QFile::symLinkTarget(descriptors + QLatin1Char('/') + descriptor);
+            if (target.startsWith(temporary + QStringLiteral("/vantile-slides-")) && target.endsWith(QLatin1Char('/') + file))
+                return true;
+        }
+    }
+    return false;
+}
+
+// How many slide pictures the documents' spools in `temporary` hold.
+int spooledPictures(const QString &temporary)
+{
+    int pictures = 0;
+    for (const QString &spool : QDir(temporary).entryList({QStringLiteral("vantile-spool-*")}, QDir::Dirs))
+        pictures += QDir(temporary + QLatin1Char('/') + spool).entryList(QDir::Files).size();
+    return pictures;
+}
+
+// Sends `signal` to the running exporter, which must end before the work it was doing
+// could (`unfinished` tells that it has not, where the work could end on its own): `first`
+// cancelled, each of the `waiting` sample decks after it not exported, nothing left in
+// `output` or `temporary`.
 void expectCancelledBySignal(QProcess &exporter, int signal, const QString &first, int waiting, const QString &output,
-                             const QString &temporary)
+                             const QString &temporary, const std::function<bool()> &unfinished = {})
 {
     QCOMPARE(exporter.state(), QProcess::Running);
-    QElapsedTimer clock;
-    clock.start();
     ::kill(pid_t(exporter.processId()), signal);
-    QVERIFY(exporter.waitForFinished(30000));
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
+    // A bound for a run that hangs, not for its speed: the stand-in converters never end.
+    QDeadlineTimer hung(60000);
+    while (!exporter.waitForFinished(50)) {
+        QVERIFY2(!unfinished || unfinished(), "the work went on to its end after the signal");
+        QVERIFY2(!hung.hasExpired(), "the exporter did not end");
+    }
     QCOMPARE(exporter.exitStatus(), QProcess::NormalExit);
     QCOMPARE(exporter.exitCode(), 1);
     const QString errors = QString::fromUtf8(exporter.readAllStandardError());
@@ -350,10 +387,8 @@ void TestVantileExport::interruptLeavesNothingBehind()
     QProcess exporter;
     exporter.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
     QVERIFY(exporter.waitForStarted());
-    // Interrupt once the exporter has taken over Ctrl-C; converting the deck then still
-    // takes LibreOffice more than a second.
+    // Interrupt once the exporter has taken over Ctrl-C, whatever it is doing by then.
     QTRY_VERIFY_WITH_TIMEOUT(catchesInterrupt(exporter.processId()), 20000);
-    QTest::qWait(200);
     QCOMPARE(exporter.state(), QProcess::Running);
     ::kill(pid_t(exporter.processId()), SIGINT);
     QVERIFY(exporter.waitForFinished(120000));
@@ -472,6 +507,9 @@ void TestVantileExport::undrawableDeckSavesNothing()
     environment.insert(QStringLiteral("TMPDIR"), temporary.path());
     // Qt makes a runtime folder of its own in the temporary folder when there is none.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
+    // Only the conversion that never ends meets its limit, however slow the machine.
+    if (behaviour == "hang")
+        environment.insert(QStringLiteral("VANTILE_SOFFICE_TIMEOUT"), QStringLiteral("2"));
     QProcess exporter;
     exporter.setProcessEnvironment(environment);
     exporter.start(Exporter, {Sample, QStringLiteral("--dir"), folder.path()});
@@ -585,15 +623,15 @@ void TestVantileExport::signalsCancelEveryPhase()
                                         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><!--"
                                             + QByteArray(50 << 20, ' ') + "--></Relationships>"));
     } else if (phase == QLatin1String("drawing")) {
-        // Converted at once, then a hundred slides to draw and write.
+        // Its first part of 500 slides is converted at once and drawn while the second,
+        // of one slide, is converted for good: the run cannot leave the drawing phase.
         first = tools.filePath(QStringLiteral("long.pptx"));
-        QVERIFY(writeDeckOfCopies(first, 100, QByteArray()));
-        QVERIFY(writeFile(tools.filePath(QStringLiteral("sample.pdf")), blankPdf(100)));
+        QVERIFY(writeDeckOfCopies(first, 501, QByteArray()));
+        QVERIFY(writeFile(tools.filePath(QStringLiteral("sample.pdf")), blankPdf(500)));
     }
-    const QString converter = fakeConverter(tools, phase == QLatin1String("drawing") ? "pdf" : "hang");
+    const QString converter = fakeConverter(tools, phase == QLatin1String("drawing") ? "pdf of the first part, then hang" : "hang");
     QVERIFY(!converter.isEmpty());
     QProcessEnvironment environment = converterEnvironment(converter);
-    environment.insert(QStringLiteral("VANTILE_SOFFICE_TIMEOUT"), QStringLiteral("120"));
     environment.insert(QStringLiteral("TMPDIR"), temporary.path());
     // Qt makes a runtime folder of its own in the temporary folder when there is none.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
@@ -608,19 +646,17 @@ void TestVantileExport::signalsCancelEveryPhase()
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(childPid) && QFile(childPid).size() > 0, 20000);
     } else if (phase == QLatin1String("copying")) {
         QTRY_VERIFY_WITH_TIMEOUT(inPrivateFolder(temporary.path(), QStringLiteral("deck/deck.pptx")), 20000);
-        QTest::qWait(300);
     } else if (phase == QLatin1String("drawing")) {
-        // The conversion is over and drawing has begun.
-        QTRY_VERIFY_WITH_TIMEOUT(inPrivateFolder(temporary.path(), QStringLiteral("pdf/deck.pdf")), 20000);
-        QTest::qWait(300);
+        // A slide is drawn and in the document, and the second part is being converted.
+        QTRY_VERIFY_WITH_TIMEOUT(spooledPictures(temporary.path()) > 0 && QFile::exists(childPid) && QFile(childPid).size() > 0,
+                                 20000);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(catchesInterrupt(exporter.processId()), 20000);
-        QTest::qWait(300);
     }
     expectCancelledBySignal(exporter, signal, first, 2, folder.path(), temporary.path());
     if (QTest::currentTestFailed())
         return;
-    if (phase == QLatin1String("converting")) {
+    if (phase == QLatin1String("converting") || phase == QLatin1String("drawing")) {
         QFile pid(childPid);
         QVERIFY(pid.open(QIODevice::ReadOnly));
         const pid_t child = pid_t(pid.readAll().trimmed().toInt());
@@ -1142,20 +1178,25 @@ void TestVantileExport::signalsEndTheLibreOfficeKeptForTheRun()
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tools.path());
     QProcess exporter;
     exporter.setProcessEnvironment(environment);
-    exporter.start(Exporter, {first, Sample, QStringLiteral("--dir"), folder.path()});
+    // Slides of 36 million pixels, so that drawing them takes far longer than seeing that it began.
+    const QStringList slow = phase == QLatin1String("drawing") ? QStringList{QStringLiteral("--dpi"), QStringLiteral("600")}
+                                                               : QStringList();
+    exporter.start(Exporter, QStringList{first, Sample, QStringLiteral("--dir"), folder.path()} + slow);
     QVERIFY(exporter.waitForStarted());
     const auto converted = [&temporary] { return inPrivateFolder(temporary.path(), QStringLiteral("pdf/deck.pdf")); };
     // LibreOffice's temporary files go into its private folder, so its processes name it.
     QTRY_VERIFY_WITH_TIMEOUT(!processesOn(temporary.path()).isEmpty(), 60000);
     if (phase == QLatin1String("converting")) {
-        // Started, and at work on the deck before it writes its PDF.
-        QTest::qWait(4000);
+        // At work on the deck: LibreOffice has it open, and has not written its PDF.
+        QTRY_VERIFY_WITH_TIMEOUT(converterHasOpen(temporary.path(), QStringLiteral("deck/deck.pptx")), 60000);
         QVERIFY(!converted());
     } else if (phase == QLatin1String("drawing")) {
-        QTRY_VERIFY_WITH_TIMEOUT(converted(), 60000);
-        QTest::qWait(300);
+        // The next deck waits for LibreOffice while this one is drawn.
+        QTRY_VERIFY_WITH_TIMEOUT(converted() && spooledPictures(temporary.path()) > 0, 60000);
     }
-    expectCancelledBySignal(exporter, signal, first, 1, folder.path(), temporary.path());
+    expectCancelledBySignal(exporter, signal, first, 1, folder.path(), temporary.path(),
+                            phase == QLatin1String("converting") ? std::function<bool()>([&] { return !converted(); })
+                                                                 : std::function<bool()>());
     if (QTest::currentTestFailed())
         return;
     QTRY_COMPARE_WITH_TIMEOUT(processesOn(temporary.path()), QList<qint64>(), 5000);
