@@ -45,7 +45,6 @@ KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckPath, const KPptxDeck 
     , m_slides(deck.slides)
     , m_nSlideCount(deck.slides.size())
 {
-    m_pages.setDrawingThreads(qMin(availableCores(), MaxDrawingThreads));
 }
 
 KDeckSlideRenderer::KDeckSlideRenderer(const QString &deckName, const KPptxDeck &deck,

@@ -184,17 +184,6 @@ KConverterListener::KWait KConverterListener::waitForLine(const KConversionReque
     }
 }
 
-QByteArray KConverterListener::command(const KConversionRequest &request)
-{
-    QByteArray line = "convert " + fileUrl(request.strDeckCopy).toUtf8();
-    if (request.pages.empty())
-        return line + ' ' + fileUrl(request.strPdfPath).toUtf8() + '\n';
-    for (const KPdfPages &pages : request.pages)
-        line += ' ' + fileUrl(pages.strPdfPath).toUtf8() + ' ' + QByteArray::number(pages.nFirstPage) + '-'
-                + QByteArray::number(pages.nLastPage);
-    return line + '\n';
-}
-
 bool KConverterListener::convert(const KConversionRequest &request, const std::atomic<bool> &stopping, QString *error)
 {
     QElapsedTimer clock;
@@ -209,22 +198,9 @@ bool KConverterListener::convert(const KConversionRequest &request, const std::a
             m_profile.learn(m_pFolder->filePath(QStringLiteral("profile")));
         }
     }
-    QString pdfPath = request.pages.empty() ? request.strPdfPath : request.pages.front().strPdfPath;
     if (m_bReady) {
-        m_pDriver->write(command(request));
-        // One answer for each PDF, as it is written, until one fails.
-        const int pdfs = qMax<int>(1, int(request.pages.size()));
-        for (int written = 0; written < pdfs; ++written) {
-            if (!request.pages.empty())
-                pdfPath = request.pages[size_t(written)].strPdfPath;
-            wait = waitForLine(request, stopping, remaining(), &answer);
-            if (wait != KWait::Answered || answer != "done" || !QFileInfo(pdfPath).isFile())
-                break;
-            if (request.pagesWritten && !request.pages.empty())
-                request.pagesWritten(written);
-            if (written + 1 == pdfs)
-                return true;
-        }
+        m_pDriver->write("convert " + fileUrl(request.strDeckCopy).toUtf8() + ' ' + fileUrl(request.strPdfPath).toUtf8() + '\n');
+        wait = waitForLine(request, stopping, remaining(), &answer);
     }
     switch (wait) {
     case KWait::Cancelled:
@@ -240,11 +216,10 @@ bool KConverterListener::convert(const KConversionRequest &request, const std::a
         break;
     }
     if (wait == KWait::Answered && answer == "done") {
-        // The answers for the PDFs still to come would be taken for the next deck's.
-        if (pdfPath != (request.pages.empty() ? request.strPdfPath : request.pages.back().strPdfPath))
-            end();
+        if (QFileInfo(request.strPdfPath).isFile())
+            return true;
         *error = conversionFailure(KConverterEnd{QProcess::NormalExit, 0, QString(), peakMemory()}, m_nMemoryLimitMb,
-                                   request.strDeckName, QFileInfo(pdfPath).path());
+                                   request.strDeckName, QFileInfo(request.strPdfPath).path());
         return false;
     }
     const QString said = answer.startsWith("failed ") ? QString::fromUtf8(answer.mid(7)) : QString();
@@ -263,7 +238,7 @@ bool KConverterListener::convert(const KConversionRequest &request, const std::a
         ended.nExitCode = m_pDriver->exitCode();
         end();
     }
-    *error = conversionFailure(ended, m_nMemoryLimitMb, request.strDeckName, QFileInfo(pdfPath).path());
+    *error = conversionFailure(ended, m_nMemoryLimitMb, request.strDeckName, QFileInfo(request.strPdfPath).path());
     return false;
 }
 

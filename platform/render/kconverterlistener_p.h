@@ -37,7 +37,7 @@ public:
     // Whether it can take a deck for this program and memory limit.
     bool serves(const QString &executable, qint64 memoryLimitMb) const;
     bool isUsable() const { return m_bUsable; }
-    // Writes the request's PDF or PDFs, waiting for LibreOffice to be ready first; `stopping`
+    // Writes the request's PDF, waiting for LibreOffice to be ready first; `stopping`
     // ends it as a cancel of the request does.
     bool convert(const KConversionRequest &request, const std::atomic<bool> &stopping, QString *error);
 
@@ -48,8 +48,6 @@ private:
     // cancelled or its time is up.
     KWait waitForLine(const KConversionRequest &request, const std::atomic<bool> &stopping, qint64 deadlineMs,
                       QByteArray *line);
-    // The driver's line for the request.
-    static QByteArray command(const KConversionRequest &request);
     void end();
     // LibreOffice's largest peak of address space so far.
     qint64 peakMemory() const;

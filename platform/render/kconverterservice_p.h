@@ -6,33 +6,18 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 class KConverterListener;
-
-// Pages of a deck, first and last counted from 1, and the PDF they go to.
-struct KPdfPages
-{
-    int nFirstPage = 1;
-    int nLastPage = 1;
-    QString strPdfPath;
-};
 
 // One deck to turn into PDF.
 struct KConversionRequest
 {
     QString strExecutable; // the converter program, as found on the search path
     QString strDeckCopy;   // the copy LibreOffice may see
-    QString strPdfPath;    // where its PDF goes, unless it goes in pages
-    // The deck, loaded once, written in these pages, one PDF after the other; the whole deck
-    // into strPdfPath when there are none.
-    std::vector<KPdfPages> pages;
-    // Told, on the service's thread, of each of them as soon as its PDF is written.
-    std::function<void(int written)> pagesWritten;
+    QString strPdfPath;    // where its PDF goes
     QString strDeckName;   // the deck as the user knows it, for messages
     qint64 nTimeoutSeconds = 0;
     qint64 nRemainingMs = 0; // of the deck's time, when earlier parts took some

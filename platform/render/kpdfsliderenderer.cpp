@@ -4,7 +4,6 @@
 
 #include "kconverterfailure_p.h"
 #include "kconverterlistener_p.h"
-#include "kconverterpages_p.h"
 #include "kconverterprocess_p.h"
 #include "kconverterprofile_p.h"
 #include "kconverterservice_p.h"
@@ -311,11 +310,6 @@ void KPdfSlideRenderer::cancel()
     m_bCancelled = true;
 }
 
-void KPdfSlideRenderer::setDrawingThreads(int threads)
-{
-    m_nDrawingThreads = threads;
-}
-
 int KPdfSlideRenderer::convertedSlides() const
 {
     return m_parts.empty() ? 0 : m_parts.back().nFirstSlide + m_parts.back().nSlideCount - 1;
@@ -360,103 +354,78 @@ bool KPdfSlideRenderer::convertThrough(int slideNumber, QMutexLocker *locker)
             continue;
         }
         m_bConverting = true;
-        const int package = m_nConvertedPackages;
+        const int part = int(m_parts.size());
         locker->unlock();
+        KConvertedPart converted;
         QString error;
-        const bool done = convertPackage(package, &error);
+        const bool done = convertPart(part, &converted, &error);
         locker->relock();
         m_bConverting = false;
         if (done)
-            ++m_nConvertedPackages;
+            m_parts.push_back(std::move(converted));
         else
             m_strConversionError = error;
         m_partConverted.wakeAll();
     }
 }
 
-bool KPdfSlideRenderer::convertPackage(int package, QString *error)
+bool KPdfSlideRenderer::convertPart(int part, KConvertedPart *converted, QString *error)
 {
-    if (m_source) {
-        KConvertedPart whole;
-        whole.nSlideCount = m_nSlideCount;
-        return writeSourcePdf(&whole.strPdfPath, error) && addPart(std::move(whole), error);
-    }
-    if (package == 0 && !startConversion(error))
-        return false;
     const QString deck = QDir::toNativeSeparators(m_strDeckPath);
-    const KConverterDeckParts &packages = m_pConversion->parts;
-    QString deckCopy = m_pConversion->strCopy;
-    QString outputDir = m_pWorkDir->filePath(QStringLiteral("pdf"));
-    QString reason;
-    if (packages.count() > 1) {
-        // Each package's PDF takes its name, in a folder of its own.
-        deckCopy = QFileInfo(deckCopy).dir().filePath(QStringLiteral("part-%1.%2").arg(package + 1).arg(QFileInfo(deckCopy).suffix()));
-        outputDir += QStringLiteral("-%1").arg(package + 1);
-        if (!packages.write(package, deckCopy, &reason)) {
+    converted->nFirstSlide = 1;
+    converted->nSlideCount = m_nSlideCount;
+    if (m_source) {
+        if (!writeSourcePdf(&converted->strPdfPath, error))
+            return false;
+    } else {
+        if (part == 0 && !startConversion(error))
+            return false;
+        const KConverterDeckParts &parts = m_pConversion->parts;
+        converted->nFirstSlide = parts.firstSlide(part);
+        converted->nSlideCount = parts.slideCount(part);
+        QString deckCopy = m_pConversion->strCopy;
+        QString outputDir = m_pWorkDir->filePath(QStringLiteral("pdf"));
+        QString reason;
+        if (parts.count() > 1) {
+            // Each part's PDF takes its package's name, in a folder of its own.
+            deckCopy = QFileInfo(deckCopy).dir().filePath(QStringLiteral("part-%1.%2").arg(part + 1).arg(QFileInfo(deckCopy).suffix()));
+            outputDir += QStringLiteral("-%1").arg(part + 1);
+            if (!parts.write(part, deckCopy, &reason)) {
+                QFile::remove(deckCopy);
+                *error = QStringLiteral("cannot prepare %1 for LibreOffice (%2)%3")
+                             .arg(deck, reason, fullFolderNote(m_pWorkDir->path()));
+                return false;
+            }
+        }
+        const bool ran = runConverter(deckCopy, outputDir, &converted->strPdfPath, error);
+        if (parts.count() > 1)
             QFile::remove(deckCopy);
-            *error = QStringLiteral("cannot prepare %1 for LibreOffice (%2)%3")
-                         .arg(deck, reason, fullFolderNote(m_pWorkDir->path()));
+        if (!ran) {
+            if (!m_bCancelled)
+                *error += damagedPartsNote(m_pConversion->strCopy);
             return false;
         }
+        // The profile serves every part, and is learnt from once the last is done.
+        if (part + 1 == parts.count()) {
+            const QString profileDir = m_pWorkDir->filePath(QStringLiteral("profile"));
+            m_pConversion->profile.learn(profileDir);
+            QDir(profileDir).removeRecursively();
+        }
     }
-    // The first slides of the deck come on their own where LibreOffice, kept running, can
-    // write one loaded document in pages; everything else in one PDF a package.
-    const int firstSlide = packages.firstSlide(package);
-    const int slideCount = packages.slideCount(package);
-    const QVector<int> pageCounts = package == 0 && m_pConversion->bKeptRunning
-                                        ? KConverterPages::counts(slideCount, m_nDrawingThreads)
-                                        : QVector<int>{slideCount};
-    std::vector<KConvertedPart> parts;
-    int next = firstSlide;
-    for (const int count : pageCounts) {
-        KConvertedPart part;
-        part.nFirstSlide = next;
-        part.nSlideCount = count;
-        parts.push_back(std::move(part));
-        next += count;
-    }
-    QString pagesError;
-    const bool ran = runConverter(deckCopy, outputDir, &parts, &pagesError, error);
-    if (packages.count() > 1)
-        QFile::remove(deckCopy);
-    if (!ran) {
-        if (!m_bCancelled)
-            *error += damagedPartsNote(m_pConversion->strCopy);
-        return false;
-    }
-    // The profile serves every package, and is learnt from once the last is done.
-    if (package + 1 == packages.count()) {
-        const QString profileDir = m_pWorkDir->filePath(QStringLiteral("profile"));
-        m_pConversion->profile.learn(profileDir);
-        QDir(profileDir).removeRecursively();
-    }
-    if (!pagesError.isEmpty()) {
-        *error = pagesError;
-        return false;
-    }
-    return parts.size() > 1 || addPart(std::move(parts.front()), error);
-}
-
-bool KPdfSlideRenderer::addPart(KConvertedPart part, QString *error)
-{
-    const QString deck = QDir::toNativeSeparators(m_strDeckPath);
-    std::unique_ptr<Poppler::Document> document = loadDocument(part.strPdfPath);
+    std::unique_ptr<Poppler::Document> document = loadDocument(converted->strPdfPath);
     if (!document) {
         *error = unreadablePdf(m_strDeckPath, m_pWorkDir->path());
         return false;
     }
-    if (document->numPages() != part.nSlideCount) {
-        *error = part.nSlideCount == m_nSlideCount
+    if (document->numPages() != converted->nSlideCount) {
+        *error = converted->nSlideCount == m_nSlideCount
                      ? QStringLiteral("LibreOffice gave %1 pages for the %2 slides of %3")
                            .arg(document->numPages()).arg(m_nSlideCount).arg(deck)
                      : QStringLiteral("LibreOffice gave %1 pages for the %2 slides from slide %3 of %4")
-                           .arg(document->numPages()).arg(part.nSlideCount).arg(part.nFirstSlide).arg(deck);
+                           .arg(document->numPages()).arg(converted->nSlideCount).arg(converted->nFirstSlide).arg(deck);
         return false;
     }
-    part.idleDocuments.push_back(std::move(document));
-    QMutexLocker locker(&m_mutex);
-    m_parts.push_back(std::move(part));
-    m_partConverted.wakeAll();
+    converted->idleDocuments.push_back(std::move(document));
     return true;
 }
 
@@ -536,48 +505,28 @@ bool KPdfSlideRenderer::startConversion(QString *error)
     return true;
 }
 
-bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &outputDir,
-                                     std::vector<KConvertedPart> *parts, QString *pagesError, QString *error)
+bool KPdfSlideRenderer::runConverter(const QString &deckCopy, const QString &outputDir, QString *pdfPath,
+                                     QString *error)
 {
-    // One time limit for the whole deck, however many packages it is converted in; the
-    // drawing between them does not count.
+    // One time limit for the whole deck, however many parts it is converted in; the
+    // drawing between parts does not count.
     const qint64 limitMs = m_pConversion->nTimeoutSeconds * 1000 - m_pConversion->nConvertingMs;
     qint64 workedMs = 0;
-    const bool converted =
-        m_pConversion->bKeptRunning
-            ? runKeptConverter(deckCopy, outputDir, limitMs, parts, pagesError, &workedMs, error)
-            : runOwnConverter(deckCopy, outputDir, limitMs, &parts->front().strPdfPath, &workedMs, error);
+    const bool converted = m_pConversion->bKeptRunning ? runKeptConverter(deckCopy, outputDir, limitMs, pdfPath, &workedMs, error)
+                                                       : runOwnConverter(deckCopy, outputDir, limitMs, pdfPath, &workedMs, error);
     m_pConversion->nConvertingMs += workedMs;
     return converted;
 }
 
 bool KPdfSlideRenderer::runKeptConverter(const QString &deckCopy, const QString &outputDir, qint64 limitMs,
-                                         std::vector<KConvertedPart> *parts, QString *pagesError, qint64 *workedMs,
-                                         QString *error)
+                                         QString *pdfPath, qint64 *workedMs, QString *error)
 {
     const QString deck = QDir::toNativeSeparators(m_strDeckPath);
     KConversionRequest request;
     request.strExecutable = m_pConversion->executable;
     request.strDeckCopy = deckCopy;
     // Named as the command-line conversion names it, after the package.
-    const QString pdfName = outputDir + QLatin1Char('/') + QFileInfo(deckCopy).completeBaseName();
-    request.strPdfPath = pdfName + QStringLiteral(".pdf");
-    if (parts->size() > 1) {
-        int page = 1;
-        for (KConvertedPart &part : *parts) {
-            part.strPdfPath = pdfName + QStringLiteral("-%1.pdf").arg(page);
-            request.pages.push_back(KPdfPages{page, page + part.nSlideCount - 1, part.strPdfPath});
-            page += part.nSlideCount;
-        }
-    } else {
-        parts->front().strPdfPath = request.strPdfPath;
-    }
-    // The pages written first are drawn while LibreOffice writes the next; the first that
-    // cannot be drawn fails the deck once LibreOffice is done.
-    request.pagesWritten = [this, parts, pagesError](int written) {
-        if (pagesError->isEmpty())
-            addPart(std::move((*parts)[size_t(written)]), pagesError);
-    };
+    request.strPdfPath = outputDir + QLatin1Char('/') + QFileInfo(deckCopy).completeBaseName() + QStringLiteral(".pdf");
     request.strDeckName = deck;
     request.nTimeoutSeconds = m_pConversion->nTimeoutSeconds;
     request.nRemainingMs = limitMs;
@@ -590,7 +539,10 @@ bool KPdfSlideRenderer::runKeptConverter(const QString &deckCopy, const QString 
         return false;
     }
     // What it took once its turn came: waiting for another deck's does not count.
-    return KConverterService::instance().convert(request, workedMs, error);
+    if (!KConverterService::instance().convert(request, workedMs, error))
+        return false;
+    *pdfPath = request.strPdfPath;
+    return true;
 }
 
 bool KPdfSlideRenderer::runOwnConverter(const QString &deckCopy, const QString &outputDir, qint64 limitMs,

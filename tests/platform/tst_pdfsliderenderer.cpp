@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <kpdfsliderenderer.h>
 
-#include "kconverterpages_p.h"
 #include "kconverterservice_p.h"
 #include "kpopplerthreads_p.h"
 
@@ -224,9 +223,6 @@ private Q_SLOTS:
     void aDeckThatBreaksLibreOfficeFailsAlone_data();
     void aDeckThatBreaksLibreOfficeFailsAlone();
     void keptLibreOfficeHasTheMemoryLimit();
-    void plansTheFirstPagesOnTheirOwn_data();
-    void plansTheFirstPagesOnTheirOwn();
-    void drawsADeckWrittenInPagesAsWrittenWhole();
 
     void rendersCorpusDeck_data();
     void rendersCorpusDeck();
@@ -1230,67 +1226,6 @@ void TestPdfSlideRenderer::keptLibreOfficeHasTheMemoryLimit()
     KPdfSlideRenderer renderer(m_strDeck, 4);
     QVERIFY2(renderer.prepare(), qPrintable(renderer.errorString()));
     QCOMPARE(converterRuns().size(), 2);
-}
-
-void TestPdfSlideRenderer::plansTheFirstPagesOnTheirOwn_data()
-{
-    QTest::addColumn<int>("slides");
-    QTest::addColumn<int>("threads");
-    QTest::addColumn<QVector<int>>("counts");
-    QTest::newRow("no slides") << 0 << 2 << QVector<int>{0};
-    QTest::newRow("one slide") << 1 << 1 << QVector<int>{1};
-    QTest::newRow("fewer than four rounds") << 7 << 2 << QVector<int>{7};
-    QTest::newRow("four rounds") << 8 << 2 << QVector<int>{2, 6};
-    QTest::newRow("a quarter first") << 48 << 2 << QVector<int>{12, 36};
-    QTest::newRow("a quarter, rounded down") << 30 << 1 << QVector<int>{7, 23};
-    QTest::newRow("a round for every thread first") << 40 << 8 << QVector<int>{10, 30};
-    QTest::newRow("more threads than a quarter") << 33 << 8 << QVector<int>{8, 25};
-    QTest::newRow("eight threads, fewer than four rounds") << 31 << 8 << QVector<int>{31};
-    QTest::newRow("no thread told counts as one") << 4 << 0 << QVector<int>{1, 3};
-    QTest::newRow("a long package") << 500 << 8 << QVector<int>{125, 375};
-}
-
-void TestPdfSlideRenderer::plansTheFirstPagesOnTheirOwn()
-{
-    QFETCH(int, slides);
-    QFETCH(int, threads);
-    QFETCH(QVector<int>, counts);
-    QCOMPARE(KConverterPages::counts(slides, threads), counts);
-}
-
-void TestPdfSlideRenderer::drawsADeckWrittenInPagesAsWrittenWhole()
-{
-    const QString unkept = whyNoOfficeIsKeptRunning();
-    if (!unkept.isEmpty())
-        QSKIP(qPrintable(unkept));
-    // Slides 4, 21 and 22 hidden, and slide numbers on 21 and 24: LibreOffice writes them
-    // in the second PDF as it would in one.
-    const QString path = QStringLiteral(VANTILE_CORPUS_DIR "/60810.pptx");
-    if (!QFileInfo::exists(path))
-        QSKIP("the corpus is not available");
-    KHostSettings::reset(KHostSettings::SofficeProgram);
-    const int slides = 28;
-    const QSize pixelSize(480, 270);
-    const auto draw = [&](int threads, int pdfs, QVector<QImage> *images) {
-        KPdfSlideRenderer renderer(path, slides);
-        renderer.setDrawingThreads(threads);
-        QVERIFY2(renderer.prepare(), qPrintable(renderer.errorString()));
-        const QStringList folders = QDir::temp().entryList(
-            {QStringLiteral("vantile-slides-%1-*").arg(QCoreApplication::applicationPid())}, QDir::Dirs);
-        QCOMPARE(folders.size(), 1);
-        QCOMPARE(QDir(QDir::temp().filePath(folders.first()) + QStringLiteral("/pdf")).entryList({QStringLiteral("*.pdf")}).size(),
-                 pdfs);
-        for (int slide = 1; slide <= slides; ++slide) {
-            images->append(renderer.renderSlide(slide, pixelSize));
-            QVERIFY2(!images->last().isNull(), qPrintable(renderer.errorString()));
-        }
-    };
-    QVector<QImage> whole;
-    QVector<QImage> inPages;
-    draw(8, 1, &whole);
-    draw(1, 2, &inPages);
-    for (int slide = 1; slide <= slides; ++slide)
-        QVERIFY2(whole[slide - 1] == inPages[slide - 1], qPrintable(QStringLiteral("slide %1 differs").arg(slide)));
 }
 
 void TestPdfSlideRenderer::rendersCorpusDeck_data()

@@ -9,10 +9,7 @@
 //
 // It says "ready" once it reaches the pipe (it keeps trying while LibreOffice starts),
 // then answers each line "convert DECK_URL PDF_URL" on standard input with "done" or
-// "failed MESSAGE". A line "convert DECK_URL PDF_URL FIRST-LAST [PDF_URL FIRST-LAST]..."
-// writes those pages of the deck, loaded once, into each PDF in turn, and answers "done"
-// as each PDF is written, up to the first "failed MESSAGE". File URLs are percent-encoded,
-// so a space only ever separates them.
+// "failed MESSAGE". File URLs are percent-encoded, so a space only ever separates them.
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
@@ -30,9 +27,7 @@
 #include <rtl/ustring.hxx>
 
 #include <chrono>
-#include <functional>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -107,21 +102,10 @@ void close(const uno::Reference<lang::XComponent> &document)
     document->dispose();
 }
 
-// Where one part of the deck goes: its PDF, and its pages ("3-17"), or every page when empty.
-struct KPdfPart
-{
-    OUString pdfUrl;
-    OUString pages;
-};
-
 // The deck is only read: hidden, read-only, its macros never run, its links never updated,
-// and without an interaction handler nothing can ask a question. Each PDF is written as the
-// command-line conversion writes it, with the same filter data, from the one loaded
-// document, so that slide numbers and fields are those of the whole deck. `answer` is
-// told of each PDF as it is written, and of the first failure, after which nothing more
-// is written.
-void convert(const uno::Reference<frame::XDesktop2> &desktop, const OUString &deckUrl,
-             const std::vector<KPdfPart> &parts, const std::function<void(const std::string &)> &answer)
+// and without an interaction handler nothing can ask a question. The PDF is written as the
+// command-line conversion writes it, with the same filter data.
+std::string convert(const uno::Reference<frame::XDesktop2> &desktop, const OUString &deckUrl, const OUString &pdfUrl)
 {
     const uno::Sequence<beans::PropertyValue> loading = properties({
         {"Hidden", uno::Any(true)},
@@ -133,56 +117,30 @@ void convert(const uno::Reference<frame::XDesktop2> &desktop, const OUString &de
     try {
         document = desktop->loadComponentFromURL(deckUrl, "_blank", 0, loading);
     } catch (const uno::Exception &error) {
-        answer("failed Error: source file could not be loaded (" + toLine(error.Message) + ")");
-        return;
+        return "failed Error: source file could not be loaded (" + toLine(error.Message) + ")";
     }
-    if (!document.is()) {
-        answer("failed Error: source file could not be loaded");
-        return;
-    }
-    for (const KPdfPart &part : parts) {
-        // Without ExportHiddenSlides the PDF leaves hidden slides out; the other two keep
-        // pictures as they are instead of recompressing them as JPEG at a lower resolution.
-        KProperties options = {
-            {"ExportHiddenSlides", uno::Any(true)},
-            {"UseLosslessCompression", uno::Any(true)},
-            {"ReduceImageResolution", uno::Any(false)},
-        };
-        if (!part.pages.isEmpty())
-            options.emplace_back("PageRange", uno::Any(part.pages));
-        const uno::Sequence<beans::PropertyValue> storing = properties({
-            {"FilterName", uno::Any(OUString("impress_pdf_Export"))},
-            {"FilterData", uno::Any(properties(options))},
-        });
-        try {
-            const uno::Reference<frame::XStorable> storable(document, uno::UNO_QUERY_THROW);
-            storable->storeToURL(part.pdfUrl, storing);
-        } catch (const uno::Exception &error) {
-            close(document);
-            answer("failed Error: " + toLine(error.Message));
-            return;
-        }
-        answer("done");
+    if (!document.is())
+        return "failed Error: source file could not be loaded";
+    // Without ExportHiddenSlides the PDF leaves hidden slides out; the other two keep
+    // pictures as they are instead of recompressing them as JPEG at a lower resolution.
+    const uno::Sequence<beans::PropertyValue> filterData = properties({
+        {"ExportHiddenSlides", uno::Any(true)},
+        {"UseLosslessCompression", uno::Any(true)},
+        {"ReduceImageResolution", uno::Any(false)},
+    });
+    const uno::Sequence<beans::PropertyValue> storing = properties({
+        {"FilterName", uno::Any(OUString("impress_pdf_Export"))},
+        {"FilterData", uno::Any(filterData)},
+    });
+    std::string answer = "done";
+    try {
+        const uno::Reference<frame::XStorable> storable(document, uno::UNO_QUERY_THROW);
+        storable->storeToURL(pdfUrl, storing);
+    } catch (const uno::Exception &error) {
+        answer = "failed Error: " + toLine(error.Message);
     }
     close(document);
-}
-
-// The parts a request names after its deck: one PDF of every page, or PDFs with their pages.
-bool readParts(const std::string &request, std::vector<KPdfPart> *parts)
-{
-    std::istringstream stream(request);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
-    if (words.size() == 1) {
-        parts->push_back({fromUtf8(words[0]), OUString()});
-        return true;
-    }
-    if (words.empty() || words.size() % 2 != 0)
-        return false;
-    for (size_t word = 0; word < words.size(); word += 2)
-        parts->push_back({fromUtf8(words[word]), fromUtf8(words[word + 1])});
-    return true;
+    return answer;
 }
 
 } // namespace
@@ -205,18 +163,15 @@ int main(int argc, char **argv)
                 std::cout << "failed Error: not a request: " << line << std::endl;
                 continue;
             }
-            std::vector<KPdfPart> parts;
-            if (!readParts(line.substr(separator + 1), &parts)) {
-                std::cout << "failed Error: not a request: " << line << std::endl;
-                continue;
-            }
-            const auto answer = [](const std::string &said) { std::cout << said << std::endl; };
+            std::string answer;
             try {
-                convert(desktop, fromUtf8(line.substr(command.size(), separator - command.size())), parts, answer);
+                answer = convert(desktop, fromUtf8(line.substr(command.size(), separator - command.size())),
+                                 fromUtf8(line.substr(separator + 1)));
             } catch (const uno::Exception &error) {
                 // Most often the bridge, when LibreOffice has gone.
-                answer("failed Error: " + toLine(error.Message));
+                answer = "failed Error: " + toLine(error.Message);
             }
+            std::cout << answer << std::endl;
         }
     } catch (const uno::Exception &error) {
         std::cout << "failed Error: " << toLine(error.Message) << std::endl;

@@ -25,8 +25,7 @@ class Document;
 // SofficeProgram, bounded by SofficeTimeoutSeconds and SofficeMemoryLimitMb, without
 // network where the system allows) in a private temporary folder, so page i is slide i.
 // Where the program is a LibreOffice installation, one LibreOffice is kept running for
-// the decks of every renderer of the process, each converted in turn, and it writes the
-// first slides of the loaded deck in a PDF of their own before the rest; every render then
+// the decks of every renderer of the process, each converted in turn; every render then
 // draws one page with Poppler. A long deck is converted in parts, one after the other,
 // and a slide can be drawn as soon as its part is. A failed conversion is remembered and
 // not retried.
@@ -74,9 +73,6 @@ public:
     // drawing of a page within moments, and makes every later call fail with "cancelled".
     // Callable from any thread, also while another one renders; it takes no lock.
     void cancel();
-    // How many calls draw at once (one unless told), which the first slides converted on
-    // their own keep busy; told before the conversion starts.
-    void setDrawingThreads(int threads);
     // Why the most recent failed render failed; a later success does not clear it,
     // so judge a render by its image.
     QString errorString() const;
@@ -99,23 +95,15 @@ private:
     // Converts the parts up to the one that holds slideNumber, or waits while another call
     // converts one; false, with m_strConversionError, when that fails. Called locked.
     bool convertThrough(int slideNumber, QMutexLocker *locker);
-    // Converts one package of the deck, unlocked (only the call that converts touches
-    // m_pConversion), and adds its parts as they are written.
-    bool convertPackage(int package, QString *error);
-    // Opens the part's PDF, and adds it once it has the part's pages.
-    bool addPart(KConvertedPart part, QString *error);
-    // Copies and prepares the deck for LibreOffice, and plans its packages.
+    // Converts one part, unlocked: only the call that converts touches m_pConversion.
+    bool convertPart(int part, KConvertedPart *converted, QString *error);
+    // Copies and prepares the deck for LibreOffice, and plans its parts.
     bool startConversion(QString *error);
-    // Writes the PDF of each of `parts`, of the package at deckCopy; the parts written in
-    // pages of one loaded document are added as they are written (the first that cannot
-    // be, in pagesError), the others are left to the caller.
-    bool runConverter(const QString &deckCopy, const QString &outputDir, std::vector<KConvertedPart> *parts,
-                      QString *pagesError, QString *error);
+    bool runConverter(const QString &deckCopy, const QString &outputDir, QString *pdfPath, QString *error);
     // The two ways of it: the LibreOffice kept running for every deck, or one of the deck's
-    // own, which writes one PDF. Each gives the time it took of the deck's limit (limitMs)
-    // in workedMs.
-    bool runKeptConverter(const QString &deckCopy, const QString &outputDir, qint64 limitMs,
-                          std::vector<KConvertedPart> *parts, QString *pagesError, qint64 *workedMs, QString *error);
+    // own. Each gives the time it took of the deck's limit (limitMs) in workedMs.
+    bool runKeptConverter(const QString &deckCopy, const QString &outputDir, qint64 limitMs, QString *pdfPath,
+                          qint64 *workedMs, QString *error);
     bool runOwnConverter(const QString &deckCopy, const QString &outputDir, qint64 limitMs, QString *pdfPath,
                          qint64 *workedMs, QString *error);
     bool writeSourcePdf(QString *pdfPath, QString *error);
@@ -136,8 +124,6 @@ private:
     std::unique_ptr<KConversion> m_pConversion;
     // The parts converted so far, each with a PDF of the right page count, in order.
     std::vector<KConvertedPart> m_parts;
-    int m_nConvertedPackages = 0;
-    std::atomic<int> m_nDrawingThreads{1};
     bool m_bConverting = false;
     mutable QWaitCondition m_partConverted;
     QStringList m_drawnFonts; // read once, on first demand
