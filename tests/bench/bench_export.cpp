@@ -167,13 +167,18 @@ void KBench::run(const QString &deckPath)
         conversions.append(convert(renderer));
         std::sort(conversions.begin(), conversions.end());
         conversion = conversions[conversions.size() / 2];
-        // Once more by the LibreOffice that is running now: what is left of a conversion
-        // without its start.
+        // As many again by the LibreOffice that is running now: what is left of a
+        // conversion without its start.
         {
             const QImage kept = first;
             const double keptPage = onePage;
-            KPdfSlideRenderer warm(deckPath, slides);
-            warmConversion = convert(warm);
+            QVector<double> warmConversions;
+            for (int run = 0; run < m_nRuns; ++run) {
+                KPdfSlideRenderer warm(deckPath, slides);
+                warmConversions.append(convert(warm));
+            }
+            std::sort(warmConversions.begin(), warmConversions.end());
+            warmConversion = warmConversions[warmConversions.size() / 2];
             first = kept;
             onePage = keptPage;
         }
