@@ -8,6 +8,7 @@
 #include <kdpiscaling.h>
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,6 +46,10 @@ void KQrCodeWidget::init()
     const int side = qMin(content.height(), content.width());
     code->setFixedSize(side, side);
     code->setObjectName(QStringLiteral("contact"));
+    // A picture of the label's own rather than one of the style sheet's, so that screen
+    // readers meet a named picture, not an empty text.
+    code->setPixmap(QPixmap(QStringLiteral(":/vantile/customerserIcons/qrcode_customer_service.png")));
+    code->setScaledContents(true);
     code->setAccessibleName(tr("Customer service contact code"));
 
     auto *close = new QPushButton(code);

@@ -138,12 +138,13 @@ void copyLinkAreas(KDispatchDriver &source, KDispatchDriver &slide)
         KDispatchDriver newArea;
         if (placed && SUCCEEDED(newAreas.invokeMethodN(QStringLiteral("Add"), callArguments, 4, added.get()))
             && takeObject(added, newArea))
-            copyProperties(area, newArea, {"Action", "Address", "SlideNumber", "Hover"});
+            copyProperties(area, newArea, {"Action", "Address", "SlideNumber", "Hover", "TextToDisplay"});
     }
 }
 
 // Carries over what a picture cannot show: whether the slide is left out of the show, how
-// it enters and advances, its links, and its speaker notes as text. A host without these
+// it enters and advances, its links, its title and words for readers, and its speaker
+// notes as text. A host without these
 // members keeps none of them, and the run goes on.
 void copySlideState(KDispatchDriver &source, KDispatchDriver &slide)
 {
@@ -153,6 +154,8 @@ void copySlideState(KDispatchDriver &source, KDispatchDriver &slide)
         copyProperties(sourceTransition, newTransition,
                        {"Hidden", "EntryEffect", "Duration", "AdvanceOnClick", "AdvanceTime", "AdvanceOnTime"});
     copyLinkAreas(source, slide);
+    // What readers and search find of the slide, whose picture holds no words.
+    copyProperties(source, slide, {"Title", "AlternativeText"});
 
     KDispatchDriver sourceNotes;
     KDispatchDriver newNotes;

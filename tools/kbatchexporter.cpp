@@ -260,6 +260,8 @@ bool KBatchExporter::exportDeck(const KDeckLocation &location, const KDeckLocati
         return false;
     }
     // Warnings only: the picture deck is what was asked for, but the user should know.
+    if (slides == 0)
+        report(deckPath + QStringLiteral(": warning: the deck has no slides, and neither has its export"));
     for (const QString &loss : losses)
         report(deckPath + QStringLiteral(": warning: ") + loss);
     err().flush();

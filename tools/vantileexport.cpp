@@ -44,6 +44,10 @@ int main(int argc, char **argv)
     const QCommandLineOption noLinks(QStringLiteral("no-links"),
                                      QStringLiteral("Leave out the decks' links and navigation buttons."));
     parser.addOption(noLinks);
+    const QCommandLineOption noText(QStringLiteral("no-text"),
+                                    QStringLiteral("Leave out the slides' titles and words that screen readers and "
+                                                   "search find, keeping nothing but pictures."));
+    parser.addOption(noText);
     const QCommandLineOption dpi(
         QStringLiteral("dpi"),
         QStringLiteral("Draw the slide pictures at N dots per inch (%1 to %2; %3 unless the settings say "
@@ -91,6 +95,8 @@ int main(int argc, char **argv)
         KHostSettings::setValue(KHostSettings::PictureDpi, parser.value(dpi));
     if (parser.isSet(noLinks))
         KHostSettings::setValue(KHostSettings::KeepLinks, false);
+    if (parser.isSet(noText))
+        KHostSettings::setValue(KHostSettings::KeepText, false);
     // LibreOffice starts while the first deck is read and copied, as the host starts it
     // when a deck opens, rather than when the first deck asks for its conversion.
     KPdfSlideRenderer::startConverterInBackground();

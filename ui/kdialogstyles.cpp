@@ -24,6 +24,15 @@ QString resultText(const char *colour, int fontSize)
 
 namespace KDialogStyles {
 
+QString dialog()
+{
+    // Tips shown for the dialog's controls, and for the help panel inside it, are drawn
+    // at the dialog's scale rather than at the system's.
+    return QStringLiteral("QWidget{background-color: #F9F8F8} "
+                          "QToolTip{color:#333333; font-size:%1px; border:%2px solid #CCCCCC; padding:%3px;}")
+        .arg(dpiStyleFontSize(12), dpiStyleNumber(1), dpiStyleNumber(3));
+}
+
 QString previewBox()
 {
     return QStringLiteral("#pPrevierWidget{background-color: #FFFFFF; border: %1px solid rgba(54, 66, 90, 20%); "
@@ -77,16 +86,16 @@ QString directoryPicker()
 QString cloudOption()
 {
     static const char *const rules[] = {
-        "QRadioButton {font-family: Microsoft YaHei; color: #666666; font-size: %10px; }",
-        "QRadioButton::indicator{icon-size: %1; width: %1; height: %1;}",
-        "QRadioButton::indicator:unchecked {image: url(%2)}",
-        "QRadioButton::indicator:unchecked:hover {image: url(%3)}",
-        "QRadioButton::indicator:unchecked:pressed {image: url(%4)}",
-        "QRadioButton::indicator:unchecked:disabled {image: url(%5)}",
-        "QRadioButton::indicator:checked {image: url(%6)}",
-        "QRadioButton::indicator:checked:hover {image: url(%7)}",
-        "QRadioButton::indicator:checked:pressed {image: url(%8)}",
-        "QRadioButton::indicator:checked:disabled {image: url(%9)}",
+        "QCheckBox {font-family: Microsoft YaHei; color: #666666; font-size: %10px; }",
+        "QCheckBox::indicator{icon-size: %1; width: %1; height: %1;}",
+        "QCheckBox::indicator:unchecked {image: url(%2)}",
+        "QCheckBox::indicator:unchecked:hover {image: url(%3)}",
+        "QCheckBox::indicator:unchecked:pressed {image: url(%4)}",
+        "QCheckBox::indicator:unchecked:disabled {image: url(%5)}",
+        "QCheckBox::indicator:checked {image: url(%6)}",
+        "QCheckBox::indicator:checked:hover {image: url(%7)}",
+        "QCheckBox::indicator:checked:pressed {image: url(%8)}",
+        "QCheckBox::indicator:checked:disabled {image: url(%9)}",
     };
     QString sheet;
     for (const char *rule : rules)
@@ -115,10 +124,13 @@ QString slideThumbnailTop()
 
 QString primaryButton()
 {
+    // Under the pointer a shade deeper, not paler: a paler one, as the pointer rests on
+    // Start after an export, read as a disabled button. Disabled is grey.
     return QStringLiteral("QPushButton{border: none; border-radius: %2px; color:#FFFFFF;font-size:%1px;"
                           "font-family:'Microsoft YaHei';}QPushButton{background-color: #F56F45;}"
-                          "QPushButton:hover{background-color: #F9A88F;}"
-                          "QPushButton:pressed{background-color: #DB5A31;}")
+                          "QPushButton:hover{background-color: #E8643A;}"
+                          "QPushButton:pressed{background-color: #DB5A31;}"
+                          "QPushButton:disabled{background-color: #D9D9D9; color:#7A7A7A;}")
         .arg(dpiStyleFontSize(16), dpiStyleNumber(4));
 }
 

@@ -10,6 +10,8 @@
 namespace KDialogStyles {
 
 // Home page.
+// The whole dialog's background, and the tips of its controls.
+QString dialog();
 QString previewBox();
 QString advantagesStrip();
 QString advantageText();

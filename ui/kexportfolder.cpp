@@ -40,6 +40,8 @@ KFolderProblem checkExportFolder(const QString &directory, int slideCount)
 {
     if (directory.isEmpty())
         return KFolderProblem::NoFolder;
+    if (QDir::isRelativePath(directory))
+        return KFolderProblem::NotWhole;
     const QFileInfo folder(directory);
     if (!folder.exists())
         return KFolderProblem::Missing;

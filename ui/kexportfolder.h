@@ -8,9 +8,10 @@
 #include <functional>
 
 // What keeps a folder from taking an export, found before any slide is drawn.
-enum class KFolderProblem { None, NoFolder, Missing, NotAFolder, NotWritable, NoRoom };
+enum class KFolderProblem { None, NoFolder, NotWhole, Missing, NotAFolder, NotWritable, NoRoom };
 
-// Whether `directory` can take the export of a deck of `slideCount` slides: it exists,
+// Whether `directory` can take the export of a deck of `slideCount` slides: it is a
+// whole path (a part of one would lead wherever the host runs), it exists,
 // is a folder, takes a new file (tried, and removed again) and has room for an
 // estimate of the output and its temporary picture.
 KFolderProblem checkExportFolder(const QString &directory, int slideCount);

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
 
 namespace {
 
@@ -20,6 +22,17 @@ namespace {
 // contrast of over 4.5 : 1; also update tst_kexportloadingtips if this changes.
 const QColor TranslucentStrip(0, 0, 0, 200);
 const QColor StripOverLightPage(54, 54, 54);
+
+// A number as wide as any of as many digits as `count` has can be in `metrics`.
+QString widestNumber(int count, const QFontMetrics &metrics)
+{
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    }
+    return QString(QString::number(count).size(), widest);
+}
 
 } // namespace
 
@@ -29,7 +42,9 @@ KExportLoadingTips::KExportLoadingTips(QWidget *parent)
     // Before anything could make Qt describe the overlay to a screen reader.
     KAccessibleMarks::mark(this, KAccessibleMarks::Busy);
     setMouseTracking(true);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor a see-through window shows, until its first paint, what was
+    // under it when it opened: an opaque one is drawn whole from its first frame.
+    setAttribute(Qt::WA_TranslucentBackground, translucentWindowsShown());
     setWindowModality(Qt::WindowModal);
     initUI();
     setAccessibleName(m_pTipsLabel->text());
@@ -37,6 +52,11 @@ KExportLoadingTips::KExportLoadingTips(QWidget *parent)
 
 void KExportLoadingTips::initUI()
 {
+    // Its texts at the dialog's scale, not at the system's.
+    QFont font = this->font();
+    font.setPixelSize(dpiScaledInt(12));
+    setFont(font);
+
     m_pTipsLabel = new QLabel(this);
     m_pTipsLabel->setObjectName(QStringLiteral("tipsLabel"));
     m_pTipsLabel->setText(tr("Exporting picture ppt, please wait"));
@@ -63,15 +83,17 @@ void KExportLoadingTips::initUI()
     movie->setScaledSize(spinner->size());
     movie->start();
 
-    // Qt's rich text ignores "size"; the link keeps the label's font size. Its blue is
-    // light enough to stand out from the dark strip (over 4.5 : 1).
-    const QString openingTag =
-        QStringLiteral("<a href=\"login\" style=\"text-decoration:none; color:#8ab4f8; size:%1px;\">")
-            .arg(dpiStyleNumber(14));
-    m_pCancelLabel = new QLabel(tr("%1cancel%2").arg(openingTag).arg(QStringLiteral("</a>")), this);
+    // A button drawn as a link, so that screen readers offer it as one to press. Its blue
+    // is light enough to stand out from the dark strip (over 4.5 : 1). It takes no focus:
+    // an Enter still held from starting the export must not cancel it; Esc is the key.
+    m_pCancelLabel = new QPushButton(tr("%1cancel%2").arg(QString(), QString()), this);
     m_pCancelLabel->setObjectName(QStringLiteral("cancelLabel"));
-    m_pCancelLabel->setAttribute(Qt::WA_TranslucentBackground);
-    connect(m_pCancelLabel, &QLabel::linkActivated, this, &KExportLoadingTips::onCloseBtnClicked);
+    m_pCancelLabel->setFocusPolicy(Qt::NoFocus);
+    m_pCancelLabel->setCursor(Qt::PointingHandCursor);
+    m_pCancelLabel->setStyleSheet(
+        QStringLiteral("QPushButton{border:none; padding:0px; background:transparent; color:#8ab4f8;}"
+                       "QPushButton:hover{text-decoration:underline;}"));
+    connect(m_pCancelLabel, &QPushButton::clicked, this, &KExportLoadingTips::onCloseBtnClicked);
 
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(spinner);
@@ -110,13 +132,27 @@ void KExportLoadingTips::closeEvent(QCloseEvent *e)
     e->ignore();
 }
 
+void KExportLoadingTips::setSlideCount(int count)
+{
+    // Room for the longest count from the first frame: a strip that grew once shown was
+    // drawn torn for a moment.
+    const QString widest = widestNumber(count, m_pProgressLabel->fontMetrics());
+    m_pProgressLabel->setMinimumWidth(0);
+    m_pProgressLabel->setText(tr("Slide %1 of %2").arg(widest, widest));
+    m_pProgressLabel->setMinimumWidth(m_pProgressLabel->sizeHint().width());
+    m_pProgressLabel->setText(QString());
+    m_pProgressLabel->setVisible(count > 0);
+    adjustSize();
+}
+
 void KExportLoadingTips::showSlideProgress(int slide, int count)
 {
     m_pProgressLabel->setText(tr("Slide %1 of %2").arg(slide).arg(count));
-    if (!m_pProgressLabel->isHidden())
+    if (!m_pProgressLabel->isHidden() && m_pProgressLabel->width() >= m_pProgressLabel->sizeHint().width())
         return;
-    // The strip grows by the count: it grows on both sides, staying where it was put.
+    // A count it was not told of: the strip grows on both sides, staying where it was put.
     const QPoint centre = geometry().center();
+    m_pProgressLabel->setMinimumWidth(m_pProgressLabel->sizeHint().width());
     m_pProgressLabel->show();
     adjustSize();
     if (isVisible())
@@ -125,14 +161,23 @@ void KExportLoadingTips::showSlideProgress(int slide, int count)
 
 void KExportLoadingTips::showEvent(QShowEvent *e)
 {
-    // A new export has drawn nothing yet.
-    m_pProgressLabel->hide();
     // Window systems that leave a new window where the program puts it (X11 without a
     // window manager, offscreen) would open it in a corner of the screen: open it centred
     // over the dialog, and keep that place for later showings.
     if (!testAttribute(Qt::WA_Moved) && parentWidget())
         move(parentWidget()->window()->geometry().center() - rect().center());
     QWidget::showEvent(e);
+}
+
+void KExportLoadingTips::setVisible(bool visible)
+{
+    const bool neverShown = !visible && windowHandle() && !windowHandle()->isExposed();
+    QWidget::setVisible(visible);
+    // Hidden before the window system showed it (an export that ended at once), the
+    // window would still be shown and given the keys when that arrives, after it has
+    // gone: the keys then went nowhere. Its window goes with it, made anew next time.
+    if (neverShown)
+        destroy();
 }
 
 void KExportLoadingTips::onCloseBtnClicked()

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
 // The waiting strip shown over the export dialog while an export runs: a spinner, the
 // waiting text and a "cancel" link. It is window-modal, so the link is the only thing
@@ -15,9 +16,13 @@ class KExportLoadingTips : public QWidget
 public:
     explicit KExportLoadingTips(QWidget *parent = nullptr);
 
-    // Shows which slide is being drawn, "Slide 12 of 48", until the overlay is shown
-    // again for the next export.
+    // Makes room for "Slide 48 of 48" before the overlay is shown for an export of
+    // `count` slides; none for 0.
+    void setSlideCount(int count);
+    // Shows which slide is being drawn, "Slide 12 of 48".
     void showSlideProgress(int slide, int count);
+
+    void setVisible(bool visible) override;
 
 signals:
     // The user asked to cancel; the overlay has already hidden itself.
@@ -36,5 +41,5 @@ private:
 
     QLabel *m_pTipsLabel = nullptr;
     QLabel *m_pProgressLabel = nullptr;
-    QLabel *m_pCancelLabel = nullptr;
+    QPushButton *m_pCancelLabel = nullptr;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kvantiledlg.h"
 
+#include "kdialogstyles.h"
 #include "kexportloadingtips.h"
 #include "kplacementkeeper.h"
 #include "kvantiledlg_p.h"
@@ -88,7 +89,7 @@ void KVantileDlg::initUI()
     // smaller failure page from shrinking it.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("background-color: #F9F8F8"));
+    setStyleSheet(KDialogStyles::dialog());
 
     auto *titleBar = new KVantileTitleWidget(this);
     titleBar->setFixedHeight(dpiScaledInt(52));

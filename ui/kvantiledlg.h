@@ -15,13 +15,14 @@ class QLabel;
 class QLineEdit;
 class QMouseEvent;
 class QPushButton;
-class QRadioButton;
+class QCheckBox;
 class QStackedWidget;
 class QStringList;
 class QVBoxLayout;
 class QWindow;
 
-// The next dialog starts in the deck's folder again, not in the one last chosen.
+// The next dialog starts in the deck's folder again, not in the one last chosen, and
+// without the cloud backup.
 void forgetChosenExportFolder();
 
 // The plug-in's export dialog: a frameless, window-modal window over the host's main
@@ -49,6 +50,8 @@ public slots:
     void onMouseRelease(QMouseEvent *e);
     void onExportClicked();
     void onSelectDirClicked();
+    // A folder typed or pasted into the field is checked as a chosen one is.
+    void onDirEdited();
     void onOpenBtnClicked();
     void onFailBackClicked();
     void onLocalDirClicked();
@@ -106,7 +109,8 @@ private:
     std::unique_ptr<KLocalizedResources> m_pTranslator;
     QLineEdit *m_pDirEdit = nullptr;
     QStackedWidget *m_pStackedWidget = nullptr;
-    QRadioButton *m_pCloudRadio = nullptr;
+    QCheckBox *m_pCloudRadio = nullptr;
+    QPushButton *m_pStartButton = nullptr;
     KExportLoadingTips *m_pLoadingTips = nullptr;
     KPlacementKeeper *m_pPlacementKeeper = nullptr;
     QLabel *m_pFileNameLabel = nullptr;

@@ -20,7 +20,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
+#include <QPushButton>
+#include <QCheckBox>
 #include <QStackedWidget>
 
 using namespace KDialogParts;
@@ -85,14 +86,18 @@ void KVantileDlg::startExport()
 {
     const KExportCallGuard exporting(this);
     m_dExportStartMs = nowMs();
+    // Under the overlay, Start shows that it cannot be pressed again.
+    m_pStartButton->setEnabled(false);
+    m_pLoadingTips->setSlideCount(getSlideCount());
     m_pLoadingTips->show();
     const bool exported = doExport();
     m_pLoadingTips->hide();
-    if (exported || m_bCancel) {
-        m_bCancel = false;
-        return;
-    }
-    showFailPage();
+    m_pStartButton->setEnabled(true);
+    if (!exported && !m_bCancel)
+        showFailPage();
+    m_bCancel = false;
+    // Start gave its focus away while it was disabled.
+    focusPageDefault(m_pStackedWidget->currentIndex());
 }
 
 bool KVantileDlg::doExport()

@@ -4,6 +4,7 @@
 
 #include "kdialogstyles.h"
 #include "kdirectorychooser.h"
+#include "kenterkeyguard.h"
 #include "kexportfolder.h"
 #include "kvantiledlg_p.h"
 
@@ -14,6 +15,7 @@
 #include <kresourcepaths.h>
 
 #include <QDir>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +23,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -94,6 +95,13 @@ QString &lastChosenFolder()
     return folder;
 }
 
+// Whether the user last asked for the cloud backup, kept as the folder is.
+bool &backUpChosen()
+{
+    static bool chosen = false;
+    return chosen;
+}
+
 // Draws slide 1, 2, ... into the thumbnails once the dialog is up. The host may still be
 // converting the deck: the dialog opens at once with the thumbnails' white boxes, and
 // each fills in when the host has its slide. The host handles events while it waits, so
@@ -116,6 +124,7 @@ void drawThumbnailsLater(const QVector<QLabel *> &labels, const QSize &size)
 void forgetChosenExportFolder()
 {
     lastChosenFolder().clear();
+    backUpChosen() = false;
 }
 
 void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
@@ -134,8 +143,16 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
 
     m_pDirEdit = new QLineEdit(page);
     m_pDirEdit->setObjectName(QStringLiteral("dirEdit"));
-    m_pDirEdit->setReadOnly(true);
     m_pDirEdit->setFixedSize(dpiScaledSize(235, 32));
+    // A folder may be typed or pasted as well as chosen; it is checked when the user
+    // leaves the field or presses Enter, and Enter starts the export only into a folder
+    // that can take it.
+    connect(m_pDirEdit, &QLineEdit::textChanged, m_pDirEdit, &QLineEdit::setToolTip);
+    connect(m_pDirEdit, &QLineEdit::editingFinished, this, &KVantileDlg::onDirEdited);
+    new KEnterKeyGuard(m_pDirEdit, [this] {
+        onDirEdited();
+        return checkExportFolder(m_pDirEdit->text(), getSlideCount()) == KFolderProblem::None;
+    });
     m_pDirEdit->setContentsMargins(0, 0, 0, 0);
     m_pDirEdit->setStyleSheet(KDialogStyles::directoryField());
     setExportDirectory(lastChosenFolder().isEmpty() ? getPresentationDir() : lastChosenFolder());
@@ -149,10 +166,14 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     auto *fieldLayout = new QHBoxLayout(m_pDirEdit);
     fieldLayout->setContentsMargins(0, 0, 0, 0);
     fieldLayout->addWidget(picker, 0, Qt::AlignRight);
+    // Typed text stops short of the picker.
+    m_pDirEdit->setTextMargins(0, 0, picker->width(), 0);
     connect(picker, &QPushButton::clicked, this, &KVantileDlg::onSelectDirClicked);
 
-    QPushButton *startButton = newPrimaryButton(tr("Start exporting"), QStringLiteral("startButton"), page);
-    connect(startButton, &QPushButton::clicked, this, &KVantileDlg::onExportClicked);
+    m_pStartButton = newPrimaryButton(tr("Start exporting"), QStringLiteral("startButton"), page);
+    connect(m_pStartButton, &QPushButton::clicked, this, &KVantileDlg::onExportClicked);
+    // An export of no slides would be a deck of nothing; the notice says why.
+    m_pStartButton->setEnabled(getSlideCount() > 0);
 
     auto *directoryRow = new QHBoxLayout;
     directoryRow->setSpacing(0);
@@ -160,15 +181,14 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     directoryRow->addSpacing(dpiScaledInt(16));
     directoryRow->addWidget(m_pDirEdit, 0, Qt::AlignTop);
     directoryRow->addStretch();
-    directoryRow->addWidget(startButton);
+    directoryRow->addWidget(m_pStartButton);
     layout->addLayout(directoryRow);
 
-    m_pCloudRadio = new QRadioButton(tr("Backup to cloud disk"), page);
+    m_pCloudRadio = new QCheckBox(tr("Backup to cloud disk"), page);
     m_pCloudRadio->setObjectName(QStringLiteral("cloudRadio"));
-    // A second click takes the choice back, so a slip of the mouse never sends the
-    // user's deck to the cloud.
-    m_pCloudRadio->setAutoExclusive(false);
     m_pCloudRadio->setStyleSheet(KDialogStyles::cloudOption());
+    m_pCloudRadio->setChecked(backUpChosen());
+    connect(m_pCloudRadio, &QCheckBox::toggled, this, [](bool checked) { backUpChosen() = checked; });
     auto *cloudRow = new QHBoxLayout;
     cloudRow->setContentsMargins(dpiScaledMargins(64, 0, 0, 0));
     cloudRow->addWidget(m_pCloudRadio);
@@ -242,6 +262,10 @@ void KVantileDlg::setHomeNotice(const QString &text)
 void KVantileDlg::checkChosenFolder()
 {
     // An empty field asks for a folder by itself.
+    if (getSlideCount() <= 0) {
+        setHomeNotice(tr("The presentation has no slides, so there is nothing to export."));
+        return;
+    }
     const QString folder = m_pDirEdit->text();
     const KFolderProblem problem = checkExportFolder(folder, getSlideCount());
     setHomeNotice(problem == KFolderProblem::NoFolder ? QString() : folderProblemText(problem, folder));
@@ -253,6 +277,21 @@ void KVantileDlg::setExportDirectory(const QString &directory)
     // Marked from the end back to the start, so a long path shows its beginning.
     m_pDirEdit->home(true);
     m_pDirEdit->setToolTip(m_pDirEdit->text());
+}
+
+void KVantileDlg::onDirEdited()
+{
+    // Leaving the field without typing asks nothing of the folder again.
+    if (!m_pDirEdit->isModified())
+        return;
+    m_pDirEdit->setModified(false);
+    const QString typed = m_pDirEdit->text().trimmed();
+    const QString folder = typed.isEmpty() ? typed : QDir::toNativeSeparators(QDir::cleanPath(typed));
+    if (folder != m_pDirEdit->text())
+        setExportDirectory(folder);
+    if (!folder.isEmpty() && checkExportFolder(folder, getSlideCount()) == KFolderProblem::None)
+        lastChosenFolder() = folder;
+    checkChosenFolder();
 }
 
 void KVantileDlg::onSelectDirClicked()

@@ -11,6 +11,7 @@
 #include <kresourcepaths.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -65,6 +66,9 @@ QString folderProblemText(KFolderProblem problem, const QString &folder)
         break;
     case KFolderProblem::NoFolder:
         return KVantileDlg::tr("No export folder is chosen. Choose a folder.");
+    case KFolderProblem::NotWhole:
+        return KVantileDlg::tr("%1 is not the whole path of a folder. Type it from the start, such as %2.")
+            .arg(folder, QDir::toNativeSeparators(QDir::homePath()));
     case KFolderProblem::Missing:
         return KVantileDlg::tr("The folder %1 does not exist. Choose another folder.").arg(folder);
     case KFolderProblem::NotAFolder:

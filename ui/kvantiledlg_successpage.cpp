@@ -17,7 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QCheckBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 

@@ -6,6 +6,7 @@
 #include "kclouddisk.h"
 
 #include <kcoreapplication.h>
+#include <kexclusiverename.h>
 #include <khostsettings.h>
 #include <kregularfile.h>
 
@@ -15,9 +16,6 @@
 #include <QRandomGenerator>
 #include <QUrl>
 
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
 
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/transport/TBufferTransports.h>
@@ -93,16 +91,13 @@ ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QStrin
         *failure = sentenceEnd(reason);
         return ResultCode::FailedOnAvelInternalError;
     }
-    const QByteArray partialName = QFile::encodeName(partial);
-    int error = EEXIST;
-    for (int attempt = 1; error == EEXIST && attempt <= MaxNameAttempts; ++attempt) {
+    bool exists = true;
+    for (int attempt = 1; exists && attempt <= MaxNameAttempts; ++attempt) {
         const QString target = folder + QLatin1Char('/') + nameForAttempt(source.fileName(), attempt);
-        error = ::link(partialName.constData(), QFile::encodeName(target).constData()) == 0 ? 0 : errno;
+        if (renameWithoutReplacing(partial, target, &exists, &reason))
+            return ResultCode::Succeeded;
     }
-    ::unlink(partialName.constData());
-    if (error == 0)
-        return ResultCode::Succeeded;
-    reason = QString::fromLocal8Bit(std::strerror(error));
+    QFile::remove(partial);
     qCWarning(lcAvelIpc, "Cannot name the copy of %s in %s: %s", qPrintable(source.filePath()), qPrintable(folder),
               qPrintable(reason));
     *failure = sentenceEnd(reason);

@@ -177,6 +177,11 @@ QStringList KDeckSlideRenderer::lossReport()
     return KLossReport::lines(slides, m_pages.drawnFonts());
 }
 
+bool KDeckSlideRenderer::readDrawnContent(const KHostSlide &slide, KPdfPageContent *content)
+{
+    return slide.nSourceNumber >= 1 && m_pages.readSlideContent(slide.nSourceNumber, content);
+}
+
 QString KDeckSlideRenderer::errorString() const
 {
     return m_pages.errorString();

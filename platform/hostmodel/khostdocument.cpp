@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "khostdocument.h"
 
+#include "klinkplacement.h"
 #include "kpicturespool.h"
 #include "ksliderenderer.h"
 
+#include <kpdfpagecontent.h>
 #include <kpptxreader.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 KHostDocument::KHostDocument(const QString &name, qint64 slideWidthEmu, qint64 slideHeightEmu,
                              std::unique_ptr<KSlideRenderer> renderer)
@@ -98,6 +103,8 @@ void KHostDocument::appendSourceDeck(const KPptxDeck &deck)
         setTransition(slideId, deck.slides[i].transition);
         for (const KPptxLink &link : deck.slides[i].links)
             addLink(slideId, link);
+        m_slides[i].strTitle = deck.slides[i].strTitle;
+        m_slides[i].pictureDescriptions = deck.slides[i].pictureDescriptions;
     }
     setSlideShow(deck.presentation.slideShow);
     setSections(deck.presentation.sections);
@@ -182,6 +189,54 @@ bool KHostDocument::setLink(int slideId, int index, const KPptxLink &link)
         return false;
     slide->links[index] = link;
     return true;
+}
+
+void KHostDocument::readDrawing(int slideId)
+{
+    KHostSlide *slide = findSlide(slideId);
+    if (!slide || slide->bDrawingRead)
+        return;
+    slide->bDrawingRead = true;
+    if (slide->nSourceNumber <= 0)
+        return;
+    KPdfPageContent drawn;
+    if (m_pRenderer && m_pRenderer->readDrawnContent(*slide, &drawn)) {
+        slide->links = KLinkPlacement::place(slide->links, drawn);
+        // A title the slide does not show (off the slide, or never drawn) does not travel;
+        // a drawing may set it in capitals or break it over lines.
+        const auto plain = [](const QString &text) { return QString(text).remove(QRegularExpression(QStringLiteral("\\s"))).toCaseFolded(); };
+        if (!plain(drawn.strText).contains(plain(slide->strTitle)))
+            slide->strTitle.clear();
+    } else {
+        // Without the drawing, words whose shape takes its size from them have no place.
+        slide->links.erase(std::remove_if(slide->links.begin(), slide->links.end(),
+                                          [](const KPptxLink &link) { return link.nWidth <= 0 || link.nHeight <= 0; }),
+                           slide->links.end());
+    }
+    QStringList text = slide->pictureDescriptions;
+    if (!drawn.strText.isEmpty())
+        text.prepend(drawn.strText);
+    slide->strText = text.join(QLatin1Char('\n'));
+}
+
+bool KHostDocument::setTitle(int slideId, const QString &title)
+{
+    KHostSlide *slide = findSlide(slideId);
+    if (slide) {
+        readDrawing(slideId);
+        slide->strTitle = title;
+    }
+    return slide;
+}
+
+bool KHostDocument::setText(int slideId, const QString &text)
+{
+    KHostSlide *slide = findSlide(slideId);
+    if (slide) {
+        readDrawing(slideId);
+        slide->strText = text;
+    }
+    return slide;
 }
 
 bool KHostDocument::setBackgroundPicture(int slideId, const QString &pictureFile,

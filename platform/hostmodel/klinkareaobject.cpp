@@ -25,7 +25,8 @@ const KDispatchTable<KLinkAreaObject> &KLinkAreaObject::dispatchTable()
                                   .property("Action", &T::action, &T::setAction, VT_I4)
                                   .property("Address", &T::address, &T::setAddress, VT_BSTR)
                                   .property("SlideNumber", &T::slideNumber, &T::setSlideNumber, VT_I4)
-                                  .property("Hover", &T::hover, &T::setHover, VT_BOOL);
+                                  .property("Hover", &T::hover, &T::setHover, VT_BOOL)
+                                  .property("TextToDisplay", &T::textToDisplay, &T::setTextToDisplay, VT_BSTR);
     return table;
 }
 
@@ -127,6 +128,20 @@ HRESULT KLinkAreaObject::setHover(const VARIANT &value)
 {
     return change([&value](KPptxLink &link) {
         link.bHover = value.boolVal != VARIANT_FALSE;
+        return true;
+    });
+}
+
+HRESULT KLinkAreaObject::textToDisplay(VARIANT *result)
+{
+    return answer([result](const KPptxLink &link) { return returnText(link.strWords, result); });
+}
+
+HRESULT KLinkAreaObject::setTextToDisplay(const VARIANT &value)
+{
+    const QString words = QString::fromUtf16(value.bstrVal, int(SysStringLen(value.bstrVal)));
+    return change([&words](KPptxLink &link) {
+        link.strWords = words;
         return true;
     });
 }

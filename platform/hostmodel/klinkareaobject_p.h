@@ -8,7 +8,7 @@
 
 // One link area of a slide: where it is, and what it does (Action: 1 open Address, 2 jump
 // to SlideNumber, 3 first, 4 last, 5 next, 6 previous slide, 7 end the show), on a click
-// or, with Hover, when the pointer comes over it.
+// or, with Hover, when the pointer comes over it; TextToDisplay holds the words it is on.
 class KLinkAreaObject : public KSlidePartObject<KLinkAreaObject>
 {
 public:
@@ -26,6 +26,8 @@ public:
     HRESULT setSlideNumber(const VARIANT &value);
     HRESULT hover(VARIANT *result);
     HRESULT setHover(const VARIANT &value);
+    HRESULT textToDisplay(VARIANT *result);
+    HRESULT setTextToDisplay(const VARIANT &value);
 
 private:
     HRESULT answer(const std::function<HRESULT(const KPptxLink &)> &reply) const;

@@ -98,6 +98,7 @@ QStringList KLossReport::lines(const QVector<KPptxSlide> &slides, const QStringL
     const QStringList candidates = {
         fontLine(slides, drawnFonts),
         kindLine(slides, &KPptxSlide::bLinkedPicture, QStringLiteral("pictures linked to an outside address are blank")),
+        kindLine(slides, &KPptxSlide::bEpsPicture, QStringLiteral("EPS pictures are blank")),
         kindLine(slides, &KPptxSlide::bDroppedLink,
                  QStringLiteral("links to files, programs, macros, sounds or other documents are dropped")),
         kindLine(slides, &KPptxSlide::bJumpToMissingSlide,

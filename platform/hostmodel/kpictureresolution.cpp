@@ -23,6 +23,15 @@ double chosenDpi(const QString &setting, float scale)
     return ok && dpi >= KPictureResolution::MinDpi && dpi <= KPictureResolution::MaxDpi ? dpi : 0;
 }
 
+// Whether a slide has the shape of a screen: 4:3, 16:10 or 16:9, as wide as it is tall
+// or wider.
+bool isScreenShaped(double widthInches, double heightInches)
+{
+    const double ratio = widthInches / heightInches;
+    return std::any_of(std::begin(KPictureResolution::ScreenShapes), std::end(KPictureResolution::ScreenShapes),
+                       [ratio](double shape) { return std::abs(ratio - shape) <= shape * 0.01; });
+}
+
 } // namespace
 
 bool KPictureResolution::isScreenSetting(const QString &value)
@@ -53,6 +62,10 @@ bool KPictureResolution::forSlide(qint64 widthEmu, qint64 heightEmu, float scale
     const double budget = double(megapixels) * 1e6;
     const double widthInches = double(widthEmu) / EmuPerInch;
     const double heightInches = double(heightEmu) / EmuPerInch;
+    // A screen-shaped slide fills a full HD screen without being scaled up, however small
+    // the deck says it is; a density the user asked for stays as it is.
+    if (!setting.isValid() && heightInches > 0 && isScreenShaped(widthInches, heightInches))
+        dpi = std::max(dpi, ScreenHeightPixels / heightInches);
     // A whole number, like the densities users ask for, so that a reader drawing the slide
     // at the picture's density meets its pixels exactly.
     dpi = std::min(dpi, std::max(1.0, std::floor(std::sqrt(budget / (widthInches * heightInches)))));

@@ -25,13 +25,18 @@ namespace {
 
 const QString SpoolPrefix = QStringLiteral("vantile-spool-");
 
+// The temporary folder, without the slides' pictures a host ended outright left there.
+QString sweptTemporaryFolder()
+{
+    KLeftovers::removeOrphans(QDir::tempPath(), SpoolPrefix);
+    return QDir::tempPath();
+}
+
 } // namespace
 
 KPictureSpool::KPictureSpool()
-    : m_folder(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(SpoolPrefix) + QStringLiteral("XXXXXX"))
+    : m_folder(sweptTemporaryFolder(), SpoolPrefix)
 {
-    // The slides' pictures a host ended outright left behind.
-    KLeftovers::removeOrphans(QDir::tempPath(), SpoolPrefix);
     m_workers.setMaxThreadCount(availableCores());
 }
 

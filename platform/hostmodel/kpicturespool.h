@@ -4,7 +4,7 @@
 
 #include <QHash>
 #include <QString>
-#include <QTemporaryDir>
+#include <kprivatefolder.h>
 #include <QThreadPool>
 
 #include <atomic>
@@ -41,7 +41,7 @@ public:
     QString storedFile(const QString &keptPath);
 
 private:
-    QTemporaryDir m_folder;
+    KPrivateFolder m_folder;
     QThreadPool m_workers;
     std::atomic<bool> m_bClosing{false};
     QHash<QString, std::shared_future<QString>> m_choices;

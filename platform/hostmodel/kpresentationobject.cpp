@@ -104,9 +104,11 @@ HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)
         return fail(E_INVALIDARG, QStringLiteral("unsupported file format %1").arg(arguments.integer(1)));
     bool keepLinks = true;
     bool keepProperties = true;
+    bool keepText = true;
     QString optionError;
     if (!KHostSettings::flag(KHostSettings::KeepLinks, true, &keepLinks, &optionError)
-        || !KHostSettings::flag(KHostSettings::KeepProperties, true, &keepProperties, &optionError))
+        || !KHostSettings::flag(KHostSettings::KeepProperties, true, &keepProperties, &optionError)
+        || !KHostSettings::flag(KHostSettings::KeepText, true, &keepText, &optionError))
         return fail(E_INVALIDARG, optionError);
     QVector<KPptxPictureSlide> pictures;
     pictures.reserve(m_pDocument->slideCount());
@@ -121,6 +123,13 @@ HRESULT KPresentationObject::saveAs(const KArguments &arguments, VARIANT *)
         pictures.last().transition = slide.transition;
         if (keepLinks)
             pictures.last().links = slide.links;
+        // A link without words of its own is known by its address.
+        for (KPptxLink &link : pictures.last().links)
+            link.strWords = !keepText ? QString() : link.strWords.isEmpty() ? link.strAddress : link.strWords;
+        if (keepText) {
+            pictures.last().strTitle = slide.strTitle;
+            pictures.last().strText = slide.strText;
+        }
     }
     KPptxPresentationState presentation = m_pDocument->presentationState();
     if (!keepProperties)

@@ -22,7 +22,10 @@ const KDispatchTable<KSlideObject> &KSlideObject::dispatchTable()
                                   .property("Background", &KSlideObject::background)
                                   .property("SlideShowTransition", &KSlideObject::slideShowTransition)
                                   .property("NotesPage", &KSlideObject::notesPage)
-                                  .property("LinkAreas", &KSlideObject::linkAreas);
+                                  .property("LinkAreas", &KSlideObject::linkAreas)
+                                  .property("Title", &KSlideObject::title, &KSlideObject::setTitle, VT_BSTR)
+                                  .property("AlternativeText", &KSlideObject::alternativeText,
+                                            &KSlideObject::setAlternativeText, VT_BSTR);
     return table;
 }
 
@@ -62,7 +65,45 @@ HRESULT KSlideObject::notesPage(VARIANT *result)
 
 HRESULT KSlideObject::linkAreas(VARIANT *result)
 {
+    m_pDocument->readDrawing(m_nSlideId);
     return returnPart<KLinkAreasObject>(result);
+}
+
+namespace {
+
+QString textOf(const VARIANT &value)
+{
+    return value.bstrVal ? QString::fromUtf16(value.bstrVal, int(SysStringLen(value.bstrVal))) : QString();
+}
+
+} // namespace
+
+HRESULT KSlideObject::title(VARIANT *result)
+{
+    m_pDocument->readDrawing(m_nSlideId);
+    const int index = m_pDocument->indexOf(m_nSlideId);
+    if (index < 0)
+        return E_FAIL;
+    return returnText(m_pDocument->slideAt(index).strTitle, result);
+}
+
+HRESULT KSlideObject::setTitle(const VARIANT &value)
+{
+    return m_pDocument->setTitle(m_nSlideId, textOf(value)) ? S_OK : E_FAIL;
+}
+
+HRESULT KSlideObject::alternativeText(VARIANT *result)
+{
+    m_pDocument->readDrawing(m_nSlideId);
+    const int index = m_pDocument->indexOf(m_nSlideId);
+    if (index < 0)
+        return E_FAIL;
+    return returnText(m_pDocument->slideAt(index).strText, result);
+}
+
+HRESULT KSlideObject::setAlternativeText(const VARIANT &value)
+{
+    return m_pDocument->setText(m_nSlideId, textOf(value)) ? S_OK : E_FAIL;
 }
 
 void *KSlideObject::findInterface(REFIID riid)

@@ -20,6 +20,12 @@ public:
     HRESULT slideShowTransition(VARIANT *result);
     HRESULT notesPage(VARIANT *result);
     HRESULT linkAreas(VARIANT *result);
+    // The slide's title, and its words as drawn with its pictures' descriptions, for
+    // readers and search.
+    HRESULT title(VARIANT *result);
+    HRESULT setTitle(const VARIANT &value);
+    HRESULT alternativeText(VARIANT *result);
+    HRESULT setAlternativeText(const VARIANT &value);
 
 protected:
     void *findInterface(REFIID riid) override;

@@ -8,6 +8,7 @@
 
 #include <com/sun/star/animations/XAnimationNodeSupplier.hpp>
 #include <com/sun/star/awt/Point.hpp>
+#include <com/sun/star/awt/Rectangle.hpp>
 #include <com/sun/star/awt/Size.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySetInfo.hpp>
@@ -120,14 +121,24 @@ bool linkOf(ClickAction action, const QString &target, const QStringList &pageNa
 
 void placeLink(const Reference<css::drawing::XShape> &shape, KPptxLink link, KPptxSlide *slide)
 {
-    // Group members give their place on the page, not in the group.
+    // Group members give their place on the page, not in the group. A turned shape is
+    // clicked wherever it is drawn: over the box around its turned outline.
     const css::awt::Point position = shape->getPosition();
     const css::awt::Size size = shape->getSize();
-    link.nX = unoLengthEmu(position.X);
-    link.nY = unoLengthEmu(position.Y);
-    link.nWidth = unoLengthEmu(size.Width);
-    link.nHeight = unoLengthEmu(size.Height);
-    if (link.nWidth > 0 && link.nHeight > 0)
+    const Reference<XPropertySet> properties(shape, UNO_QUERY);
+    const css::awt::Rectangle unturned(position.X, position.Y, size.Width, size.Height);
+    // The bounds LibreOffice gives a turned shape take in its outline's width as well.
+    const css::awt::Rectangle bounds = valueOf<sal_Int32>(properties, "RotateAngle", 0) % 36000 != 0
+        ? valueOf<css::awt::Rectangle>(properties, "BoundRect", unturned)
+        : unturned;
+    link.nX = unoLengthEmu(bounds.X);
+    link.nY = unoLengthEmu(bounds.Y);
+    link.nWidth = unoLengthEmu(bounds.Width);
+    link.nHeight = unoLengthEmu(bounds.Height);
+    // Words of a text that sizes its shape still have a place: where the slide is drawn.
+    if (link.bInText && (link.nWidth <= 0 || link.nHeight <= 0))
+        link.nX = link.nY = link.nWidth = link.nHeight = 0;
+    if ((link.nWidth > 0 && link.nHeight > 0) || link.bInText)
         slide->links.append(link);
     else
         slide->bUnplacedLink = true;
@@ -175,14 +186,38 @@ void readLinks(const Reference<css::drawing::XShapes> &shapes, const QStringList
         QVector<QPair<ClickAction, QString>> actions{
             {valueOf<ClickAction>(properties, "OnClick", ClickAction::ClickAction_NONE),
              toQString(valueOf<OUString>(properties, "Bookmark", OUString()))}};
-        // A link in the text has no place of its own: it takes its shape's, as in a deck.
+        // A link in the text is placed over its words where the slide is drawn.
         for (const QString &address : textLinksOf(shape))
             actions.append({ClickAction::ClickAction_DOCUMENT, address});
         for (const auto &action : actions) {
             KPptxLink link;
+            link.bInText = &action != &actions.first();
             if (linkOf(action.first, action.second, pageNames, &link, slide))
                 placeLink(shape, link, slide);
         }
+    }
+}
+
+// The page's title and the descriptions of its pictures, for readers of a picture deck.
+void readWords(const Reference<css::drawing::XShapes> &shapes, KPptxSlide *slide)
+{
+    for (sal_Int32 i = 0; i < shapes->getCount(); ++i) {
+        const Reference<css::drawing::XShape> shape(shapes->getByIndex(i), UNO_QUERY);
+        if (!shape.is())
+            continue;
+        const Reference<css::drawing::XShapes> group(shape, UNO_QUERY);
+        if (group.is()) {
+            readWords(group, slide);
+            continue;
+        }
+        const QString type = toQString(shape->getShapeType());
+        const Reference<css::text::XText> text(shape, UNO_QUERY);
+        if (slide->strTitle.isEmpty() && type == QLatin1String("com.sun.star.presentation.TitleTextShape") && text.is())
+            slide->strTitle = toQString(text->getString()).simplified();
+        const QString description = toQString(valueOf<OUString>(Reference<XPropertySet>(shape, UNO_QUERY), "Description", OUString()))
+                                        .trimmed();
+        if (type == QLatin1String("com.sun.star.drawing.GraphicObjectShape") && !description.isEmpty())
+            slide->pictureDescriptions.append(description);
     }
 }
 
@@ -210,8 +245,10 @@ void KImpressShowState::readPage(const Reference<css::drawing::XDrawPage> &page,
     slide->bTransitionSound = ((sound >>= soundFile) && !soundFile.isEmpty()) || ((sound >>= soundOn) && soundOn);
     slide->bAnimation = hasAnimations(page);
     const Reference<css::drawing::XShapes> shapes(page, UNO_QUERY);
-    if (shapes.is())
+    if (shapes.is()) {
         readLinks(shapes, pageNames, slide);
+        readWords(shapes, slide);
+    }
 }
 
 KPptxPresentationState KImpressShowState::readPresentation(const Reference<css::frame::XModel> &model)

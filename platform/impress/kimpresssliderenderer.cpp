@@ -155,6 +155,11 @@ QString KImpressSlideRenderer::errorString() const
     return m_bPreviewFailedLast ? m_strPreviewError : m_deck.errorString();
 }
 
+bool KImpressSlideRenderer::readDrawnContent(const KHostSlide &slide, KPdfPageContent *content)
+{
+    return m_deck.readDrawnContent(slide, content);
+}
+
 bool KImpressSlideRenderer::prepare()
 {
     return m_deck.prepare();

@@ -27,6 +27,7 @@ public:
     QImage renderSlide(const KHostDocument &document, const KHostSlide &slide, const QSize &pixelSize,
                        double dotsPerInch) override;
     QString errorString() const override;
+    bool readDrawnContent(const KHostSlide &slide, KPdfPageContent *content) override;
     bool prepare() override;
     bool isReady(const KHostSlide &slide, int waitMs) const override;
     void cancel() override;

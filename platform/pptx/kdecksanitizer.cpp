@@ -13,6 +13,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cctype>
+
 namespace {
 
 // Far above any real relationship part or picture that is XML.
@@ -20,7 +22,17 @@ constexpr qint64 MaxRelationshipsBytes = 64 * 1024 * 1024;
 // Enough to tell XML and compressed data from any other picture.
 constexpr int SniffedBytes = 64;
 // A part name in the package that no deck has: whatever pointed outside now finds nothing.
+// The old target follows in hexadecimal, so that a link in what the converter draws can
+// be told from the others; a target too long for a file name is not named.
 const QString RemovedTarget = QStringLiteral("vantile-removed-link");
+constexpr int MaxNamedTargetBytes = 120;
+
+QString replacementOf(const QStringRef &target)
+{
+    const QByteArray bytes = target.toUtf8();
+    return bytes.size() > MaxNamedTargetBytes ? RemovedTarget
+                                              : RemovedTarget + QLatin1Char('/') + QString::fromLatin1(bytes.toHex());
+}
 
 // The folder the targets of a relationship part start from: that of the part it belongs
 // to, "ppt/slides" for "ppt/slides/_rels/slide1.xml.rels"; empty for the package's own.
@@ -63,7 +75,7 @@ QByteArray neutralize(const QByteArray &xml, const QString &folder, const QSet<Q
                     if (attribute.qualifiedName() != QLatin1String("TargetMode") && attribute.qualifiedName() != QLatin1String("Target"))
                         kept.append(attribute);
                 }
-                kept.append(QStringLiteral("Target"), RemovedTarget);
+                kept.append(QStringLiteral("Target"), replacementOf(target));
                 attributes = kept;
                 *changed = true;
             } else if (!parts.contains(targetPart(folder, target).toCaseFolded())) {
@@ -95,6 +107,19 @@ bool parses(const QByteArray &xml)
 }
 
 } // namespace
+
+QString KDeckSanitizer::removedTarget(const QString &address)
+{
+    const int marker = address.lastIndexOf(RemovedTarget + QLatin1Char('/'));
+    if (marker < 0)
+        return QString();
+    const QString digits = address.mid(marker + RemovedTarget.size() + 1);
+    for (const QChar digit : digits) {
+        if (!isxdigit(digit.unicode()) || digit.unicode() > 127)
+            return QString();
+    }
+    return QString::fromUtf8(QByteArray::fromHex(digits.toLatin1()));
+}
 
 bool KDeckSanitizer::prepareForConverter(const QString &copyPath, const std::function<bool()> &isCancelled,
                                          QString *reason)

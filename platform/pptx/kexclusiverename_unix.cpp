@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kexclusiverename_p.h"
+#include "kexclusiverename.h"
 
 #include "kfilenamebytes.h"
 

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QHash>
 #include <QUrl>
+#include <QtEndian>
 #include <QXmlStreamReader>
 
 #include <cstring>
@@ -32,6 +33,8 @@ constexpr qint64 MaxPartBytes = 64 * 1024 * 1024;
 constexpr qint64 DefaultSlideLimit = 10000;
 // Enough of a picture to tell whether it is one that may name the outside.
 constexpr int SniffedPictureBytes = 64;
+// Where an EPS header tells whether it carries a preview.
+constexpr int EpsHeaderBytes = 8192;
 
 const QString PresentationNamespaces[] = {
     QStringLiteral("http://schemas.openxmlformats.org/presentationml/2006/main"),
@@ -317,12 +320,36 @@ bool linksPicture(KZipArchive &archive, const QHash<QString, KRelationship> &rel
     return false;
 }
 
+// A picture in PostScript without a preview: the converter draws only a preview of one,
+// and has no PostScript interpreter to make one. A preview is a TIFF or WMF picture in the
+// binary form's header, or lines of the header between %%BeginPreview and %%EndPreview.
+bool isEpsWithoutPreview(const QByteArray &start)
+{
+    if (start.startsWith("%!PS"))
+        return !start.contains("\n%%BeginPreview") && !start.contains("\r%%BeginPreview");
+    if (!start.startsWith("\xC5\xD0\xD3\xC6") || start.size() < 28)
+        return false;
+    const auto length = [&start](int at) { return qFromLittleEndian<quint32>(start.constData() + at); };
+    return length(16) == 0 && length(24) == 0;
+}
+
+bool showsEpsPicture(KZipArchive &archive, const QHash<QString, KRelationship> &relationships)
+{
+    for (const KRelationship &relationship : relationships) {
+        if (isRelationshipType(relationship.type, QStringLiteral("image")) && !relationship.bExternal
+            && isEpsWithoutPreview(archive.entryStart(relationship.partName, EpsHeaderBytes)))
+            return true;
+    }
+    return false;
+}
+
 // What a slide takes from its layout and master: the theme's families, and whether a
-// picture they show is only linked.
+// picture they show is only linked or is drawn blank.
 struct KInherited
 {
     KThemeFonts fonts;
     bool bLinkedPicture = false;
+    bool bEpsPicture = false;
     // Where the placeholders of the layout and of the master are (KSlideScanner::placeholderPlaces).
     QHash<QString, KSlideAction> layoutPlaces;
     QHash<QString, KSlideAction> masterPlaces;
@@ -381,6 +408,7 @@ public:
         readRelationships(m_archive, layoutPart, &relationships, &ignored);
         KInherited layout = ofMaster(partOfType(relationships, QStringLiteral("slideMaster")));
         layout.bLinkedPicture = layout.bLinkedPicture || linksPicture(m_archive, relationships);
+        layout.bEpsPicture = layout.bEpsPicture || showsEpsPicture(m_archive, relationships);
         QByteArray part;
         if (m_archive.readEntry(layoutPart, MaxPartBytes, &part, &ignored))
             layout.layoutPlaces = KSlideScanner::placeholderPlaces(part);
@@ -401,6 +429,7 @@ private:
         readRelationships(m_archive, masterPart, &relationships, &ignored);
         KInherited master;
         master.bLinkedPicture = linksPicture(m_archive, relationships);
+        master.bEpsPicture = showsEpsPicture(m_archive, relationships);
         const QString themePart = partOfType(relationships, QStringLiteral("theme"));
         QByteArray theme;
         if (!themePart.isEmpty() && m_archive.readEntry(themePart, MaxPartBytes, &theme, &ignored))
@@ -434,6 +463,7 @@ bool keptLink(const KSlideAction &action, const QHash<QString, KRelationship> &r
     link->nWidth = action.nWidth;
     link->nHeight = action.nHeight;
     link->bHover = action.bHover;
+    link->bInText = action.bInText;
     const KRelationship target = relationships.value(action.strRelationship);
     const QString jumpPrefix = QStringLiteral("ppaction://hlinkshowjump?jump=");
     const QString actionName = action.strAction.toLower();
@@ -480,11 +510,15 @@ bool readSlide(KZipArchive &archive, const QString &partName, KInheritance *inhe
         KPptxLink link;
         const bool placed = placeInherited(inherited, &action) && action.nWidth > 0 && action.nHeight > 0;
         const bool kept = keptLink(action, relationships, slideNumbers, &link, slide);
-        if (kept && placed)
+        // Words of a text that sizes its shape still have a place: where the slide is drawn.
+        if (kept && !placed && action.bInText)
+            link.nX = link.nY = link.nWidth = link.nHeight = 0;
+        if (kept && (placed || action.bInText))
             slide->links.append(link);
-        slide->bUnplacedLink = slide->bUnplacedLink || (kept && !placed);
+        slide->bUnplacedLink = slide->bUnplacedLink || (kept && !placed && !action.bInText);
     }
     slide->bLinkedPicture = inherited.bLinkedPicture || linksPicture(archive, relationships);
+    slide->bEpsPicture = inherited.bEpsPicture || showsEpsPicture(archive, relationships);
     const QString notesPart = partOfType(relationships, QStringLiteral("notesSlide"));
     QByteArray notes;
     if (!notesPart.isEmpty() && archive.readEntry(notesPart, MaxPartBytes, &notes, &ignored))

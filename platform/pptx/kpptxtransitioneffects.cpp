@@ -120,6 +120,9 @@ int KPptxTransitionEffects::code(const QString &element, const QXmlStreamAttribu
 
 QString KPptxTransitionEffects::element(int code, QVector<QPair<QString, QString>> *attributes)
 {
+    // Below the first code the variant arithmetic would index before a value list.
+    if (!isEffect(code))
+        return QString();
     int variant = code - 1;
     for (const KEffect &effect : effects()) {
         if (variant >= effect.variants()) {

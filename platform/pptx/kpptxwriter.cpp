@@ -2,19 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kpptxwriter.h"
 
-#include "kexclusiverename_p.h"
+#include "kexclusiverename.h"
 #include "kfilenamebytes.h"
 #include "kleftovers.h"
+#include "kprivatefolder.h"
 #include "kpptxtransitioneffects.h"
 #include "kziparchive_p.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QDateTime>
+#include <QSize>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUuid>
 #include <QXmlStreamWriter>
@@ -378,7 +379,29 @@ QByteArray transitionElement(const KPptxTransition &transition)
 
 const char *const ShowJumps[] = {"firstslide", "lastslide", "nextslide", "previousslide", "endshow"};
 
+// Text as an attribute value: line breaks kept, other control characters left out.
+QByteArray attributeText(const QString &text)
+{
+    QString clean;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+            clean += c;
+    }
+    return clean.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("&#10;")).toUtf8();
+}
+
+// An invisible rectangle: no fill, no line, no text.
+QByteArray invisibleShape(const QByteArray &properties, qint64 x, qint64 y, qint64 width, qint64 height)
+{
+    return "<p:sp><p:nvSpPr>" + properties + "<p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm><a:off x=\""
+           + QByteArray::number(x) + "\" y=\"" + QByteArray::number(y) + "\"/><a:ext cx=\"" + QByteArray::number(width)
+           + "\" cy=\"" + QByteArray::number(height)
+           + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/><a:ln><a:noFill/></a:ln>"
+             "</p:spPr></p:sp>";
+}
+
 // An invisible rectangle with the link's action; `relationship` names its target, if it has one.
+// Readers know it by its words.
 QByteArray linkShape(const KPptxLink &link, int shapeId, const QString &relationship)
 {
     QByteArray action;
@@ -390,13 +413,12 @@ QByteArray linkShape(const KPptxLink &link, int shapeId, const QString &relation
         action = QByteArray("action=\"ppaction://hlinkshowjump?jump=") + ShowJumps[link.action - KPptxLink::FirstSlide]
                  + "\"";
     const QByteArray id = QByteArray::number(shapeId);
-    return "<p:sp><p:nvSpPr><p:cNvPr id=\"" + id + "\" name=\"Link " + id + "\"><a:"
-           + (link.bHover ? "hlinkHover " : "hlinkClick ") + action
-           + "/></p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"" + QByteArray::number(link.nX)
-           + "\" y=\"" + QByteArray::number(link.nY) + "\"/><a:ext cx=\"" + QByteArray::number(link.nWidth)
-           + "\" cy=\"" + QByteArray::number(link.nHeight)
-           + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/><a:ln><a:noFill/></a:ln>"
-             "</p:spPr></p:sp>";
+    const QByteArray name = link.strWords.isEmpty()
+        ? "name=\"Link " + id + "\""
+        : "name=\"" + attributeText(link.strWords) + "\" descr=\"" + attributeText(link.strWords) + "\"";
+    return invisibleShape("<p:cNvPr id=\"" + id + "\" " + name + "><a:" + (link.bHover ? "hlinkHover " : "hlinkClick ")
+                              + action + "/></p:cNvPr>",
+                          link.nX, link.nY, link.nWidth, link.nHeight);
 }
 
 bool isWritable(const KPptxLink &link, int slideCount)
@@ -410,7 +432,7 @@ bool isWritable(const KPptxLink &link, int slideCount)
 
 // A slide part from its template; a hidden one is left out of the show. Link areas get
 // their relationships appended to `relationships`.
-QByteArray slidePart(bool hasPicture, const KPptxPictureSlide &slide, int slideCount,
+QByteArray slidePart(bool hasPicture, const KPptxPictureSlide &slide, int slideCount, const QSize &slideEmu,
                      QVector<KRelationship> *relationships)
 {
     QByteArray xml = fixedPart(hasPicture ? "pictureslide.xml" : "slide.xml");
@@ -418,6 +440,17 @@ QByteArray slidePart(bool hasPicture, const KPptxPictureSlide &slide, int slideC
         xml.replace("<p:sld ", "<p:sld show=\"0\" ");
     QByteArray shapes;
     int shapeId = 1;
+    // The picture is the slide's background, which has no description: the slide's words
+    // lie over it, first in reading order, on an area readers and search find.
+    if (!slide.strTitle.isEmpty())
+        xml.replace("<p:cSld>", "<p:cSld name=\"" + attributeText(slide.strTitle) + "\">");
+    if (!slide.strTitle.isEmpty() || !slide.strText.isEmpty()) {
+        const QByteArray name = slide.strTitle.isEmpty() ? QByteArray("Slide text") : attributeText(slide.strTitle);
+        shapes += invisibleShape("<p:cNvPr id=\"" + QByteArray::number(++shapeId) + "\" name=\"" + name + "\" descr=\""
+                                     + attributeText(slide.strText) + "\""
+                                     + (slide.strTitle.isEmpty() ? QByteArray() : " title=\"" + name + "\"") + "/>",
+                                 0, 0, slideEmu.width(), slideEmu.height());
+    }
     for (const KPptxLink &link : slide.links) {
         if (!isWritable(link, slideCount))
             continue;
@@ -672,7 +705,7 @@ bool addPresentationParts(KZipArchive &archive, qint64 widthEmu, qint64 heightEm
 
 // Slide i (0-based) of slideCount: its picture, its notes page when it has notes, the
 // slide itself and its relationships.
-bool addSlideParts(KZipArchive &archive, int i, int slideCount, const KPptxPictureSlide &slide,
+bool addSlideParts(KZipArchive &archive, int i, int slideCount, const QSize &slideEmu, const KPptxPictureSlide &slide,
                    const KPictureKind *pictureKind, bool hasNotes, QString *reason)
 {
     const QByteArray number = QByteArray::number(i + 1);
@@ -695,7 +728,7 @@ bool addSlideParts(KZipArchive &archive, int i, int slideCount, const KPptxPictu
                                           QStringLiteral("../slides/slide%1.xml").arg(i + 1)}}),
                           reason);
     }
-    const QByteArray slidePartText = slidePart(pictureKind, slide, slideCount, &slideRelationships);
+    const QByteArray slidePartText = slidePart(pictureKind, slide, slideCount, slideEmu, &slideRelationships);
     return ok && addXmlPart(archive, "ppt/slides/slide" + number + ".xml", slidePartText, reason)
            && addXmlPart(archive, "ppt/slides/_rels/slide" + number + ".xml.rels", relationships(slideRelationships),
                          reason);
@@ -731,13 +764,17 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
         return false;
     const QVector<bool> notes = notesPages(slides);
 
-    // The package is written under a private name beside the target and takes the
+    // The package is written in a private folder beside the target and takes the
     // target's name only when complete, and only if nobody has taken it meanwhile.
-    // zip_close() itself writes through a temporary of its own and removes it on failure.
+    // zip_close() itself writes through a temporary of its own beside the package.
     const QString folder = QFileInfo(targetPath).absolutePath();
     KLeftovers::removeOrphans(folder, PackagePrefix);
-    const QString package = folder + QLatin1Char('/') + KLeftovers::ownName(PackagePrefix)
-        + QString::number(QRandomGenerator::global()->generate64(), 36);
+    const KPrivateFolder privateFolder(folder, PackagePrefix);
+    if (!privateFolder.isValid()) {
+        *reason = QStringLiteral("cannot create a file in the folder (%1)").arg(privateFolder.errorString());
+        return false;
+    }
+    const QString package = privateFolder.filePath(QStringLiteral("deck.pptx"));
     KZipArchive archive;
     if (!archive.open(package, ZIP_CREATE | ZIP_EXCL, reason))
         return false;
@@ -746,7 +783,8 @@ bool writePackage(const QString &targetPath, qint64 widthEmu, qint64 heightEmu,
                                                 const_cast<std::function<bool()> *>(&isCancelled));
     bool ok = addPresentationParts(archive, widthEmu, heightEmu, pictureKinds, notes, state, reason);
     for (int i = 0; ok && i < slides.size(); ++i)
-        ok = addSlideParts(archive, i, slides.size(), slides[i], pictureKinds[i], notes[i], reason);
+        ok = addSlideParts(archive, i, slides.size(), QSize(int(widthEmu), int(heightEmu)), slides[i], pictureKinds[i],
+                           notes[i], reason);
     return ok && finishPackage(archive, package, targetPath, isCancelled, targetExists, reason);
 }
 

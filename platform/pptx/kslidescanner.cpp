@@ -10,6 +10,8 @@
 
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 namespace {
 
 bool isDrawingNamespace(const QStringRef &uri)
@@ -187,6 +189,7 @@ struct KShapeFrame
     bool bHasPlace = false;
     qint64 place[4] = {0, 0, 0, 0};    // x, y, width, height in its parent's coordinates
     qint64 children[4] = {0, 0, 0, 0}; // a group's coordinate space for its members
+    qint64 nRotation = 0; // clockwise, in 60000ths of a degree, about the shape's centre
     bool bPlaceholder = false;
     QString strPlaceholderType;
     int nPlaceholderIndex = -1;
@@ -215,6 +218,16 @@ void placeActions(const QVector<KShapeFrame> &frames, KShapeFrame &shape, QVecto
         width *= scaleX;
         height *= scaleY;
     }
+    // A turned shape is clicked wherever it is drawn: over the box around its turned outline.
+    if (shape.nRotation % 21600000 != 0) {
+        const double angle = double(shape.nRotation) / 60000.0 * M_PI / 180.0;
+        const double turnedWidth = std::abs(width * std::cos(angle)) + std::abs(height * std::sin(angle));
+        const double turnedHeight = std::abs(width * std::sin(angle)) + std::abs(height * std::cos(angle));
+        x += (width - turnedWidth) / 2;
+        y += (height - turnedHeight) / 2;
+        width = turnedWidth;
+        height = turnedHeight;
+    }
     for (KSlideAction &action : shape.actions) {
         action.bPlaced = shape.bHasPlace;
         action.bPlaceholder = shape.bPlaceholder;
@@ -237,6 +250,8 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
     const QStringRef show = xml.attributes().value(QLatin1String("show"));
     slide->bHidden = show == QLatin1String("0") || show == QLatin1String("false");
     bool titleShape = false;
+    QString title;
+    bool titleDone = false;
     bool inRun = false;
     KRun run;
     KTransitionPlace transitionPlace = KTransitionPlace::Plain;
@@ -257,7 +272,18 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
             if (inRun && (name == QLatin1String("r") || name == QLatin1String("fld"))
                 && isDrawingNamespace(xml.namespaceUri())) {
                 addRunFonts(run, theme, titleShape, &slide->requestedFonts);
+                if (titleShape && !titleDone)
+                    title += run.strText;
                 inRun = false;
+            }
+            // The title is the first title placeholder's text, on one line.
+            if (titleShape && !titleDone && (name == QLatin1String("p") || name == QLatin1String("br"))
+                && isDrawingNamespace(xml.namespaceUri()))
+                title += QLatin1Char(' ');
+            if (titleShape && (name == QLatin1String("sp") || name == QLatin1String("graphicFrame"))
+                && isPresentationNamespace(xml.namespaceUri())) {
+                titleDone = titleDone || !title.simplified().isEmpty();
+                titleShape = false;
             }
             if (xml.namespaceUri() == CompatibilityNamespace
                 && (name == QLatin1String("Choice") || name == QLatin1String("Fallback")))
@@ -295,7 +321,11 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
                 action.strRelationship = relationshipAttribute(xml.attributes());
                 action.strAction = xml.attributes().value(QLatin1String("action")).toString();
                 action.bHover = name != QLatin1String("hlinkClick");
+                action.bInText = elementParent == QLatin1String("rPr");
                 current->actions.append(action);
+            } else if (current && !current->bHasPlace && !current->bGroup && depth <= current->nDepth + 3
+                       && name == QLatin1String("xfrm")) {
+                current->nRotation = xml.attributes().value(QLatin1String("rot")).toLongLong();
             } else if (current && !current->bHasPlace && depth <= current->nDepth + 4
                        && (name == QLatin1String("off") || name == QLatin1String("ext")
                            || name == QLatin1String("chOff") || name == QLatin1String("chExt"))
@@ -311,6 +341,10 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
         } else if (isPresentationNamespace(xml.namespaceUri())) {
             if (name == QLatin1String("sp") || name == QLatin1String("graphicFrame")) {
                 titleShape = false;
+            } else if (name == QLatin1String("cNvPr") && elementParent == QLatin1String("nvPicPr")) {
+                const QString description = xml.attributes().value(QLatin1String("descr")).toString().trimmed();
+                if (!description.isEmpty())
+                    slide->pictureDescriptions.append(description);
             } else if (name == QLatin1String("ph")) {
                 const QStringRef type = xml.attributes().value(QLatin1String("type"));
                 titleShape = type == QLatin1String("title") || type == QLatin1String("ctrTitle");
@@ -346,6 +380,7 @@ void KSlideScanner::scan(QXmlStreamReader &xml, const KThemeFonts &theme, KPptxS
         }
     }
     settleTransition(transitions, slide);
+    slide->strTitle = title.simplified();
 }
 
 QHash<QString, KSlideAction> KSlideScanner::placeholderPlaces(const QByteArray &part)

@@ -12,7 +12,8 @@ struct KThemeFonts;
 class QXmlStreamReader;
 
 // A click or hover action on a shape or on text in it, as the slide part writes it: the
-// relationship and action still to be understood, over the shape's bounds.
+// relationship and action still to be understood, over the shape's bounds (a turned
+// shape's turned bounds).
 struct KSlideAction
 {
     qint64 nX = 0;
@@ -28,13 +29,14 @@ struct KSlideAction
     QString strRelationship;
     QString strAction;
     bool bHover = false;
+    bool bInText = false; // on a run of the shape's text, not on the shape
     bool operator==(const KSlideAction &other) const
     {
         return nX == other.nX && nY == other.nY && nWidth == other.nWidth && nHeight == other.nHeight
                && bPlaced == other.bPlaced && bPlaceholder == other.bPlaceholder
                && strPlaceholderType == other.strPlaceholderType && nPlaceholderIndex == other.nPlaceholderIndex
                && strRelationship == other.strRelationship
-               && strAction == other.strAction && bHover == other.bHover;
+               && strAction == other.strAction && bHover == other.bHover && bInText == other.bInText;
     }
 };
 

@@ -7,14 +7,13 @@
 #include "kconverterservice_p.h"
 
 #include <kleftovers.h>
+#include <kprivatefolder.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <dlfcn.h>
@@ -35,6 +34,12 @@ constexpr int EndingMilliseconds = 1000;
 constexpr int KeptOutputBytes = 4096;
 // Where LibreOffice puts the pipe when it is not told (its socket path).
 const QStringList DefaultPipeFolders{QStringLiteral("/tmp"), QStringLiteral("/var/tmp")};
+
+// The pipe of the LibreOffice whose private folder is named `folder`.
+QString pipeName(const QString &folder)
+{
+    return PipePrefix + folder.mid(FolderPrefix.size());
+}
 
 QString fileUrl(const QString &path)
 {
@@ -87,11 +92,13 @@ QString KConverterListener::bootstrapFile(const QString &executable)
 
 void KConverterListener::removeOrphans()
 {
-    KLeftovers::removeOrphans(QDir::tempPath(), FolderPrefix);
-    // The pipe's name follows the user id as LibreOffice sees it: 0 in a user namespace.
-    for (const QString &folder : DefaultPipeFolders) {
-        for (const uid_t user : {uid_t(0), ::getuid()})
-            KLeftovers::removeOrphans(folder, QStringLiteral("OSL_PIPE_%1_%2").arg(user).arg(PipePrefix));
+    // A LibreOffice killed outright leaves its pipe, which is named after its folder.
+    for (const QString &folder : KLeftovers::removeOrphans(QDir::tempPath(), FolderPrefix)) {
+        for (const QString &pipeFolder : DefaultPipeFolders) {
+            // The pipe's name follows the user id as LibreOffice sees it: 0 in a user namespace.
+            for (const uid_t user : {uid_t(0), ::getuid()})
+                QFile::remove(QStringLiteral("%1/OSL_PIPE_%2_%3").arg(pipeFolder).arg(user).arg(pipeName(folder)));
+        }
     }
 }
 
@@ -108,8 +115,7 @@ qint64 KConverterListener::peakMemory() const
 bool KConverterListener::start(QString *error)
 {
     removeOrphans();
-    m_pFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(FolderPrefix)
-                                                + QStringLiteral("XXXXXX"));
+    m_pFolder = std::make_unique<KPrivateFolder>(QDir::tempPath(), FolderPrefix);
     const QString temporaryDir = m_pFolder->filePath(QStringLiteral("tmp"));
     if (!m_pFolder->isValid() || !QDir().mkdir(temporaryDir)) {
         *error = QStringLiteral("cannot create a folder in the temporary folder %1 for LibreOffice (%2)")
@@ -118,9 +124,9 @@ bool KConverterListener::start(QString *error)
     }
     const QString profileDir = m_pFolder->filePath(QStringLiteral("profile"));
     m_profile.seed(profileDir);
-    // Named for this run, so that a later one can tell whose it was.
-    m_strPipeName = KLeftovers::ownName(PipePrefix)
-                    + QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+    // Named after the folder, so that a later run can tell whose it was.
+    m_strPipeName = pipeName(QFileInfo(m_pFolder->path()).fileName());
+    m_pFolder->recordConverter(m_strExecutable);
 
     // Its temporary files go into the private folder and with it, whatever happens.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

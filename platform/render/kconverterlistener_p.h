@@ -11,7 +11,7 @@
 #include <memory>
 
 class KConverterProcess;
-class QTemporaryDir;
+class KPrivateFolder;
 struct KConversionRequest;
 
 // A LibreOffice that listens on a pipe of a random name, with its driver, in a private
@@ -55,7 +55,7 @@ private:
     const QString m_strExecutable;
     const qint64 m_nMemoryLimitMb;
     KConverterProfile m_profile;
-    std::unique_ptr<QTemporaryDir> m_pFolder;
+    std::unique_ptr<KPrivateFolder> m_pFolder;
     std::unique_ptr<KConverterProcess> m_pOffice;
     std::unique_ptr<KConverterProcess> m_pDriver;
     QString m_strPipeName;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kpdfsliderenderer.h"
 
+#include "kpdfpagecontent.h"
+
 #include "kconverterfailure_p.h"
 #include "kconverterlistener_p.h"
 #include "kconverterprocess_p.h"
@@ -14,6 +16,7 @@
 #include <kdecksanitizer.h>
 #include <khostsettings.h>
 #include <kleftovers.h>
+#include <kprivatefolder.h>
 #include <kregularfile.h>
 
 #include <QDeadlineTimer>
@@ -27,7 +30,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <poppler-qt5.h>
@@ -57,11 +59,10 @@ const QString PdfFilter = QStringLiteral(
 
 // A private folder of this run's own in the temporary folder, once what runs that ended
 // outright left there is gone.
-std::unique_ptr<QTemporaryDir> ownWorkFolder()
+std::unique_ptr<KPrivateFolder> ownWorkFolder()
 {
     KLeftovers::removeOrphans(QDir::tempPath(), WorkFolderPrefix);
-    return std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + KLeftovers::ownName(WorkFolderPrefix)
-                                           + QStringLiteral("XXXXXX"));
+    return std::make_unique<KPrivateFolder>(QDir::tempPath(), WorkFolderPrefix);
 }
 
 QString temporaryFolder()
@@ -236,7 +237,7 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
         m_strError = QStringLiteral("cannot draw a slide of %1 x %2 pixels").arg(pixelSize.width()).arg(pixelSize.height());
         return QImage();
     }
-    if (!convertThrough(slideNumber, &locker)) {
+    if (!convertedThrough(slideNumber, &locker)) {
         m_strError = m_strConversionError;
         return QImage();
     }
@@ -245,10 +246,13 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
     if (!document)
         return QImage();
     const int page = slideNumber - part.nFirstSlide + 1;
+    const int round = m_nConversionRound;
     locker.unlock();
     const QImage slide = drawPage(*document, page, pixelSize, dotsPerInch, m_bCancelled);
     locker.relock();
-    partOf(slideNumber).idleDocuments.push_back(std::move(document));
+    // A document of a conversion given up meanwhile goes with it.
+    if (round == m_nConversionRound)
+        partOf(slideNumber).idleDocuments.push_back(std::move(document));
     if (m_bCancelled) {
         m_strError = QStringLiteral("cancelled");
         return QImage();
@@ -258,6 +262,28 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
                          .arg(slideNumber).arg(QDir::toNativeSeparators(m_strDeckPath));
     }
     return slide;
+}
+
+bool KPdfSlideRenderer::readSlideContent(int slideNumber, KPdfPageContent *content)
+{
+    QMutexLocker locker(&m_mutex);
+    if (slideNumber < 1 || slideNumber > m_nSlideCount || !convertThrough(slideNumber, &locker)) {
+        if (slideNumber >= 1 && slideNumber <= m_nSlideCount)
+            m_strError = m_strConversionError;
+        return false;
+    }
+    KConvertedPart &part = partOf(slideNumber);
+    std::unique_ptr<Poppler::Document> document = takeDocument(&part);
+    if (!document)
+        return false;
+    const int page = slideNumber - part.nFirstSlide;
+    locker.unlock();
+    const std::unique_ptr<Poppler::Page> drawn(document->page(page));
+    if (drawn)
+        *content = KPdfPageContent::read(*drawn);
+    locker.relock();
+    partOf(slideNumber).idleDocuments.push_back(std::move(document));
+    return drawn != nullptr;
 }
 
 QStringList KPdfSlideRenderer::drawnFonts()
@@ -288,7 +314,7 @@ bool KPdfSlideRenderer::prepareThrough(int slideNumber)
     if (m_nSlideCount == 0)
         return true;
     QMutexLocker locker(&m_mutex);
-    if (convertThrough(qBound(1, slideNumber, m_nSlideCount), &locker))
+    if (convertedThrough(qBound(1, slideNumber, m_nSlideCount), &locker))
         return true;
     m_strError = m_strConversionError;
     return false;
@@ -298,7 +324,10 @@ bool KPdfSlideRenderer::waitForSlide(int slideNumber, int waitMs) const
 {
     QMutexLocker locker(&m_mutex);
     QDeadlineTimer deadline(qMax(0, waitMs));
-    while (convertedSlides() < slideNumber && m_strConversionError.isEmpty() && !m_bCancelled) {
+    // Once converted again, a part is converted by the call that needs it, not in the
+    // background: only a conversion under way is waited for.
+    while (convertedSlides() < slideNumber && m_strConversionError.isEmpty() && !m_bCancelled
+           && (m_bConverting || m_nConversionRound == 0)) {
         if (!m_partConverted.wait(&m_mutex, deadline))
             return false;
     }
@@ -367,6 +396,38 @@ bool KPdfSlideRenderer::convertThrough(int slideNumber, QMutexLocker *locker)
             m_strConversionError = error;
         m_partConverted.wakeAll();
     }
+}
+
+bool KPdfSlideRenderer::convertedThrough(int slideNumber, QMutexLocker *locker)
+{
+    return convertThrough(slideNumber, locker) && (!isConversionGone(slideNumber) || convertAgain(slideNumber, locker));
+}
+
+bool KPdfSlideRenderer::isConversionGone(int slideNumber)
+{
+    return !m_source && !QFileInfo::exists(partOf(slideNumber).strPdfPath);
+}
+
+bool KPdfSlideRenderer::convertAgain(int slideNumber, QMutexLocker *locker)
+{
+    // Another call may be converting it again already.
+    while (m_bConverting)
+        m_partConverted.wait(&m_mutex, PollMilliseconds);
+    if (!m_strConversionError.isEmpty())
+        return false;
+    // Started again by another call, which converted less of the deck than this one needs.
+    if (convertedSlides() < slideNumber)
+        return convertThrough(slideNumber, locker);
+    if (!isConversionGone(slideNumber))
+        return true;
+    qCInfo(lcRender, "The conversion of %s is gone (%s); converting it again", qPrintable(m_strDeckPath),
+           qPrintable(QDir::toNativeSeparators(partOf(slideNumber).strPdfPath)));
+    m_parts.clear();
+    m_pConversion.reset();
+    m_pWorkDir.reset();
+    m_drawnFonts.clear();
+    ++m_nConversionRound;
+    return convertThrough(slideNumber, locker);
 }
 
 bool KPdfSlideRenderer::convertPart(int part, KConvertedPart *converted, QString *error)
@@ -500,8 +561,10 @@ bool KPdfSlideRenderer::startConversion(QString *error)
     m_pConversion->strProgram = program;
     m_pConversion->nTimeoutSeconds = timeoutSeconds;
     m_pConversion->nMemoryLimitMb = memoryLimitMb;
-    if (!m_pConversion->bKeptRunning)
+    if (!m_pConversion->bKeptRunning) {
         m_pConversion->profile.seed(profileDir);
+        m_pWorkDir->recordConverter(executable);
+    }
     return true;
 }
 

@@ -83,15 +83,17 @@ bool KEventsFileWriter::flush(int timeoutMs)
 }
 
 // Opened without blocking, so that a FIFO no one reads fails at once (ENXIO) instead of
-// holding every later line up forever; and written unbuffered, so that a full disk is
+// holding every later line up forever; never through a link in its place, which would
+// append to whatever file it leads to; and written unbuffered, so that a full disk is
 // seen here rather than lost at close.
 bool KEventsFileWriter::appendLineToFile(const QString &path, const QByteArray &line, QString *reason)
 {
     const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd < 0) {
-        *reason = errno == ENXIO ? QStringLiteral("it is a FIFO that no one reads")
-                                 : QString::fromLocal8Bit(std::strerror(errno));
+        *reason = errno == ENXIO   ? QStringLiteral("it is a FIFO that no one reads")
+                  : errno == ELOOP ? QStringLiteral("it is a symbolic link")
+                                   : QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     struct stat status;

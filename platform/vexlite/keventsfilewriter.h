@@ -29,8 +29,8 @@ public:
     // that takes longer than timeoutMs.
     bool flush(int timeoutMs);
 
-    // Appends to a regular file, unbuffered; anything else (a FIFO, a device, a folder)
-    // is refused.
+    // Appends to a regular file, unbuffered; anything else (a FIFO, a device, a folder, a
+    // symbolic link, even to a regular file) is refused.
     static bool appendLineToFile(const QString &path, const QByteArray &line, QString *reason);
 
 private:

@@ -3,6 +3,7 @@
 #include "khostaccount.h"
 
 #include "kcoreapplication.h"
+#include "klitestyle.h"
 #include "kuserinfo.h"
 
 #include <khostsettings.h>
@@ -44,6 +45,13 @@ void KHostAccount::login(quintptr nParentWindow, const QString &strUserHint, con
     m_pSignInDialog->setWindowTitle(QCoreApplication::translate("KHostAccount", "Sign in"));
     m_pSignInDialog->setLabelText(strReason.isEmpty() ? QCoreApplication::translate("KHostAccount", "User name:") : strReason);
     m_pSignInDialog->setTextValue(strUserHint);
+    // Drawn at the scale the host gives the plug-in's dialog, over which it opens.
+    QFont font = m_pSignInDialog->font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * KLiteStyle::dpiScale());
+    else
+        font.setPixelSize(qRound(font.pixelSize() * KLiteStyle::dpiScale()));
+    m_pSignInDialog->setFont(font);
     QObject::connect(m_pSignInDialog, &QInputDialog::textValueSelected, &KHostAccount::signIn);
     QObject::connect(m_pSignInDialog, &QInputDialog::rejected, [] { reportLogin(false); });
     m_pSignInDialog->show();

@@ -158,6 +158,10 @@
         <translation>Orra Disk\App\Export graph ppt\</translation>
     </message>
     <message>
+        <source>The presentation has no slides, so there is nothing to export.</source>
+        <translation>The presentation has no slides, so there is nothing to export.</translation>
+    </message>
+    <message>
         <source>Sign in to export.</source>
         <translation>Sign in to export.</translation>
     </message>
@@ -168,6 +172,10 @@
     <message>
         <source>Some things a picture deck cannot keep: %1</source>
         <translation>Some things a picture deck cannot keep: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the whole path of a folder. Type it from the start, such as %2.</source>
+        <translation>%1 is not the whole path of a folder. Type it from the start, such as %2.</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,10 @@
         <translation>演示文稿无法导出，请重试。</translation>
     </message>
     <message>
+        <source>The presentation has no slides, so there is nothing to export.</source>
+        <translation>演示文稿没有幻灯片，没有可导出的内容。</translation>
+    </message>
+    <message>
         <source>Sign in to export.</source>
         <translation>请登录后导出。</translation>
     </message>
@@ -184,6 +188,10 @@
     <message>
         <source>Choose the export directory</source>
         <translation>选择导出目录</translation>
+    </message>
+    <message>
+        <source>%1 is not the whole path of a folder. Type it from the start, such as %2.</source>
+        <translation>%1 不是文件夹的完整路径。请从头输入，例如 %2。</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,10 @@
 
 #include <cloudhelper.h>
 #include <kavelipcrequests.h>
+#include <kcloudservice.h>
 #include <khostsettings.h>
 #include <khosttestmain.h>
+#include <klinklessdisk.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -59,6 +61,8 @@ private slots:
     void uploadLandsInCloudDisk();
     void uploadKeepsEveryBackup_data();
     void uploadKeepsEveryBackup();
+    void serviceAnswersOnlyTheSignedInUser_data();
+    void serviceAnswersOnlyTheSignedInUser();
 
 private:
     QString writeDeck(const QString &name);
@@ -220,17 +224,76 @@ void TestCloudHelper::uploadLandsInCloudDisk()
 }
 
 VANTILE_HOST_TEST_MAIN(TestCloudHelper)
+// The cloud service does what a request asks only for the user signed in when it arrives,
+// whichever request it is; a request it does not know, or cannot decode, it refuses.
+void TestCloudHelper::serviceAnswersOnlyTheSignedInUser_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("signedIn");
+    QTest::addColumn<int>("code");
+    for (const char *method : {"uploadFilesToCloud", "openVirtualCloudDisk"}) {
+        QTest::addRow("%s by the signed-in user", method) << method << "alice" << int(ResultCode::Succeeded);
+        QTest::addRow("%s by the signed-in user, spaced", method) << method << " alice " << int(ResultCode::Succeeded);
+        QTest::addRow("%s after signing out", method) << method << "" << int(ResultCode::FailedOnNotLogined);
+        QTest::addRow("%s after another user signed in", method) << method << "bob"
+                                                                  << int(ResultCode::FailedOnAccountChanged);
+    }
+    QTest::newRow("a method of another service") << "openVirtualCloudDisks" << "alice"
+                                                 << int(ResultCode::FailedOnMethodNoFound);
+    QTest::newRow("a method in other case") << "UploadFilesToCloud" << "alice" << int(ResultCode::FailedOnMethodNoFound);
+}
+
+void TestCloudHelper::serviceAnswersOnlyTheSignedInUser()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, signedIn);
+    QFETCH(int, code);
+    const QString deck = writeDeck(QStringLiteral("account.pptx"));
+    QVERIFY(!deck.isEmpty());
+    KBinaryStream stream;
+    if (method.startsWith(QLatin1String("open"))) {
+        orra::avel::OpenVirtualCloudDiskArg arg;
+        arg.__set_userId("alice");
+        arg.__set_cloudPath("cloud/app/vantile");
+        arg.__set_createWhenNoExists(true);
+        arg.write(&stream.protocol);
+    } else {
+        orra::avel::UploadFilesToCloudArg arg;
+        arg.__set_userId("alice");
+        arg.__set_srcFiles({deck.toStdString()});
+        arg.__set_cloudPath("cloud/app/vantile");
+        arg.__set_createWhenNoExists(true);
+        arg.write(&stream.protocol);
+    }
+    KHostSettings::setValue(KHostSettings::SignedInUser, signedIn);
+    const QStringList entriesBefore = entriesBelow(m_strDiskDir);
+    QCOMPARE(int(KCloudService::handle(method, stream.written().toStdString()).code), code);
+    if (code != ResultCode::Succeeded)
+        QCOMPARE(added(entriesBefore, entriesBelow(m_strDiskDir)), QStringList());
+    // Bytes that are no record of the method's are refused as such, after the account is known.
+    if (code == ResultCode::Succeeded)
+        QCOMPARE(int(KCloudService::handle(method, std::string("\x0b\x00")).code),
+                 int(ResultCode::FailedOnInvalidParameters));
+}
+
 #include "tst_cloudhelper.moc"
 
 void TestCloudHelper::uploadKeepsEveryBackup_data()
 {
     QTest::addColumn<qint64>("fileSizeLimit"); // bytes a file may grow to while copying; 0 for none
+    QTest::addColumn<int>("refusal");          // of the cloud disk's file system (KLinklessDisk)
     QTest::addColumn<QString>("landsAt");       // empty when the copy fails
     QTest::addColumn<QString>("reason");
     // Another folder's export of the same name, backed up before.
-    QTest::newRow("a name backed up before") << qint64(0) << "disk/cloud/app/vantile/kept-2.pptx" << "";
+    QTest::newRow("a name backed up before")
+        << qint64(0) << int(KLinklessDisk::NoRefusal) << "disk/cloud/app/vantile/kept-2.pptx" << "";
+    // As on FAT, exFAT and some network file systems, where the local export saves too.
+    QTest::newRow("a disk without hard links")
+        << qint64(0) << int(KLinklessDisk::NoHardLinks) << "disk/cloud/app/vantile/kept-2.pptx" << "";
+    QTest::newRow("a disk without hard links or a rename that refuses to replace")
+        << qint64(0) << int(KLinklessDisk::NoHardLinksNorExclusiveRename) << "disk/cloud/app/vantile/kept-2.pptx" << "";
     // As a full disk cuts a copy short, with the system's words for it.
-    QTest::newRow("a copy cut short") << qint64(4) << "" << "file too large";
+    QTest::newRow("a copy cut short") << qint64(4) << int(KLinklessDisk::NoRefusal) << "" << "file too large";
 }
 
 // An upload never destroys a backup: it copies beside the target and takes the next free
@@ -238,13 +301,15 @@ void TestCloudHelper::uploadKeepsEveryBackup_data()
 void TestCloudHelper::uploadKeepsEveryBackup()
 {
     QFETCH(qint64, fileSizeLimit);
+    QFETCH(int, refusal);
     QFETCH(QString, landsAt);
     QFETCH(QString, reason);
     const QString deck = writeDeck(QStringLiteral("kept.pptx"));
     QVERIFY(!deck.isEmpty());
     const QString older = m_tempDir.filePath(QStringLiteral("disk/cloud/app/vantile/kept.pptx"));
+    // Only the older backup, whatever the rows before kept.
+    QDir(QFileInfo(older).path()).removeRecursively();
     QVERIFY(QDir().mkpath(QFileInfo(older).path()));
-    QFile::remove(older);
     QFile olderFile(older);
     QVERIFY(olderFile.open(QIODevice::WriteOnly) && olderFile.write("older backup") > 0);
     olderFile.close();
@@ -259,7 +324,10 @@ void TestCloudHelper::uploadKeepsEveryBackup()
         const rlimit limited{rlim_t(fileSizeLimit), unlimited.rlim_max};
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     }
-    CloudHelper::instance()->uploadFilesToCloud(deck, QStringLiteral("cloud/app/vantile"));
+    {
+        const KLinklessDisk disk{KLinklessDisk::Refusal(refusal)};
+        CloudHelper::instance()->uploadFilesToCloud(deck, QStringLiteral("cloud/app/vantile"));
+    }
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
     std::signal(SIGXFSZ, previousSignal);
 

@@ -177,7 +177,8 @@ void TestPluginResources::styleSheetPicturesExist()
         const QString path = match.next().captured(1);
         QVERIFY2(QFile::exists(path), qPrintable(path));
     }
-    QCOMPARE(pictures, 11);
+    // The contact card's QR code is its label's own picture, not the style sheet's.
+    QCOMPARE(pictures, 10);
 }
 
 void TestPluginResources::unregisteringRemovesBothTrees()

@@ -403,15 +403,25 @@ def check_show_state(output, areas):
                                     ('loop="1"', part("ppt/presProps.xml"), "the loop")):
             if needed not in where:
                 raise Failure("the export lost %s: no %r" % (what, needed))
-        if "file:" in part("ppt/slides/_rels/slide4.xml.rels") or "<p:sp>" in part("ppt/slides/slide4.xml"):
+        if "file:" in part("ppt/slides/_rels/slide4.xml.rels") or "hlink" in part("ppt/slides/slide4.xml"):
             raise Failure("the link to a file came into the export")
-        # Impress keeps 1/100 mm (360 EMU); a side near a whole point is taken as one.
+        # Impress keeps 1/100 mm (360 EMU); a side near a whole point is taken as one. A
+        # link on a shape covers the shape; one on words (slide 3's) lies over them, inside it.
         for number, (position, size) in areas.items():
             wanted = [v * 360 for v in (position.X, position.Y, size.Width, size.Height)]
-            slide = part("ppt/slides/slide%d.xml" % number).partition('name="Link')[2]
-            found = re.search(r'<a:off x="(\d+)" y="(\d+)"/><a:ext cx="(\d+)" cy="(\d+)"/>', slide)
-            if not found or any(abs(int(v) - w) >= 360 for v, w in zip(found.groups(), wanted)):
-                raise Failure("slide %d's link area is at %s, not at %s" % (number, found and found.groups(), wanted))
+            link = re.search(r'<p:sp>(?:(?!</p:sp>).)*hlink(?:(?!</p:sp>).)*</p:sp>', part("ppt/slides/slide%d.xml" % number))
+            found = link and re.search(r'<a:off x="(\d+)" y="(\d+)"/><a:ext cx="(\d+)" cy="(\d+)"/>', link.group(0))
+            place = found and [int(v) for v in found.groups()]
+            if number == 3:
+                # The drawing gives its rectangles in whole points.
+                slack = 12700
+                right = place and place[2] < wanted[2] and place[0] >= wanted[0] - slack and place[1] >= wanted[1] - slack \
+                    and place[0] + place[2] <= wanted[0] + wanted[2] + slack \
+                    and place[1] + place[3] <= wanted[1] + wanted[3] + slack
+            else:
+                right = place and all(abs(v - w) < 360 for v, w in zip(place, wanted))
+            if not right:
+                raise Failure("slide %d's link area is at %s, not at %s" % (number, place, wanted))
     log("transition, timing, links, title and loop kept")
 
 

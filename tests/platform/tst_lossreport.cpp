@@ -7,7 +7,7 @@
 namespace {
 
 // Slides described as "fonts|losses": families separated by ',', losses by letters:
-// l linked picture, h link that cannot be kept, j jump to a slide that is not there, m web
+// l linked picture, e EPS picture, h link that cannot be kept, j jump to a slide that is not there, m web
 // or mail address no program opens, c web address with a user or password, x address with
 // control characters, f mail fields dropped, u link without a place, k links left out by
 // the host's option,
@@ -22,6 +22,7 @@ QVector<KPptxSlide> slides(const QStringList &descriptions, const QVector<int> &
         const QString losses = description.section(QLatin1Char('|'), 1);
         slide.requestedFonts = fonts.split(QLatin1Char(','), Qt::SkipEmptyParts);
         slide.bLinkedPicture = losses.contains(QLatin1Char('l'));
+        slide.bEpsPicture = losses.contains(QLatin1Char('e'));
         slide.bDroppedLink = losses.contains(QLatin1Char('h'));
         slide.bJumpToMissingSlide = losses.contains(QLatin1Char('j'));
         slide.bMalformedAddress = losses.contains(QLatin1Char('m'));
@@ -77,9 +78,10 @@ void TestLossReport::namesWhatIsLost_data()
                        "pictures linked to an outside address are blank: slide 2",
                        "transitions shown as the nearest standard effect: slide 4", "animations are not kept: slide 2"};
     QTest::newRow("each kind once, in order")
-        << QStringList{"|a", "|lht", "|tk", "Wingdings|hs", "|tu", "|tk"} << QVector<int>{4, 5} << drawn
+        << QStringList{"|a", "|lht", "|tke", "Wingdings|hs", "|tu", "|tke"} << QVector<int>{4, 5} << drawn
         << QStringList{"fonts replaced by other families: Wingdings (slide 4)",
                        "pictures linked to an outside address are blank: slide 2",
+                       "EPS pictures are blank: slides 3, 6",
                        "links to files, programs, macros, sounds or other documents are dropped: slides 2, 4",
                        "links on shapes that take their size from their text are dropped: slide 5",
                        "links are left out (host option keep_links): slides 3, 6",

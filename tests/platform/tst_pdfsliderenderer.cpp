@@ -9,6 +9,7 @@
 #include <kenvironmentguard.h>
 #include <khostdocument.h>
 #include <kdeckpackage.h>
+#include <kdecksanitizer.h>
 #include <kencodedpictures.h>
 #include <khostsettings.h>
 #include <kpptxreader.h>
@@ -186,11 +187,14 @@ private Q_SLOTS:
     void rendersFromWorkerThreads();
     void drawsItsFirstPagesOnManyThreadsAtOnce();
     void firstPagesOfAProcessDrawnAtOnce();
+    void convertsAgainWhenItsFolderVanished_data();
+    void convertsAgainWhenItsFolderVanished();
     void drawsALongDeckPartByPart_data();
     void drawsALongDeckPartByPart();
     void refusesBadRequests_data();
     void refusesBadRequests();
     void preparesADeckWithoutSlides();
+    void rejectsWrongPageCount_data();
     void rejectsWrongPageCount();
     void reportsMissingPdf();
     void reportsMissingConverter();
@@ -422,6 +426,44 @@ void TestPdfSlideRenderer::firstPagesOfAProcessDrawnAtOnce()
     }
 }
 
+void TestPdfSlideRenderer::convertsAgainWhenItsFolderVanished_data()
+{
+    QTest::addColumn<QString>("next"); // what the host asks for once the folder is gone
+    QTest::newRow("the next slide") << "slide";
+    QTest::newRow("the next export, prepared") << "prepare";
+    QTest::newRow("slides on eight threads at once") << "threads";
+}
+
+// A cleaner of the temporary folder may take the conversion's private folder while the
+// deck stays open in the host: the deck is converted again, once, rather than every later
+// slide failing until the deck is opened again.
+void TestPdfSlideRenderer::convertsAgainWhenItsFolderVanished()
+{
+    QFETCH(QString, next);
+    KPdfSlideRenderer renderer(m_strDeck, 2);
+    QVERIFY2(!renderer.renderSlide(1, QSize(320, 180)).isNull(), qPrintable(renderer.errorString()));
+    QStringList log = readLines(m_strLog);
+    const QString folder = QFileInfo(log.at(log.indexOf(QStringLiteral("--outdir")) + 1)).path();
+    QVERIFY(QDir(folder).removeRecursively());
+
+    if (next == QLatin1String("prepare"))
+        QVERIFY2(renderer.prepare(), qPrintable(renderer.errorString()));
+    std::vector<std::future<QImage>> slides;
+    const int count = next == QLatin1String("threads") ? 8 : 2;
+    for (int i = 0; i < count; ++i) {
+        slides.push_back(std::async(std::launch::async, [&renderer, i] {
+            return renderer.renderSlide(2 - i % 2, QSize(640, 360));
+        }));
+    }
+    for (int i = 0; i < count; ++i)
+        QVERIFY(shareNear(slides[size_t(i)].get(), i % 2 ? Qt::red : Qt::blue) > 0.99);
+    QCOMPARE(converterRuns().size(), 2);
+    log = readLines(m_strLog);
+    const QString again = QFileInfo(log.at(log.lastIndexOf(QStringLiteral("--outdir")) + 1)).path();
+    QVERIFY(again != folder);
+    QVERIFY(QFileInfo::exists(again));
+}
+
 void TestPdfSlideRenderer::drawsALongDeckPartByPart_data()
 {
     QTest::addColumn<int>("secondPartPages");
@@ -521,12 +563,22 @@ void TestPdfSlideRenderer::preparesADeckWithoutSlides()
     QCOMPARE(converterRuns().size(), 0);
 }
 
+// The converter gives two pages: a page too few or one too many must not pass for a slide.
+void TestPdfSlideRenderer::rejectsWrongPageCount_data()
+{
+    QTest::addColumn<int>("slideCount");
+    QTest::newRow("fewer pages than slides") << 3;
+    QTest::newRow("more pages than slides") << 1;
+}
+
 void TestPdfSlideRenderer::rejectsWrongPageCount()
 {
-    KPdfSlideRenderer renderer(m_strDeck, 3);
-    for (int slide : {1, 2}) {
+    QFETCH(int, slideCount);
+    KPdfSlideRenderer renderer(m_strDeck, slideCount);
+    for (int slide = 1; slide <= qMin(slideCount, 2); ++slide) {
         QVERIFY(renderer.renderSlide(slide, QSize(320, 180)).isNull());
-        QVERIFY2(renderer.errorString().contains(QStringLiteral("LibreOffice gave 2 pages for the 3 slides of ")
+        QVERIFY2(renderer.errorString().contains(QStringLiteral("LibreOffice gave 2 pages for the %1 slides of ")
+                                                     .arg(slideCount)
                                                  + QDir::toNativeSeparators(m_strDeck)),
                  qPrintable(renderer.errorString()));
     }
@@ -892,6 +944,8 @@ void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks_data()
         << internal(image, "  fIlE:///etc/passwd") << CopiedRelationship::Neutralized;
     QTest::newRow("network share")
         << external(image, "\\\\server\\share\\x.png", "External") << CopiedRelationship::Neutralized;
+    QTest::newRow("address too long to name")
+        << external(image, "http://example.com/" + QByteArray(200, 'a'), "External") << CopiedRelationship::Neutralized;
     QTest::newRow("part of the deck") << internal(image, "../media/image1.png") << CopiedRelationship::Kept;
     QTest::newRow("part of the deck in other letters") << internal(image, "../Media/IMAGE1.png") << CopiedRelationship::Kept;
     QTest::newRow("part of the deck, encoded") << internal(image, "../media/image%31.png") << CopiedRelationship::Kept;
@@ -920,8 +974,22 @@ void TestPdfSlideRenderer::convertsACopyWithoutOutsideLinks()
     QVERIFY(!seen.isEmpty());
 
     const QByteArray converted = KDeckPackage::part(seen, relsName);
-    QCOMPARE(converted.contains("Target=\"vantile-removed-link\""), copied == CopiedRelationship::Neutralized);
+    const bool neutralized = copied == CopiedRelationship::Neutralized;
+    QCOMPARE(converted.contains("Target=\"vantile-removed-link"), neutralized);
     QCOMPARE(converted.contains("rIdX"), copied != CopiedRelationship::Dropped);
+    // The replacement names its old target in digits that lead nowhere, for the links
+    // in the drawing to be told apart.
+    if (neutralized) {
+        const int start = converted.indexOf("Target=\"vantile-removed-link") + 8;
+        const QString replaced = QString::fromUtf8(converted.mid(start, converted.indexOf('"', start) - start));
+        QVERIFY2(QRegularExpression(QStringLiteral("^vantile-removed-link(/[0-9a-f]+)?$")).match(replaced).hasMatch(),
+                 qPrintable(replaced));
+        const int target = relationship.indexOf("Target=\"") + 8;
+        const QString original = QString::fromUtf8(relationship.mid(target, relationship.indexOf('"', target) - target))
+                                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        QCOMPARE(KDeckSanitizer::removedTarget(QStringLiteral("file:///tmp/x/") + replaced),
+                 original.toUtf8().size() > 120 ? QString() : original);
+    }
     QVERIFY(!converted.contains("TargetMode"));
     if (copied == CopiedRelationship::Kept)
         QCOMPARE(converted, rels);
@@ -1118,13 +1186,15 @@ void TestPdfSlideRenderer::keepsOneLibreOfficeForEveryDeck()
     const QStringList log = readLines(m_strLog);
     QCOMPARE(converterRuns().size(), 1);
     const QRegularExpression acceptance(
-        QStringLiteral("^--accept=pipe,name=(vantile-%1-[0-9a-f]{16});urp;$").arg(QCoreApplication::applicationPid()));
+        QStringLiteral("^--accept=pipe,name=(vantile-%1-[0-9A-Za-z]{7,});urp;$").arg(QCoreApplication::applicationPid()));
     const QStringList accept = log.filter(acceptance);
     QCOMPARE(accept.size(), 1);
     const QString pipe = acceptance.match(accept.first()).captured(1);
     const QStringList profile = log.filter(QStringLiteral("-env:UserInstallation=file://"));
     QCOMPARE(profile.size(), 1);
-    QVERIFY2(profile.first().contains(QStringLiteral("/vantile-converter-%1-").arg(QCoreApplication::applicationPid())),
+    // The pipe is named after the private folder, so that what a run killed outright left
+    // of the one is removed with the other.
+    QVERIFY2(profile.first().contains(QStringLiteral("/vantile-converter-") + pipe.mid(QStringLiteral("vantile-").size()) + QLatin1Char('/')),
              qPrintable(profile.first()));
     QVERIFY(!officeProcesses(pipe).isEmpty());
 

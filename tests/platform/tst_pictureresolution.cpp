@@ -22,6 +22,8 @@ private slots:
     void cleanup();
     void followsTheOptions_data();
     void followsTheOptions();
+    void drawsScreenShapedSlidesFullHd_data();
+    void drawsScreenShapedSlidesFullHd();
     void refusesWhatAnOptionCannotHold_data();
     void refusesWhatAnOptionCannotHold();
 };
@@ -70,6 +72,55 @@ void TestPictureResolution::followsTheOptions()
                                           &error),
              qPrintable(error));
     QCOMPARE(resolution.dotsPerInch, dotsPerInch);
+    QCOMPARE(resolution.pixelSize, size);
+}
+
+void TestPictureResolution::drawsScreenShapedSlidesFullHd_data()
+{
+    QTest::addColumn<qint64>("widthEmu");
+    QTest::addColumn<qint64>("heightEmu");
+    QTest::addColumn<QString>("dpi");        // picture_dpi; empty for unset
+    QTest::addColumn<QString>("megapixels"); // picture_megapixels; empty for unset
+    QTest::addColumn<QSize>("size");
+
+    const auto inches = [](double value) { return qint64(qRound64(value * 914400)); };
+    QTest::newRow("16:9, 13.33 in wide") << qint64(12192000) << qint64(6858000) << "" << "" << QSize(1920, 1080);
+    QTest::newRow("16:9, 10 in wide") << qint64(9144000) << qint64(5143500) << "" << "" << QSize(1920, 1080);
+    QTest::newRow("16:9, a little taller than 10 x 5.625 in") << qint64(9144000) << qint64(5145088) << "" << "" << QSize(1919, 1080);
+    QTest::newRow("16:9, 2 in wide") << inches(2) << inches(1.125) << "" << "" << QSize(1920, 1080);
+    QTest::newRow("16:9, 20 in wide") << inches(20) << inches(11.25) << "" << "" << QSize(2880, 1620);
+    QTest::newRow("4:3, 10 in wide") << qint64(9144000) << qint64(6858000) << "" << "" << QSize(1440, 1080);
+    QTest::newRow("4:3, 8 in wide") << inches(8) << inches(6) << "" << "" << QSize(1440, 1080);
+    QTest::newRow("16:10, 10 in wide") << inches(10) << inches(6.25) << "" << "" << QSize(1728, 1080);
+    QTest::newRow("16:10, 16 in wide") << inches(16) << inches(10) << "" << "" << QSize(2304, 1440);
+    // Only slides of a screen's shape: upright ones and paper stay at 144 dpi.
+    QTest::newRow("9:16 upright") << inches(5.625) << inches(10) << "" << "" << QSize(810, 1440);
+    QTest::newRow("A4 across") << inches(11.69) << inches(8.27) << "" << "" << QSize(1683, 1191);
+    QTest::newRow("A5 across") << inches(8.27) << inches(5.83) << "" << "" << QSize(1191, 840);
+    QTest::newRow("2:1") << inches(10) << inches(5) << "" << "" << QSize(1440, 720);
+    // A density the user asks for is kept, and the budget still bounds the picture.
+    QTest::newRow("16:9, 10 in wide at 144 dpi asked for") << qint64(9144000) << qint64(5143500) << "144" << ""
+                                                           << QSize(1440, 810);
+    QTest::newRow("16:9, 10 in wide at the screen's") << qint64(9144000) << qint64(5143500) << "screen" << ""
+                                                      << QSize(960, 540);
+    QTest::newRow("16:9, 10 in wide within a million pixels") << qint64(9144000) << qint64(5143500) << "" << "1"
+                                                              << QSize(1330, 748);
+}
+
+void TestPictureResolution::drawsScreenShapedSlidesFullHd()
+{
+    QFETCH(qint64, widthEmu);
+    QFETCH(qint64, heightEmu);
+    QFETCH(QString, dpi);
+    QFETCH(QString, megapixels);
+    QFETCH(QSize, size);
+    if (!dpi.isEmpty())
+        KHostSettings::setValue(KHostSettings::PictureDpi, dpi);
+    if (!megapixels.isEmpty())
+        KHostSettings::setValue(KHostSettings::PictureMegapixels, megapixels);
+    KPictureResolution resolution;
+    QString error;
+    QVERIFY2(KPictureResolution::forSlide(widthEmu, heightEmu, 1.0f, &resolution, &error), qPrintable(error));
     QCOMPARE(resolution.pixelSize, size);
 }
 

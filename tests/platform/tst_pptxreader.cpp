@@ -183,15 +183,18 @@ QString describe(const KPptxLink &link)
         text += QLatin1Char(' ') + link.strAddress;
     if (link.action == KPptxLink::JumpToSlide)
         text += QLatin1Char(' ') + QString::number(link.nSlide);
+    if (link.bInText)
+        text += QStringLiteral(" text");
     return link.bHover ? text + QStringLiteral(" hover") : text;
 }
 
 // A shape at a known place whose name and text carry actions.
 QByteArray placedShape(const QByteArray &shapeAction, const QByteArray &runAction,
-                       const QByteArray &place = "<a:off x=\"100\" y=\"200\"/><a:ext cx=\"300\" cy=\"400\"/>")
+                       const QByteArray &place = "<a:off x=\"100\" y=\"200\"/><a:ext cx=\"300\" cy=\"400\"/>",
+                       const QByteArray &turn = QByteArray())
 {
     return "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\">" + shapeAction
-        + "</p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm>" + place
+        + "</p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm" + turn + ">" + place
         + "</a:xfrm></p:spPr><p:txBody><a:bodyPr/><a:p><a:r><a:rPr lang=\"en\">" + runAction
         + "</a:rPr><a:t>x</a:t></a:r><a:r><a:rPr lang=\"en\">" + runAction + "</a:rPr><a:t>y</a:t></a:r></a:p>"
           "</p:txBody></p:sp>";
@@ -206,6 +209,8 @@ class TestPptxReader : public QObject
 private Q_SLOTS:
     void readsTinyDeck_data();
     void readsTinyDeck();
+    void takesEverySlideSideTheFormatAllows_data();
+    void takesEverySlideSideTheFormatAllows();
     void readsWhatPicturesLose_data();
     void readsWhatPicturesLose();
     void findsPicturesThatNameTheOutside_data();
@@ -258,6 +263,47 @@ void TestPptxReader::readsTinyDeck()
     QCOMPARE(hidden, (QVector<bool>{true, false, false}));
 }
 
+// One inch to 56 inches a side, either side, at each end and one EMU beyond.
+void TestPptxReader::takesEverySlideSideTheFormatAllows_data()
+{
+    QTest::addColumn<qint64>("widthEmu");
+    QTest::addColumn<qint64>("heightEmu");
+    QTest::addColumn<bool>("bTaken");
+    const qint64 side = 6858000;
+    QTest::newRow("narrowest") << qint64(914400) << side << true;
+    QTest::newRow("narrower than that") << qint64(914399) << side << false;
+    QTest::newRow("widest") << qint64(51206400) << side << true;
+    QTest::newRow("wider than that") << qint64(51206401) << side << false;
+    QTest::newRow("lowest") << side << qint64(914400) << true;
+    QTest::newRow("lower than that") << side << qint64(914399) << false;
+    QTest::newRow("tallest") << side << qint64(51206400) << true;
+    QTest::newRow("taller than that") << side << qint64(51206401) << false;
+}
+
+void TestPptxReader::takesEverySlideSideTheFormatAllows()
+{
+    QFETCH(qint64, widthEmu);
+    QFETCH(qint64, heightEmu);
+    QFETCH(bool, bTaken);
+    KParts parts = tinyDeck();
+    parts["ppt/presentation.xml"] = presentation(TransitionalNamespaces, ThreeSlideIds,
+        "<p:sldSz cx=\"" + QByteArray::number(widthEmu) + "\" cy=\"" + QByteArray::number(heightEmu) + "\"/>");
+    const QString path = m_tempDir.filePath(QStringLiteral("sized.pptx"));
+    QVERIFY(KDeckPackage::write(path, parts));
+    KPptxDeck deck;
+    QString error;
+    QCOMPARE(KPptxReader::read(path, &deck, &error), bTaken);
+    if (bTaken) {
+        QCOMPARE(deck.slideWidthEmu, widthEmu);
+        QCOMPARE(deck.slideHeightEmu, heightEmu);
+    } else {
+        QVERIFY2(error.contains(QStringLiteral("slide size %1 x %2 EMU is outside 914400 to 51206400 EMU per side")
+                                    .arg(widthEmu)
+                                    .arg(heightEmu)),
+                 qPrintable(error));
+    }
+}
+
 void TestPptxReader::readsWhatPicturesLose_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -277,15 +323,21 @@ void TestPptxReader::readsWhatPicturesLose_data()
                               + run("", "مرحبا") + "</a:p>"))
         << QByteArray() << QByteArray() << QByteArray() << QStringList{"Heading Face", "Body Face", "Arial", "MS Mincho", "Body Script"}
         << "" << "";
+    // Words whose shape takes its size from them are placed where the slide is drawn.
     QTest::newRow("a hyperlink on text")
         << shapes(shape("", "<a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p>"))
+        << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
+        << QStringList{"Body Face"} << "" << "";
+    QTest::newRow("a hyperlink on a shape that takes its size from its text")
+        << shapes("<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\"><a:hlinkClick r:id=\"rId3\"/></p:cNvPr><p:cNvSpPr/>"
+                  "<p:nvPr/></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:p><a:r><a:t>x</a:t></a:r></a:p></p:txBody></p:sp>")
         << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
         << QStringList{"Body Face"} << "unplaced" << "";
     // Whether it can be drawn is LibreOffice's to judge; what came before the damage counts.
     QTest::newRow("a slide damaged after its hyperlink")
         << shapes(shape("", "<a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p>")) + "<p:timing><broken"
         << relationship("rId3", "hyperlink", "https://example.org/", true) << QByteArray() << QByteArray()
-        << QStringList{"Body Face"} << "unplaced" << "";
+        << QStringList{"Body Face"} << "" << "";
     QTest::newRow("a click that does nothing")
         << shapes("<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\"><a:hlinkClick r:id=\"\" action=\"ppaction://noaction\"/>"
                   "</p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr/></p:sp>")
@@ -349,42 +401,61 @@ void TestPptxReader::findsPicturesThatNameTheOutside_data()
 {
     QTest::addColumn<QByteArray>("picture"); // the part the slide's picture relationship names
     QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("eps"); // drawn blank by the converter
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">";
-    QTest::newRow("href to a local file") << svg + "<image href=\"file:///home/me/secret.png\"/></svg>" << true;
-    QTest::newRow("xlink:href climbing out") << svg + "<image xlink:href=\"../../../../home/me/secret.png\"/></svg>" << true;
+    QTest::newRow("href to a local file") << svg + "<image href=\"file:///home/me/secret.png\"/></svg>" << true << false;
+    QTest::newRow("xlink:href climbing out") << svg + "<image xlink:href=\"../../../../home/me/secret.png\"/></svg>" << true << false;
     QTest::newRow("CSS url() in a style attribute")
-        << svg + "<rect style=\"fill:url( 'http://example.org/p.svg#g' )\"/></svg>" << true;
-    QTest::newRow("CSS @import in a style sheet") << svg + "<style>@import \"/etc/x.css\";</style></svg>" << true;
-    QTest::newRow("an escape in a style sheet") << svg + "<style>rect { fill: u\\72l(/x) }</style></svg>" << true;
+        << svg + "<rect style=\"fill:url( 'http://example.org/p.svg#g' )\"/></svg>" << true << false;
+    QTest::newRow("CSS @import in a style sheet") << svg + "<style>@import \"/etc/x.css\";</style></svg>" << true << false;
+    QTest::newRow("an escape in a style sheet") << svg + "<style>rect { fill: u\\72l(/x) }</style></svg>" << true << false;
     QTest::newRow("a nested SVG as a data URL")
-        << svg + "<image href=\"data:image/svg+xml;base64,PHN2Zy8+\"/></svg>" << true;
+        << svg + "<image href=\"data:image/svg+xml;base64,PHN2Zy8+\"/></svg>" << true << false;
     QTest::newRow("an outside entity") << "<!DOCTYPE svg [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + svg + "<text>&x;</text></svg>"
-                                       << true;
-    QTest::newRow("a style sheet instruction") << "<?xml-stylesheet href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true;
-    QTest::newRow("HREF in capitals") << svg + "<image HREF=\"FILE:///home/me/secret.png\"/></svg>" << true;
-    QTest::newRow("SRC in mixed letters") << svg + "<image Src=\"File:///home/me/secret.png\"/></svg>" << true;
-    QTest::newRow("CSS URL() in capitals") << svg + "<rect style=\"fill:URL(HTTP://example.org/p.svg#g)\"/></svg>" << true;
-    QTest::newRow("CSS @IMPORT in capitals") << svg + "<STYLE>@IMPORT \"/etc/x.css\";</STYLE></svg>" << true;
+                                       << true << false;
+    QTest::newRow("a style sheet instruction") << "<?xml-stylesheet href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true << false;
+    QTest::newRow("HREF in capitals") << svg + "<image HREF=\"FILE:///home/me/secret.png\"/></svg>" << true << false;
+    QTest::newRow("SRC in mixed letters") << svg + "<image Src=\"File:///home/me/secret.png\"/></svg>" << true << false;
+    QTest::newRow("CSS URL() in capitals") << svg + "<rect style=\"fill:URL(HTTP://example.org/p.svg#g)\"/></svg>" << true << false;
+    QTest::newRow("CSS @IMPORT in capitals") << svg + "<STYLE>@IMPORT \"/etc/x.css\";</STYLE></svg>" << true << false;
     QTest::newRow("a style sheet instruction in capitals")
-        << "<?XML-STYLESHEET href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true;
+        << "<?XML-STYLESHEET href=\"http://example.org/s.css\"?>" + svg + "</svg>" << true << false;
     QTest::newRow("a nested SVG as a data URL in capitals")
-        << svg + "<image href=\"DATA:IMAGE/SVG+XML;base64,PHN2Zy8+\"/></svg>" << true;
-    QTest::newRow("compressed, not looked into") << QByteArray("\x1f\x8b\x08\0\0\0\0\0", 8) << true;
-    QTest::newRow("damaged") << svg + "<image href=\"file:///x.png\"" << true;
+        << svg + "<image href=\"DATA:IMAGE/SVG+XML;base64,PHN2Zy8+\"/></svg>" << true << false;
+    QTest::newRow("compressed, not looked into") << QByteArray("\x1f\x8b\x08\0\0\0\0\0", 8) << true << false;
+    QTest::newRow("damaged") << svg + "<image href=\"file:///x.png\"" << true << false;
     QTest::newRow("references inside the picture")
         << svg + "<defs><linearGradient id=\"g\"/></defs><rect style=\"fill:url(#g)\"/><use xlink:href=\"#g\"/>"
-                 "<image href=\"data:image/png;base64,iVBORw0KGgo=\"/></svg>" << false;
+                 "<image href=\"data:image/png;base64,iVBORw0KGgo=\"/></svg>" << false << false;
     QTest::newRow("a raster picture as a data URL in capitals")
-        << svg + "<image href=\"DATA:IMAGE/PNG;base64,iVBORw0KGgo=\"/></svg>" << false;
-    QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, '\0') << false;
+        << svg + "<image href=\"DATA:IMAGE/PNG;base64,iVBORw0KGgo=\"/></svg>" << false << false;
+    QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, '\0') << false << false;
+    const QByteArray eps = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n%%EndComments\n0 0 moveto\n";
+    QTest::newRow("an EPS") << eps << false << true;
+    QTest::newRow("an EPS with lines of preview")
+        << eps.left(eps.indexOf("%%EndComments")) + "%%BeginPreview: 1 1 1 1\n% 80\n%%EndPreview\n" << false << false;
+    // The binary form: PostScript, WMF and TIFF, each as an offset and a length.
+    const auto binaryEps = [](quint32 wmfLength, quint32 tiffLength) {
+        QByteArray header("\xC5\xD0\xD3\xC6", 4);
+        for (const quint32 field : {quint32(30), quint32(100), quint32(130), wmfLength, quint32(130), tiffLength}) {
+            header.append(char(field & 0xff)).append(char((field >> 8) & 0xff));
+            header.append(char((field >> 16) & 0xff)).append(char(field >> 24));
+        }
+        return header + QByteArray("\xff\xff", 2) + QByteArray(100, ' ');
+    };
+    QTest::newRow("a binary EPS without a preview") << binaryEps(0, 0) << false << true;
+    QTest::newRow("a binary EPS with a TIFF preview") << binaryEps(0, 64) << false << false;
+    QTest::newRow("a binary EPS with a WMF preview") << binaryEps(64, 0) << false << false;
 }
 
 // Pictures inside the deck that name a file or an address are drawn without it (the
-// converter gets the picture without the reference), and the report says so for the slide.
+// converter gets the picture without the reference), and the report says so for the slide;
+// so it does for a picture in PostScript, which the converter draws blank.
 void TestPptxReader::findsPicturesThatNameTheOutside()
 {
     QFETCH(QByteArray, picture);
     QFETCH(bool, linked);
+    QFETCH(bool, eps);
     KParts parts = deckWithFirstSlide(shapes(""), relationship("rId4", "image", "../media/image1.svg"), QByteArray(),
                                       QByteArray());
     parts.insert(QStringLiteral("ppt/media/image1.svg"), picture);
@@ -394,7 +465,9 @@ void TestPptxReader::findsPicturesThatNameTheOutside()
     QString error;
     QVERIFY2(KPptxReader::read(path, &deck, &error), qPrintable(error));
     QCOMPARE(deck.slides.first().bLinkedPicture, linked);
+    QCOMPARE(deck.slides.first().bEpsPicture, eps);
     QVERIFY(!deck.slides.at(1).bLinkedPicture);
+    QVERIFY(!deck.slides.at(1).bEpsPicture);
 }
 
 void TestPptxReader::readsShowOfSlide_data()
@@ -443,7 +516,7 @@ void TestPptxReader::readsShowOfSlide_data()
                + relationship("rId5", "slide", "slide1.xml")
         << "none 0 ms"
         << QStringList{"100,200 300x400 open https://example.org/a?b=1&c",
-                       "100,200 300x400 open mailto:someone@example.org", "100,200 300x400 slide 2 hover"}
+                       "100,200 300x400 open mailto:someone@example.org text", "100,200 300x400 slide 2 hover"}
         << "";
     QTest::newRow("navigation buttons")
         << shapes(placedShape("<a:hlinkClick r:id=\"\" action=\"ppaction://hlinkshowjump?jump=nextslide\"/>", "")
@@ -476,8 +549,8 @@ void TestPptxReader::readsShowOfSlide_data()
                + relationship("rId4", "hyperlink", "MailTo:someone@example.org", true)
                + relationship("rId5", "slide", "slide1.xml")
         << "none 0 ms"
-        << QStringList{"100,200 300x400 open HTTPS://example.org/", "100,200 300x400 open MailTo:someone@example.org",
-                       "100,200 300x400 slide 2", "100,200 300x400 next"}
+        << QStringList{"100,200 300x400 open HTTPS://example.org/", "100,200 300x400 open MailTo:someone@example.org text",
+                       "100,200 300x400 slide 2", "100,200 300x400 next text"}
         << "";
     QTest::newRow("files and scripts in capitals are dropped")
         << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId4\"/>")
@@ -491,7 +564,7 @@ void TestPptxReader::readsShowOfSlide_data()
                + relationship("rId4", "hyperlink", " https://example.org/b ", true)
         << "none 0 ms"
         << QStringList{"100,200 300x400 open https://example.org/" + QString(3000, QLatin1Char('a')),
-                       "100,200 300x400 open https://example.org/b"}
+                       "100,200 300x400 open https://example.org/b text"}
         << "";
     QTest::newRow("mail links keep only the fields that write a mail")
         << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", ""))
@@ -521,7 +594,24 @@ void TestPptxReader::readsShowOfSlide_data()
                   + placedShape("<a:hlinkClick r:id=\"rId3\"/>", "")
                   + "</p:grpSp>" + placedShape("", "<a:hlinkClick r:id=\"rId3\"/>", "<a:off x=\"7\" y=\"8\"/><a:ext cx=\"9\" cy=\"10\"/>"))
         << relationship("rId3", "hyperlink", "http://example.org/", true) << "none 0 ms"
-        << QStringList{"1000,2000 600x800 open http://example.org/", "7,8 9x10 open http://example.org/"} << "";
+        << QStringList{"1000,2000 600x800 open http://example.org/", "7,8 9x10 open http://example.org/ text"} << "";
+    // A turned shape is clicked where it is drawn; its text's links are placed by the drawing.
+    QTest::newRow("links of turned shapes cover their turned bounds")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "", "<a:off x=\"100\" y=\"200\"/><a:ext cx=\"300\" cy=\"400\"/>",
+                              " rot=\"5400000\"")
+                  + placedShape("<a:hlinkClick r:id=\"rId3\"/>", "<a:hlinkClick r:id=\"rId3\"/>",
+                                "<a:off x=\"100\" y=\"200\"/><a:ext cx=\"300\" cy=\"400\"/>", " rot=\"2700000\"")
+                  + placedShape("<a:hlinkClick r:id=\"rId3\"/>", "", "<a:off x=\"100\" y=\"200\"/><a:ext cx=\"300\" cy=\"400\"/>",
+                                " rot=\"21600000\""))
+        << relationship("rId3", "hyperlink", "http://example.org/", true) << "none 0 ms"
+        << QStringList{"50,250 400x300 open http://example.org/", "3,153 495x495 open http://example.org/",
+                       "3,153 495x495 open http://example.org/ text", "100,200 300x400 open http://example.org/"}
+        << "";
+    QTest::newRow("words whose shape takes its size from them")
+        << shapes("<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr/><p:txBody>"
+                  "<a:bodyPr/><a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p></p:txBody></p:sp>")
+        << relationship("rId3", "hyperlink", "http://example.org/", true) << "none 0 ms"
+        << QStringList{"0,0 0x0 open http://example.org/ text"} << "";
 }
 
 void TestPptxReader::readsShowOfSlide()

@@ -3,6 +3,7 @@
 #include <kpptxreader.h>
 #include <kpptxwriter.h>
 
+#include <klinklessdisk.h>
 #include <kzipreader.h>
 
 #include <QDir>
@@ -329,6 +330,8 @@ void TestPptxWriter::refusesBadInput_data()
     QTest::newRow("picture is a folder") << "out.pptx" << QStringList{"sub"} << w << h << "sub cannot be read";
     QTest::newRow("picture is not a picture") << "out.pptx" << QStringList{"file.txt"} << w << h << "neither a PNG nor a JPEG";
     QTest::newRow("slide too narrow") << "out.pptx" << QStringList{"good.png"} << qint64(914399) << h << "outside 914400 to 51206400";
+    QTest::newRow("slide too wide") << "out.pptx" << QStringList{"good.png"} << qint64(51206401) << h << "outside";
+    QTest::newRow("slide too low") << "out.pptx" << QStringList{"good.png"} << w << qint64(914399) << "outside";
     QTest::newRow("slide too tall") << "out.pptx" << QStringList{"good.png"} << w << qint64(51206401) << "outside";
     QTest::newRow("slide size zero") << "out.pptx" << QStringList{} << qint64(0) << qint64(0) << "outside";
     QTest::newRow("no file name") << "" << QStringList{} << w << h << "no file name given";
@@ -426,13 +429,21 @@ void TestPptxWriter::keepsTargetWhenWritingFails()
 void TestPptxWriter::neverReplacesTarget_data()
 {
     QTest::addColumn<bool>("before");
-    QTest::newRow("there before") << true;
-    QTest::newRow("appears while writing") << false;
+    QTest::addColumn<int>("refusal"); // of the folder's file system (KLinklessDisk)
+    for (const auto &[disk, refusal] : {std::pair{"", KLinklessDisk::NoRefusal},
+                                        std::pair{", on a disk without hard links", KLinklessDisk::NoHardLinks},
+                                        std::pair{", on a disk without hard links or a rename that refuses to replace",
+                                                  KLinklessDisk::NoHardLinksNorExclusiveRename}}) {
+        QTest::addRow("there before%s", disk) << true << int(refusal);
+        QTest::addRow("appears while writing%s", disk) << false << int(refusal);
+    }
 }
 
 void TestPptxWriter::neverReplacesTarget()
 {
     QFETCH(bool, before);
+    QFETCH(int, refusal);
+    const KLinklessDisk disk{KLinklessDisk::Refusal(refusal)};
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("deck.pptx"));
     const QByteArray theirs = "another export's deck";

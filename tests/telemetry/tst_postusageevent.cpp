@@ -193,6 +193,9 @@ void TestPostUsageEvent::saysOnceWhenEventsCannotBeWritten_data()
     QTest::newRow("a FIFO no one reads") << "fifo" << "it is a FIFO that no one reads";
     QTest::newRow("a folder") << "folder" << "Is a directory";
     QTest::newRow("a device") << "device" << "it is not a regular file";
+    // Put in its place, it would have the events appended to a file of the user's.
+    QTest::newRow("a link to another file") << "link" << "it is a symbolic link";
+    QTest::newRow("a link that leads nowhere") << "dangling link" << "it is a symbolic link";
     // As a full disk cuts a write short.
     QTest::newRow("a file that cannot grow") << "limit" << "File too large";
 }
@@ -211,6 +214,13 @@ void TestPostUsageEvent::saysOnceWhenEventsCannotBeWritten()
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("events.jsonl")));
     else if (kind == QLatin1String("device"))
         path = QStringLiteral("/dev/null");
+    const QString linked = folder.filePath(QStringLiteral("notes.txt"));
+    if (kind == QLatin1String("link")) {
+        QFile notes(linked);
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("the user's notes") > 0);
+    }
+    if (kind.endsWith(QLatin1String("link")))
+        QVERIFY(QFile::link(linked, path));
     KHostSettings::setValue(KHostSettings::EventsFile, path);
     rlimit unlimited{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
@@ -237,6 +247,13 @@ void TestPostUsageEvent::saysOnceWhenEventsCannotBeWritten()
     QVERIFY2(s_warnings.first().contains(path) && s_warnings.first().contains(reason), qPrintable(s_warnings.first()));
     if (kind == QLatin1String("limit"))
         QCOMPARE(QFileInfo(path).size(), 0);
+    if (kind == QLatin1String("link")) {
+        QFile notes(linked);
+        QVERIFY(notes.open(QIODevice::ReadOnly));
+        QCOMPARE(notes.readAll(), QByteArray("the user's notes"));
+    }
+    if (kind == QLatin1String("dangling link"))
+        QVERIFY(!QFileInfo::exists(linked));
 }
 
 int main(int argc, char *argv[])

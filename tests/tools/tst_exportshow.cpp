@@ -224,8 +224,25 @@ void TestExportShow::carriesTheShow()
     QCOMPARE(output.slides.size(), source.slides.size());
     for (int i = 0; i < source.slides.size(); ++i) {
         QVERIFY2(output.slides[i].transition == source.slides[i].transition, qPrintable(QString::number(i + 1)));
-        // Bounds to the EMU, actions and targets alike.
-        QCOMPARE(output.slides[i].links, source.slides[i].links);
+        // Actions and targets alike; bounds to the EMU for links on shapes, and within
+        // the shape for those on its words, which lie where the words are drawn.
+        QCOMPARE(output.slides[i].links.size(), source.slides[i].links.size());
+        for (int j = 0; j < source.slides[i].links.size(); ++j) {
+            const KPptxLink &kept = output.slides[i].links[j];
+            KPptxLink expected = source.slides[i].links[j];
+            if (expected.bInText) {
+                QVERIFY(kept.nX >= expected.nX && kept.nY >= expected.nY && kept.nWidth > 0 && kept.nHeight > 0
+                        && kept.nX + kept.nWidth <= expected.nX + expected.nWidth
+                        && kept.nY + kept.nHeight <= expected.nY + expected.nHeight);
+                QVERIFY(kept.nWidth < expected.nWidth);
+                expected.nX = kept.nX;
+                expected.nY = kept.nY;
+                expected.nWidth = kept.nWidth;
+                expected.nHeight = kept.nHeight;
+                expected.bInText = false;
+            }
+            QCOMPARE(kept, expected);
+        }
         QCOMPARE(output.slides[i].bHidden, source.slides[i].bHidden);
         QCOMPARE(output.slides[i].strNotes, source.slides[i].strNotes);
     }
@@ -265,7 +282,8 @@ void TestExportShow::judgesAccept()
     QVector<int> shapes;
     for (const QJsonValue &slide : QJsonDocument::fromJson(inspected.output).object().value(QLatin1String("slides")).toArray())
         shapes.append(slide.toObject().value(QLatin1String("shapes")).toInt());
-    QCOMPARE(shapes, (QVector<int>{5, 0, 0, 0}));
+    // Slide 1's five link areas; on every slide, first, the area that carries its words.
+    QCOMPARE(shapes, (QVector<int>{6, 1, 1, 1}));
 }
 
 void TestExportShow::libreOfficeShowsTheSame()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch exporter as a user runs it: arguments, exit status, messages, Ctrl-C.
 #include <kdeckpackage.h>
+#include <kprogramrun.h>
 #include <kpicturedeck.h>
 
 #include <QDateTime>
@@ -105,9 +106,13 @@ QString fakeConverter(const QTemporaryDir &folder, const QByteArray &behaviour)
                "  shift\n"
                "done\n";
     } else if (behaviour == "hang" || behaviour == "pdf of the first part, then hang") {
-        // As LibreOffice does: temporary files, and a child that does the work.
+        // As LibreOffice does: temporary files, and the office program beside the
+        // launcher doing the work.
+        const QString office = folder.filePath(QStringLiteral("soffice.bin"));
+        if (!QFile::exists(office) && !QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), office))
+            return QString();
         body = "touch \"$TMPDIR/lu1234.tmp\"\n"
-               "sleep 60 & echo $! > '" + folder.filePath(QStringLiteral("child.pid")).toUtf8() + "'\n"
+               "'" + office.toUtf8() + "' 60 & echo $! > '" + folder.filePath(QStringLiteral("child.pid")).toUtf8() + "'\n"
                "wait\n";
         // The first part of a long deck is converted at once, and the next never.
         if (behaviour != "hang")
@@ -285,7 +290,37 @@ private slots:
     void statesWhyTheFolderFailed();
     void statesWhyWhenTheFolderGoes();
     void exportsNamesThatAreNotUtf8();
+    void warnsOfADeckWithoutSlides_data();
+    void warnsOfADeckWithoutSlides();
 };
+
+void TestVantileExport::warnsOfADeckWithoutSlides_data()
+{
+    QTest::addColumn<bool>("listed"); // whether the presentation has a slide list at all
+    QTest::newRow("an empty slide list") << true;
+    QTest::newRow("no slide list") << false;
+}
+
+// Such a deck is exported, as asked, but the user hears that nothing came of it.
+void TestVantileExport::warnsOfADeckWithoutSlides()
+{
+    QFETCH(bool, listed);
+    QTemporaryDir folder;
+    const QString deck = folder.filePath(QStringLiteral("Empty.pptx"));
+    QVERIFY(writeDeckOfCopies(deck, 0, QByteArray()));
+    if (!listed) {
+        QByteArray presentation = KDeckPackage::part(deck, QStringLiteral("ppt/presentation.xml"));
+        presentation.replace("<p:sldIdLst></p:sldIdLst>", "");
+        QVERIFY(!presentation.contains("sldIdLst"));
+        QVERIFY(KDeckPackage::edit(deck, deck + QStringLiteral(".pptx"), {{QStringLiteral("ppt/presentation.xml"), presentation}}));
+        QVERIFY(QFile::remove(deck) && QFile::rename(deck + QStringLiteral(".pptx"), deck));
+    }
+    const KProgramRun result = KProgramRun::run(QStringLiteral(VANTILE_EXPORT_PROGRAM), {deck});
+    QCOMPARE(result.nExitCode, 0);
+    QVERIFY2(result.errors.contains("Empty.pptx: warning: the deck has no slides, and neither has its export"),
+             result.errors.constData());
+    QVERIFY2(result.output.contains("\t0 slides\t"), result.output.constData());
+}
 
 void TestVantileExport::exitStatusTellsTheOutcome_data()
 {
@@ -316,9 +351,11 @@ void TestVantileExport::exitStatusTellsTheOutcome()
     QFETCH(int, outputs);
     QTemporaryDir folder;
     QProcess exporter;
-    // As root without a login session, where Qt has no runtime folder.
+    // As root without a login session, where Qt has no runtime folder; and, sanitized, as
+    // a developer runs it, without naming the list of leaks that are not ours.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
     exporter.setProcessEnvironment(environment);
     arguments.replaceInStrings(QStringLiteral("%DIR%"), folder.path());
     if (arguments.filter(QRegularExpression(QStringLiteral("^--dir"))).isEmpty())
@@ -451,14 +488,17 @@ void TestVantileExport::killLeavesNothingAfterTheNextRun()
     QVERIFY2(temporary.filePath(left.first()).startsWith(work), qPrintable(left.first()));
     if (libreOffice)
         QTRY_COMPARE_WITH_TIMEOUT(processesOn(temporary.path()), QList<qint64>(), 5000);
-    // As a kill while saving leaves it, beside a live run's and a file of the user's.
+    // As a kill while saving leaves it, beside a file and a folder of the user's named alike.
     const QStringList others{QStringLiteral(".vantile-save-%1-7f3k").arg(::getppid()), QStringLiteral(".vantile-save-notes")};
-    const QString halfSaved = QStringLiteral(".vantile-save-%1-2x9q").arg(endedProcessId());
-    for (const QString &name : others + QStringList{halfSaved})
+    for (const QString &name : others)
         QVERIFY(writeFile(folder.filePath(name), "partial"));
+    const QString halfSaved = folder.filePath(QStringLiteral(".vantile-save-%1-2x9q").arg(endedProcessId()));
+    QVERIFY(QDir().mkdir(halfSaved) && writeFile(halfSaved + QStringLiteral("/.owner"), QByteArray())
+            && writeFile(halfSaved + QStringLiteral("/deck.pptx"), "partial"));
     // As a host ended outright while it kept the slides' pictures leaves them.
     const QString spool = temporary.filePath(QStringLiteral("vantile-spool-%1-k2Lq9z").arg(endedProcessId()));
-    QVERIFY(QDir().mkdir(spool) && writeFile(spool + QStringLiteral("/slide-1.png"), "picture"));
+    QVERIFY(QDir().mkdir(spool) && writeFile(spool + QStringLiteral("/.owner"), QByteArray())
+            && writeFile(spool + QStringLiteral("/slide-1.png"), "picture"));
 
     QProcess next;
     QProcessEnvironment nextEnvironment = converterEnvironment(fakeConverter(tools, "pdf"));

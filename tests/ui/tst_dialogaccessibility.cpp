@@ -62,6 +62,7 @@ private slots:
     void windowsHaveTheirShownTitles();
     void failureIsAnAlertAndTheOverlayBusy();
     void namesAreInTheHostsLanguage();
+    void contactCardIsReachedAndRead();
 };
 
 void TestDialogAccessibility::everyControlHasAName_data()
@@ -149,6 +150,30 @@ void TestDialogAccessibility::namesAreInTheHostsLanguage()
     QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("selectDirButton"))->accessibleName(),
              QStringLiteral("选择导出目录"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("输出图片PPT"));
+}
+
+// The card takes the keys when it opens, and its picture is read out as a named one.
+void TestDialogAccessibility::contactCardIsReachedAndRead()
+{
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
+    QVERIFY(dialog);
+    KCustomSerAssistant::instance()->showPanel(dialog->findChild<KVantileTitleWidget *>());
+    auto *panel = dialog->findChild<KCustomerServiceWidget *>();
+    QVERIFY(panel && panel->isVisible());
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("contact")), Qt::LeftButton);
+    auto *close = panel->findChild<QPushButton *>(QStringLiteral("cardClose"));
+    QVERIFY(close && close->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), close);
+
+    QLabel *picture = nullptr;
+    for (QLabel *label : panel->findChildren<QLabel *>(QStringLiteral("contact")))
+        picture = label;
+    QVERIFY(picture);
+    QVERIFY(!picture->pixmap(Qt::ReturnByValue).isNull());
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(picture);
+    QVERIFY(!read->state().invisible);
+    QCOMPARE(read->role(), QAccessible::Graphic);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Customer service contact code"));
 }
 
 VANTILE_HOST_TEST_MAIN(TestDialogAccessibility)

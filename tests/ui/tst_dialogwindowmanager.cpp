@@ -6,6 +6,7 @@
 #include "kdialogdriver.h"
 
 #include <kcustomerservicewidget.h>
+#include <kfocusring.h>
 #include <kdirectorychooser.h>
 #include <kexportloadingtips.h>
 #include <kvantiledlg.h>
@@ -18,10 +19,12 @@
 #include <khostapplication.h>
 #include <khostsettings.h>
 #include <khosttestmain.h>
+#include <kscalefactorguard.h>
 
 #include <kxmiddlewarehost.h>
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -91,6 +94,14 @@ void clickAt(const QPoint &point)
              QStringLiteral("1")});
 }
 
+// As a hand clicks: the pointer goes near, then onto the point, rests there, and clicks.
+void clickAtHumanSpeed(const QPoint &point)
+{
+    xdotool({QStringLiteral("mousemove"), number(point.x() - 40), number(point.y() - 20), QStringLiteral("sleep"),
+             QStringLiteral("0.3"), QStringLiteral("mousemove"), number(point.x()), number(point.y()),
+             QStringLiteral("sleep"), QStringLiteral("0.6"), QStringLiteral("click"), QStringLiteral("1")});
+}
+
 void pressKey(const char *key)
 {
     xdotool({QStringLiteral("key"), QString::fromLatin1(key)});
@@ -126,6 +137,9 @@ private slots:
     void clickOnTheTitleStripLeavesTheDialogInPlace();
     void exportKeepsTheDialogsPlace();
     void helpPanelsShadowIsNeverDark();
+    void resultPageTakesTheKeysAfterAClick_data();
+    void resultPageTakesTheKeysAfterAClick();
+    void signInPromptTakesTheScale();
 
 private:
     // Opens the dialog over the host's window, as the entry point does.
@@ -357,6 +371,74 @@ void TestDialogWindowManager::helpPanelsShadowIsNeverDark()
         QVERIFY2(qMin(colour.red(), qMin(colour.green(), colour.blue())) > 180,
                  qPrintable(QStringLiteral("%1,%2 is %3").arg(point.x()).arg(point.y()).arg(colour.name())));
     }
+}
+
+void TestDialogWindowManager::resultPageTakesTheKeysAfterAClick_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("resultPage");
+    QTest::newRow("success") << QString() << 1;
+    QTest::newRow("failure") << QStringLiteral("/proc") << 2;
+}
+
+// Whatever started the export, the result page has the keys when it shows: Tab moves the
+// focus, with its ring, and Esc closes the dialog.
+void TestDialogWindowManager::resultPageTakesTheKeysAfterAClick()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, resultPage);
+    KFakeDeck deck;
+    deck.nSlides = 6;
+    // Long enough for the window manager to have given the overlay the keys.
+    deck.onRender = [](int) { QThread::msleep(80); };
+    const auto document = deck.open();
+    QPointer<KVantileDlg> dialog = openDialog();
+    QVERIFY(dialog);
+    const QString chosen = folder.isEmpty() ? m_tempDir.path() : folder;
+    setDirectoryChooser([chosen](QWidget *, const QString &, const QString &, QFileDialog::Options) { return chosen; });
+    QMetaObject::invokeMethod(dialog, "onSelectDirClicked");
+    auto *stack = dialog->findChild<QStackedWidget *>();
+    auto *overlay = dialog->findChild<KExportLoadingTips *>();
+    auto *start = dialog->findChild<QWidget *>(QStringLiteral("startButton"));
+    QVERIFY(start);
+
+    clickAtHumanSpeed(start->mapToGlobal(start->rect().center()));
+    QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), resultPage, 10000);
+    QTRY_VERIFY(!overlay->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == dialog->windowHandle(), WindowManagerPatience);
+    QWidget *pageDefault = QApplication::focusWidget();
+    QVERIFY(pageDefault && stack->currentWidget()->isAncestorOf(pageDefault));
+
+    pressKey("Tab");
+    auto *ring = dialog->findChild<KFocusRing *>();
+    QTRY_VERIFY(QApplication::focusWidget() != pageDefault);
+    QVERIFY(ring->target());
+    pressKey("Escape");
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isVisible(), 3000);
+}
+
+// The host's own prompt over a dialog drawn at 200 % is drawn at 200 % too.
+void TestDialogWindowManager::signInPromptTakesTheScale()
+{
+    const KScaleFactorGuard scaleFactor(2.0);
+    KHostSettings::reset(KHostSettings::SignedInUser);
+    QPointer<KVantileDlg> dialog = openDialog();
+    QVERIFY(dialog);
+    QMetaObject::invokeMethod(dialog, "onExportClicked");
+    const auto shownPrompt = []() -> QInputDialog * {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *prompt = qobject_cast<QInputDialog *>(window);
+            if (prompt && prompt->isVisible())
+                return prompt;
+        }
+        return nullptr;
+    };
+    QInputDialog *prompt = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((prompt = shownPrompt()), 5000);
+    QVERIFY(QTest::qWaitForWindowExposed(prompt));
+    QCOMPARE(prompt->font().pointSizeF(), 2 * QApplication::font().pointSizeF());
+    prompt->reject();
+    KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("tester"));
 }
 
 VANTILE_HOST_TEST_MAIN(TestDialogWindowManager)

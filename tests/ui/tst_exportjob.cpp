@@ -105,7 +105,7 @@ QString toolPath(const char *name)
 // Clicks the overlay's cancel link where a user would.
 void clickCancel(KVantileDlg *dialog)
 {
-    auto *link = dialog->findChild<QLabel *>(QStringLiteral("cancelLabel"));
+    auto *link = dialog->findChild<QWidget *>(QStringLiteral("cancelLabel"));
     if (link)
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
 }
@@ -137,6 +137,11 @@ private slots:
     void exportGoesOnAfterSignIn();
     void nextDialogStartsInTheChosenFolder();
     void unwritableDefaultFolderIsFlagged();
+    void typedFolderIsCheckedAsAChosenOne_data();
+    void typedFolderIsCheckedAsAChosenOne();
+    void backupChoiceIsKeptForTheSession();
+    void startShowsThatItWaitsDuringAnExport();
+    void deckWithoutSlidesCannotStart();
     void successPageNamesWhatWasLost_data();
     void successPageNamesWhatWasLost();
 
@@ -625,6 +630,156 @@ void TestExportJob::unwritableDefaultFolderIsFlagged()
     QCOMPARE(notice->text(), QStringLiteral("The folder /proc cannot be written. Choose another folder."));
     QVERIFY(chooseDirectory(dialog, QDir::toNativeSeparators(m_pFolder->path())));
     QVERIFY(notice->isHidden());
+}
+
+void TestExportJob::typedFolderIsCheckedAsAChosenOne_data()
+{
+    QTest::addColumn<QString>("typed"); // %1: a folder that takes the export
+    QTest::addColumn<QString>("shown"); // the field after Enter
+    QTest::addColumn<QString>("notice"); // empty: the export runs
+
+    QTest::newRow("folder") << "%1" << "%1" << QString();
+    QTest::newRow("spaces and a closing separator") << "  %1/  " << "%1" << QString();
+    QTest::newRow("missing folder") << "%1/missing" << "%1/missing"
+                                    << "The folder %1/missing does not exist. Choose another folder.";
+    QTest::newRow("part of a path") << "decks" << "decks"
+                                    << "decks is not the whole path of a folder. Type it from the start, such as "
+                                           + QDir::toNativeSeparators(QDir::homePath()) + ".";
+}
+
+// A folder typed or pasted is taken as one chosen is; Enter in the field starts the
+// export only into a folder that can take it, and otherwise the page says what is wrong.
+void TestExportJob::typedFolderIsCheckedAsAChosenOne()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, notice);
+    const QString folder = QDir::toNativeSeparators(m_pFolder->path());
+    KFakeDeck().open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    const KEventRecorder recorder;
+    auto *field = dialog->findChild<QLineEdit *>("dirEdit");
+    const QString before = field->text();
+    QVERIFY(before != folder);
+    field->setFocus();
+    // The field's text is marked: what is typed replaces it.
+    QTest::keyClicks(field, typed.arg(folder));
+    QCOMPARE(field->toolTip(), field->text());
+    QTest::keyClick(field, Qt::Key_Return);
+
+    QVERIFY(dialog);
+    QCOMPARE(field->text(), shown.arg(folder));
+    auto *noticeLabel = dialog->findChild<QLabel *>("homeNoticeLabel");
+    if (notice.isEmpty()) {
+        QCOMPARE(currentPage(dialog), 1);
+        QCOMPARE(entries(folder).size(), 1);
+        QVERIFY(recorder.names().contains(QStringLiteral("pictureppt_startppt")));
+        // Kept for the next dialog, as a chosen folder is.
+        dialog->close();
+        QTRY_VERIFY(!dialog);
+        QPointer<KVantileDlg> next = open();
+        QVERIFY(next);
+        QCOMPARE(next->findChild<QLineEdit *>("dirEdit")->text(), folder);
+        return;
+    }
+    QCOMPARE(currentPage(dialog), 0);
+    QVERIFY(!recorder.names().contains(QStringLiteral("pictureppt_startppt")));
+    QVERIFY(noticeLabel->isVisible());
+    QCOMPARE(noticeLabel->text(), notice.arg(folder));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QVERIFY(entries(folder).isEmpty());
+    // Start with it goes to the failure page that says the same.
+    QVERIFY(click(dialog, "startButton"));
+    QCOMPARE(currentPage(dialog), 2);
+}
+
+void TestExportJob::backupChoiceIsKeptForTheSession()
+{
+    KFakeDeck().open();
+    QPointer<KVantileDlg> first = open();
+    QVERIFY(first);
+    QAbstractButton *cloud = button(first, "cloudRadio");
+    QVERIFY(!cloud->isChecked());
+    QTest::mouseClick(cloud, Qt::LeftButton);
+    first->close();
+    QTRY_VERIFY(!first);
+
+    QPointer<KVantileDlg> second = open();
+    QVERIFY(second);
+    cloud = button(second, "cloudRadio");
+    QVERIFY(cloud->isChecked());
+    // Taken back, it stays taken back.
+    QTest::mouseClick(cloud, Qt::LeftButton);
+    second->close();
+    QTRY_VERIFY(!second);
+    QPointer<KVantileDlg> third = open();
+    QVERIFY(third);
+    QVERIFY(!button(third, "cloudRadio")->isChecked());
+}
+
+// Under the overlay Start looks as it is, not pressable; after the export, under a
+// pointer resting on it, it looks like the button it is again, not paler.
+void TestExportJob::startShowsThatItWaitsDuringAnExport()
+{
+    KFakeDeck deck;
+    deck.nSlides = 3;
+    QPointer<KVantileDlg> dialog;
+    QList<bool> enabledWhileDrawing;
+    QImage disabledLook;
+    deck.onRender = [&](int number) {
+        QAbstractButton *start = dialog ? button(dialog, "startButton") : nullptr;
+        if (!start)
+            return;
+        enabledWhileDrawing.append(start->isEnabled());
+        if (number == 1)
+            disabledLook = start->grab().toImage();
+        if (number == 2)
+            clickCancel(dialog);
+    };
+    const auto document = deck.open();
+    dialog = open();
+    QVERIFY(dialog);
+    QAbstractButton *start = button(dialog, "startButton");
+    const QImage restingLook = start->grab().toImage();
+    QVERIFY(exportInto(dialog, m_pFolder->path(), false));
+    QCOMPARE(currentPage(dialog), 0);
+    QCOMPARE(enabledWhileDrawing, (QList<bool>{false, false}));
+    QVERIFY(start->isEnabled());
+    // The pointer rests on it.
+    QTest::mouseMove(start, start->rect().center());
+    QTRY_VERIFY(start->underMouse());
+    const QImage hoverLook = start->grab().toImage();
+    QVERIFY(hoverLook != restingLook);
+
+    const auto middle = [](const QImage &look) { return look.pixelColor(look.width() / 8, look.height() / 2); };
+    const auto saturation = [&middle](const QImage &look) { return middle(look).hsvSaturationF(); };
+    QVERIFY2(saturation(disabledLook) < 0.1, qPrintable(middle(disabledLook).name()));
+    QVERIFY2(saturation(hoverLook) >= saturation(restingLook) - 0.05,
+             qPrintable(middle(hoverLook).name() + QLatin1Char(' ') + middle(restingLook).name()));
+    QVERIFY2(middle(hoverLook).lightnessF() <= middle(restingLook).lightnessF(), qPrintable(middle(hoverLook).name()));
+}
+
+// A presentation without slides cannot be started, and the home page says why.
+void TestExportJob::deckWithoutSlidesCannotStart()
+{
+    KFakeDeck deck;
+    deck.nSlides = 0;
+    deck.open();
+    QPointer<KVantileDlg> dialog = open();
+    QVERIFY(dialog);
+    auto *start = dialog->findChild<QPushButton *>("startButton");
+    QVERIFY(start && !start->isEnabled());
+    auto *notice = dialog->findChild<QLabel *>("homeNoticeLabel");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("The presentation has no slides, so there is nothing to export."));
+    // Choosing another folder does not hide why.
+    QVERIFY(chooseDirectory(dialog, QDir::toNativeSeparators(m_pFolder->path())));
+    QVERIFY(notice->isVisible() && !start->isEnabled());
+    const KEventRecorder recorder;
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(recorder.names(), QStringList());
+    QCOMPARE(entries(m_pFolder->path()).size(), 0);
 }
 
 void TestExportJob::successPageNamesWhatWasLost_data()

@@ -14,12 +14,15 @@
 #include <kscalefactorguard.h>
 #include <ktranslationguard.h>
 
+#include <QAccessible>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QCheckBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,7 +52,7 @@ private slots:
     void showsTheFirstSlides();
     void startsInTheDecksFolder_data();
     void startsInTheDecksFolder();
-    void directoryFieldCannotBeTyped();
+    void directoryFieldShowsTheChosenFolder();
     void keepsTheSlidesShape_data();
     void keepsTheSlidesShape();
     void cloudOptionCanBeTakenBack();
@@ -157,22 +160,17 @@ void TestHomePage::startsInTheDecksFolder()
     QCOMPARE(field->toolTip(), expected);
 }
 
-void TestHomePage::directoryFieldCannotBeTyped()
+void TestHomePage::directoryFieldShowsTheChosenFolder()
 {
     KFakeDeck().open();
     QPointer<KVantileDlg> dialog = open();
     QVERIFY(dialog);
     auto *field = dialog->findChild<QLineEdit *>("dirEdit");
     const QString before = field->text();
-    QVERIFY(field->isReadOnly());
-    // The start of a long path shows, with the text marked.
+    // The start of a long path shows, with the text marked, so that typing or pasting
+    // replaces it whole.
     QCOMPARE(field->cursorPosition(), 0);
     QCOMPARE(field->selectedText(), before);
-
-    field->setFocus();
-    QTest::keyClicks(field, QStringLiteral("typed"));
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QCOMPARE(field->text(), before);
 
     const QString chosen = QDir::toNativeSeparators(m_folder.filePath(QStringLiteral("a folder whose name is "
                                                                                      "longer than the field")));
@@ -185,6 +183,8 @@ void TestHomePage::directoryFieldCannotBeTyped()
     QAbstractButton *picker = button(dialog, "selectDirButton");
     QCOMPARE(picker->parentWidget(), field);
     QCOMPARE(picker->geometry().right(), field->rect().right());
+    // Typed text stops short of it.
+    QCOMPARE(field->textMargins().right(), picker->width());
 }
 
 void TestHomePage::keepsTheSlidesShape_data()
@@ -240,6 +240,21 @@ void TestHomePage::cloudOptionCanBeTakenBack()
     QPointer<KVantileDlg> dialog = open();
     QVERIFY(dialog);
     QAbstractButton *cloud = button(dialog, "cloudRadio");
+    // A check box, for users and for screen readers.
+    QVERIFY(qobject_cast<QCheckBox *>(cloud));
+    QAccessibleInterface *option = QAccessible::queryAccessibleInterface(cloud);
+    QCOMPARE(option->role(), QAccessible::CheckBox);
+    // Its box is square: ticked, the box is filled up to near its corner, where a round
+    // one leaves the page's colour.
+    cloud->setChecked(true);
+    QStyleOptionButton look;
+    look.initFrom(cloud);
+    const QRect box = cloud->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &look, cloud);
+    const QImage shown = cloud->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const QColor corner = shown.pixelColor(int((box.x() + 1) * ratio), int((box.y() + 1) * ratio));
+    QVERIFY2(corner.red() > 200 && corner.green() < 160, qPrintable(corner.name()));
+    cloud->setChecked(false);
     QCOMPARE(cloud->text(), QStringLiteral("Backup to cloud disk"));
     QVERIFY(!cloud->isChecked());
     QTest::mouseClick(cloud, Qt::LeftButton);
@@ -306,7 +321,7 @@ void TestHomePage::scalesItsStyleSheets_data()
             << scale << "cloudRadio"
             << (big ? QStringList{"icon-size: 18; width: 18; height: 18;"}
                     : QStringList{"icon-size: 12; width: 12; height: 12;"})
-                   + QStringList{"\t\t\t\t\tQRadioButton::indicator:checked:pressed {image: "
+                   + QStringList{"\t\t\t\t\tQCheckBox::indicator:checked:pressed {image: "
                                  "url(:/vantile/icons/cloudon-click.svg)} \t\t\t\t\t",
                                  "indicator:unchecked:disabled {image: url(:/vantile/icons/cloudoff_normal.svg)}"};
     }

@@ -6,6 +6,7 @@
 
 #include <kscalefactorguard.h>
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
@@ -22,7 +23,7 @@ const char WaitingText[] = "Exporting picture ppt, please wait";
 // Clicks the "cancel" link as a user does, through the overlay's window.
 void clickCancelLink(KExportLoadingTips *overlay)
 {
-    auto *link = overlay->findChild<QLabel *>(QStringLiteral("cancelLabel"));
+    auto *link = overlay->findChild<QWidget *>(QStringLiteral("cancelLabel"));
     const QPoint onLink = link->mapTo(overlay, link->rect().center());
     QTest::mouseClick(overlay->windowHandle(), Qt::LeftButton, {}, onLink);
 }
@@ -45,6 +46,9 @@ private slots:
     void sizesFollowTheScaling();
     void escapeCancelsLikeTheLink();
     void textStandsOutOverALightPage();
+    void keepsItsSizeThroughAnExport_data();
+    void keepsItsSizeThroughAnExport();
+    void cancelIsAButtonForAssistiveTools();
 
 private:
     std::unique_ptr<QDialog> m_pDialog;
@@ -134,10 +138,9 @@ void TestExportLoadingTips::sizesFollowTheScaling_data()
 {
     QTest::addColumn<double>("scale");
     QTest::addColumn<QSize>("spinner");
-    QTest::addColumn<QString>("anchorSize");
 
-    QTest::newRow("150 %") << 1.5 << QSize(24, 24) << "size:21px;";
-    QTest::newRow("125 %") << 1.25 << QSize(20, 20) << "size:17.5px;";
+    QTest::newRow("150 %") << 1.5 << QSize(24, 24);
+    QTest::newRow("125 %") << 1.25 << QSize(20, 20);
 }
 
 void TestExportLoadingTips::sizesFollowTheScaling()
@@ -154,9 +157,9 @@ void TestExportLoadingTips::sizesFollowTheScaling()
     QVERIFY(spinnerLabel->movie());
     QCOMPARE(spinnerLabel->movie()->scaledSize(), spinner);
     QCOMPARE(spinnerLabel->movie()->state(), QMovie::Running);
-    auto *link = overlay->findChild<QLabel *>(QStringLiteral("cancelLabel"));
-    QFETCH(QString, anchorSize);
-    QVERIFY2(link->text().contains(anchorSize), qPrintable(link->text()));
+    // Its texts grow with the scale, as the dialog's do.
+    for (const char *name : {"tipsLabel", "progressLabel", "cancelLabel"})
+        QCOMPARE(overlay->findChild<QWidget *>(QString::fromLatin1(name))->font().pixelSize(), int(12 * scale));
     // The fixed-size layout gives the overlay exactly what its three children need.
     QCOMPARE(overlay->size(), overlay->layout()->sizeHint());
 
@@ -209,7 +212,7 @@ void TestExportLoadingTips::textStandsOutOverALightPage()
     const double strip = luminance(shown.pixel(shown.width() / 2, 1));
     // The strongest colour in each text against the strip: the text's own colour.
     for (const char *name : {"tipsLabel", "cancelLabel"}) {
-        const QRect text = overlay->findChild<QLabel *>(QString::fromLatin1(name))->geometry();
+        const QRect text = overlay->findChild<QWidget *>(QString::fromLatin1(name))->geometry();
         double best = 1;
         for (int y = text.top(); y <= text.bottom(); ++y) {
             for (int x = text.left(); x <= text.right(); ++x) {
@@ -219,6 +222,54 @@ void TestExportLoadingTips::textStandsOutOverALightPage()
         }
         QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: %2 : 1").arg(QLatin1String(name)).arg(best)));
     }
+}
+
+void TestExportLoadingTips::keepsItsSizeThroughAnExport_data()
+{
+    QTest::addColumn<int>("slides");
+    QTest::newRow("9 slides") << 9;
+    QTest::newRow("48 slides") << 48;
+    QTest::newRow("1000 slides") << 1000;
+}
+
+// A strip that changes its size once shown is drawn torn for a moment.
+void TestExportLoadingTips::keepsItsSizeThroughAnExport()
+{
+    QFETCH(int, slides);
+    auto *overlay = new KExportLoadingTips(m_pDialog.get());
+    overlay->setSlideCount(slides);
+    overlay->show();
+    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    const QRect shown = overlay->geometry();
+    auto *progress = overlay->findChild<QLabel *>(QStringLiteral("progressLabel"));
+    for (int slide = 1; slide <= slides; ++slide) {
+        overlay->showSlideProgress(slide, slides);
+        QCOMPARE(overlay->geometry(), shown);
+        QVERIFY(progress->width() >= progress->sizeHint().width());
+    }
+    QCOMPARE(progress->text(), QStringLiteral("Slide %1 of %1").arg(slides));
+
+    // The next export starts without the last one's count.
+    overlay->hide();
+    overlay->setSlideCount(slides);
+    QVERIFY(progress->text().isEmpty());
+}
+
+void TestExportLoadingTips::cancelIsAButtonForAssistiveTools()
+{
+    auto *overlay = new KExportLoadingTips(m_pDialog.get());
+    overlay->show();
+    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    QSignalSpy cancelled(overlay, &KExportLoadingTips::closeTips);
+    QAccessibleInterface *cancel =
+        QAccessible::queryAccessibleInterface(overlay->findChild<QWidget *>(QStringLiteral("cancelLabel")));
+    QVERIFY(cancel);
+    QCOMPARE(cancel->role(), QAccessible::Button);
+    QCOMPARE(cancel->text(QAccessible::Name), QStringLiteral("cancel"));
+    QVERIFY(cancel->actionInterface());
+    cancel->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(cancelled.count(), 1);
+    QVERIFY(overlay->isHidden());
 }
 
 QTEST_MAIN(TestExportLoadingTips)

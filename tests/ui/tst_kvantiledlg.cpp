@@ -31,6 +31,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -86,6 +87,8 @@ private slots:
     void freshDialogShowsTheHomePage();
     void textsTakeTheirScaledSize_data();
     void textsTakeTheirScaledSize();
+    void tipsTakeTheScaledSize_data();
+    void tipsTakeTheScaledSize();
     void titleBarDragMovesWithTheLeftButtonOnly_data();
     void titleBarDragMovesWithTheLeftButtonOnly();
     void closeCountsFromTheOpening();
@@ -209,6 +212,39 @@ void TestVantileDlg::textsTakeTheirScaledSize()
     QTEST(widget->font().pixelSize(), "pixelSize");
 }
 
+void TestVantileDlg::tipsTakeTheScaledSize_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("objectName"); // the control the tip is shown for
+    QTest::addColumn<int>("pixelSize");
+    for (const char *name : {"dirEdit", "feedbackButton"}) {
+        QTest::addRow("%s at 100 %%", name) << 1.0 << name << 12;
+        QTest::addRow("%s at 200 %%", name) << 2.0 << name << 24;
+    }
+}
+
+// The folder's tip, and the note that no browser could open a page, at the dialog's scale.
+void TestVantileDlg::tipsTakeTheScaledSize()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, objectName);
+    const KScaleFactorGuard scaleFactor(scale);
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
+    QVERIFY(dialog);
+    auto *control = dialog->findChild<QWidget *>(objectName);
+    QVERIFY(control);
+    QToolTip::showText(control->mapToGlobal(QPoint()), QStringLiteral("a tip"), control);
+    QWidget *tip = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            tip = window;
+    }
+    QVERIFY(tip && tip->inherits("QTipLabel"));
+    tip->ensurePolished();
+    QTEST(tip->font().pixelSize(), "pixelSize");
+    QToolTip::hideText();
+}
+
 void TestVantileDlg::titleBarDragMovesWithTheLeftButtonOnly_data()
 {
     QTest::addColumn<QVector<Qt::MouseButton>>("buttons");
@@ -280,9 +316,9 @@ void TestVantileDlg::cancelCountsFromTheExportStart()
     QPointer<KVantileDlg> dialog;
     deck.onRender = [&dialog](int number) {
         // The user clicks the overlay's cancel link while the first slide is drawn.
-        auto *link = dialog ? dialog->findChild<QLabel *>(QStringLiteral("cancelLabel")) : nullptr;
+        auto *link = dialog ? dialog->findChild<QAbstractButton *>(QStringLiteral("cancelLabel")) : nullptr;
         if (number == 1 && link)
-            emit link->linkActivated(QStringLiteral("login"));
+            link->click();
     };
     const auto document = deck.open();
     KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("tester"));
@@ -438,6 +474,8 @@ void TestVantileDlg::enterPressesThePagesPrimaryButton()
 {
     QFETCH(int, page);
     QFETCH(QString, primary);
+    // Start can only be pressed over a deck with slides.
+    KFakeDeck().open();
     QPointer<KVantileDlg> dialog = KDialogDriver::open();
     QVERIFY(dialog);
     dialog->findChild<QStackedWidget *>()->setCurrentIndex(page);
@@ -459,6 +497,7 @@ void TestVantileDlg::enterPressesThePagesPrimaryButton()
 
 void TestVantileDlg::tabWalksTheControlsInReadingOrder()
 {
+    KFakeDeck().open();
     QPointer<KVantileDlg> dialog = KDialogDriver::open();
     QVERIFY(dialog);
     dialog->activateWindow();

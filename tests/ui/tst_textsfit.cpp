@@ -19,7 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -73,7 +73,7 @@ QStringList faultsOf(QWidget *window)
         } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
             text = button->text();
             room = textRoom(button);
-        } else if (auto *option = qobject_cast<QRadioButton *>(widget)) {
+        } else if (auto *option = qobject_cast<QCheckBox *>(widget)) {
             if (option->sizeHint().width() > option->width())
                 faults.append(QStringLiteral("%1 \"%2\" is cut").arg(name, option->text()));
             continue;

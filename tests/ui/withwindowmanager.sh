@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program on an X server of its own (Xvfb) under a window manager:
 #   withwindowmanager.sh openbox|xfwm4|xfwm4-compositor PROGRAM [ARGUMENTS...]
-# xfwm4 runs without its compositor unless asked for it.
+# xfwm4 runs without its compositor unless asked for it. Where the accessibility bus is
+# installed, the program runs with it and Qt's bridge on, as under a screen reader.
 set -euo pipefail
 wm=$1
 shift
@@ -26,11 +27,35 @@ export DISPLAY=:$(cat "$work/display")
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 unset QT_QPA_PLATFORM
 
+# xfwm4 reads its settings over a session bus: one of the run's own, ended with it. It
+# starts no service on demand (as the accessibility bus launcher would be for GTK), since
+# such a service would outlive the bus.
+session_bus() {
+  cat >"$work/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$work/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile >"$work/bus.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do [ -S "$work/bus" ] && break; sleep 0.05; done
+  [ -S "$work/bus" ] || { echo "the session bus did not start" >&2; cat "$work/bus.log" >&2; exit 1; }
+}
+
 case $wm in
   openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-  # xfwm4 reads its settings over a session bus.
-  xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-  xfwm4-compositor) dbus-run-session -- xfwm4 --compositor=on --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+  xfwm4|xfwm4-compositor)
+    session_bus
+    compositor=off; [ "$wm" = xfwm4-compositor ] && compositor=on
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus NO_AT_BRIDGE=1 \
+      xfwm4 --compositor=$compositor --sm-client-disable >"$work/wm.log" 2>&1 & ;;
   *) echo "unknown window manager $wm" >&2; exit 2 ;;
 esac
 pids+=($!)
@@ -41,4 +66,12 @@ for _ in $(seq 200); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || { echo "$wm did not start" >&2; cat "$work/wm.log" >&2; exit 1; }
 sleep 0.5
-"$@"
+atspi=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -n 1 || true)
+if [ -z "$atspi" ]; then
+  "$@"
+  exit
+fi
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The bus launcher ends with the session bus it serves.
+dbus-run-session -- bash -c '"$0" --launch-immediately >/dev/null 2>&1 & launcher=$!
+"$@"; status=$?; kill $launcher 2>/dev/null; wait; exit $status' "$atspi" "$@"

@@ -3,6 +3,7 @@
 #include "khostmainwindow.h"
 
 #include "khostoptions.h"
+#include "khostwindowgeometry.h"
 #include "kpluginlibrary.h"
 #include "kslidethumbnailview.h"
 
@@ -11,14 +12,17 @@
 #include <khostapplication.h>
 #include <khostdocument.h>
 #include <khostsettings.h>
+#include <klitestyle.h>
 #include <kpdfsliderenderer.h>
 #include <kxmiddlewarehost.h>
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -35,7 +39,6 @@ KHostMainWindow::KHostMainWindow(const KPluginLibrary &plugin, QWidget *parent)
     , m_plugin(plugin)
 {
     setObjectName(QStringLiteral("hostMainWindow"));
-    resize(960, 640);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -61,6 +64,7 @@ KHostMainWindow::KHostMainWindow(const KPluginLibrary &plugin, QWidget *parent)
     statusBar()->addPermanentWidget(m_pProgress);
 
     buildMenus();
+    placeOnScreen();
 
     connect(m_pThumbnails, &KSlideThumbnailView::converting, this, [this] {
         showStatus(tr("Converting %1 with LibreOffice…").arg(m_pShown->name()), 0, 0);
@@ -88,6 +92,16 @@ KHostMainWindow::KHostMainWindow(const KPluginLibrary &plugin, QWidget *parent)
 KHostMainWindow::~KHostMainWindow()
 {
     KHostApplication::instance().setPresentationsObserver(nullptr);
+}
+
+void KHostMainWindow::placeOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const int menusHeight = menuBar()->sizeHint().height() + findChild<QToolBar *>()->sizeHint().height();
+    // Placed by the program, so that the dialog centred over it is not pushed into a
+    // corner of the screen where a window manager put a window too small for it.
+    setGeometry(hostWindowGeometry(available, KLiteStyle::dpiScale(), menusHeight));
 }
 
 void KHostMainWindow::buildMenus()

@@ -33,6 +33,8 @@ public:
 
 private:
     void buildMenus();
+    // Large enough for the plug-in's dialog at the scale factor, centred on the screen.
+    void placeOnScreen();
     void showPresentation(const std::shared_ptr<KHostDocument> &active);
     void onOpenTriggered();
     void onSignInTriggered();

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
@@ -26,6 +27,12 @@ struct KHostSlide
     QString strPicturePath; // background picture, a copy in the document's spool folder
     KPptxTransition transition;
     QVector<KPptxLink> links; // invisible click and hover areas
+    // What readers and search find of the slide: its title (when the slide shows it), and
+    // its words in reading order as drawn, followed by the descriptions of its own pictures.
+    QString strTitle;
+    QString strText;
+    QStringList pictureDescriptions; // of a slide read from a file
+    bool bDrawingRead = false; // links and words taken from the drawn slide
 };
 
 // One presentation open in the host: its slides, size and file identity. Background
@@ -68,6 +75,12 @@ public:
     // The index of the new link area, or -1 when the slide is gone.
     int addLink(int slideId, const KPptxLink &link);
     bool setLink(int slideId, int index, const KPptxLink &link);
+    // Puts the slide's links where its drawing has them (KLinkPlacement) and takes its
+    // words from it, once, before anyone reads or changes them; waits for the drawing of
+    // the slide where it must.
+    void readDrawing(int slideId);
+    bool setTitle(int slideId, const QString &title);
+    bool setText(int slideId, const QString &text);
 
     // Slide-show settings, sections and document properties. Sections follow the slides:
     // a slide added joins the section of the slide before it, a slide removed leaves its own.

@@ -10,8 +10,12 @@
 // picture stays sharp on a projector whatever the machine that exported it.
 struct KPictureResolution
 {
-    // 1920 x 1080 for a 16:9 slide, 1440 x 1080 for a 4:3 one.
+    // 1920 x 1080 for a 16:9 slide of 13.33 x 7.5 inches, 1440 x 1080 for a 4:3 one of 10 x
+    // 7.5. A slide of a screen's shape is drawn at least ScreenHeightPixels tall unless
+    // picture_dpi says otherwise: a smaller one at the density that gives it that height.
     static constexpr int DefaultDpi = 144;
+    static constexpr double ScreenHeightPixels = 1080;
+    static constexpr double ScreenShapes[] = {4.0 / 3.0, 16.0 / 10.0, 16.0 / 9.0};
     static constexpr int MinDpi = 24;
     static constexpr int MaxDpi = 1200;
     // A poster-sized slide is drawn at the highest whole density that keeps it within this

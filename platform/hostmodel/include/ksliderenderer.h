@@ -8,6 +8,7 @@
 
 class KHostDocument;
 struct KHostSlide;
+struct KPdfPageContent;
 
 // Draws the slides of one document. Documents opened from a file, documents built in
 // the host and decks made up for tests each bring their own.
@@ -20,6 +21,9 @@ public:
     virtual QImage renderSlide(const KHostDocument &document, const KHostSlide &slide,
                                const QSize &pixelSize, double dotsPerInch) = 0;
     virtual QString errorString() const { return QString(); }
+    // The slide's link areas and words as drawn; false when the renderer does not know them
+    // or cannot draw the slide.
+    virtual bool readDrawnContent(const KHostSlide &, KPdfPageContent *) { return false; }
     // Does now the slow work that the first slide would wait for (converting a deck);
     // false, with errorString(), when no slide of the document can be drawn.
     virtual bool prepare() { return true; }

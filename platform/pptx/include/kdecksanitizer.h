@@ -24,4 +24,8 @@ public:
     // The XML parts of the prepared copy that still do not parse, which LibreOffice may
     // refuse the whole deck for: named when it did.
     static QStringList partsThatDoNotParse(const QString &copyPath);
+    // The target as written in the deck, read back from an address the converter made of
+    // a replaced one (such as a link in its PDF); empty for any other address. The
+    // replacement names the old target in hexadecimal digits only, which lead nowhere.
+    static QString removedTarget(const QString &address);
 };

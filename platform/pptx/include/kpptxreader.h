@@ -18,11 +18,15 @@ struct KPptxSlide
     // The text of the notes page's body, paragraphs separated by '\r' and line breaks
     // within one by '\v'; empty when the slide has no notes or only empty ones.
     QString strNotes;
+    QString strTitle; // the text of its title placeholder, on one line; empty without one
+    // The descriptions its own pictures carry for readers, in the order of the slide.
+    QStringList pictureDescriptions;
     // The font families its text asks for, each once, theme fonts resolved.
     QStringList requestedFonts;
     KPptxTransition transition;
     QVector<KPptxLink> links; // the click and hover areas a picture deck keeps
     bool bLinkedPicture = false; // a picture on it, its layout or master is only linked
+    bool bEpsPicture = false; // a picture on it, its layout or master is in PostScript (EPS)
     // A link or action that a picture deck must not carry: one to a file or another
     // program, a macro, a sound, an outside presentation.
     bool bDroppedLink = false;

@@ -38,6 +38,11 @@ struct KPptxLink
     QString strAddress; // an http, https or mailto address, for OpenAddress
     int nSlide = 0;     // the 1-based slide number, for JumpToSlide
     bool bHover = false; // followed when the pointer comes over the area, not on a click
+    // A link on words of a shape's text rather than on the shape: the area above is then
+    // the shape's (empty when the deck leaves its size to the text), and the slide as
+    // drawn tells where the words are.
+    bool bInText = false;
+    QString strWords; // the words it is on, as the slide shows them; empty when not known
 
     static bool isAction(int value) { return value >= OpenAddress && value <= EndShow; }
     // The addresses a picture deck may open: web pages and mail, nothing that reaches the
@@ -47,7 +52,7 @@ struct KPptxLink
     {
         return nX == other.nX && nY == other.nY && nWidth == other.nWidth && nHeight == other.nHeight
                && action == other.action && strAddress == other.strAddress && nSlide == other.nSlide
-               && bHover == other.bHover;
+               && bHover == other.bHover && bInText == other.bInText && strWords == other.strWords;
     }
 };
 

@@ -19,7 +19,8 @@ public:
     // attributes); 0 when the name is not a standard effect. Unknown attribute values
     // count as the effect's default.
     static int code(const QString &element, const QXmlStreamAttributes &attributes);
-    // The element of a valid code and those of its attributes that differ from their defaults.
+    // The element of a valid code and those of its attributes that differ from their
+    // defaults; an empty name for any other code.
     static QString element(int code, QVector<QPair<QString, QString>> *attributes);
     // The usual duration of an effect at the named speed ("fast", "med", "slow"), and the
     // speed whose duration is nearest to one.

@@ -25,9 +25,13 @@ struct KPptxPictureSlide
     // one by '\v'. A slide with empty notes gets no notes page.
     QString strNotes;
     KPptxTransition transition;
-    // Invisible areas with a click or hover action; a jump to a slide the deck does not
-    // have is left out.
+    // Invisible areas with a click or hover action, named by their strWords; a jump to a
+    // slide the deck does not have is left out.
     QVector<KPptxLink> links;
+    // What readers and search find of the picture: the slide's title, and its words in
+    // reading order (lines separated by '\n'). A slide with neither has no area for them.
+    QString strTitle;
+    QString strText;
 };
 
 // Saves a presentation whose every slide is one picture stretched over the whole slide.

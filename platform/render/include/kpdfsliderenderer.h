@@ -13,9 +13,10 @@
 #include <memory>
 #include <vector>
 
+struct KPdfPageContent;
 class QMutexLocker;
 class QSize;
-class QTemporaryDir;
+class KPrivateFolder;
 namespace Poppler {
 class Document;
 }
@@ -28,7 +29,7 @@ class Document;
 // the decks of every renderer of the process, each converted in turn; every render then
 // draws one page with Poppler. A long deck is converted in parts, one after the other,
 // and a slide can be drawn as soon as its part is. A failed conversion is remembered and
-// not retried.
+// not retried; one whose files vanished (a cleaner of the temporary folder) is done again.
 //
 // Every call may be made from any thread and calls may overlap, so workers may draw
 // the next slides while the caller uses this one. Each part is converted once, and calls
@@ -61,6 +62,9 @@ public:
     // the page is drawn at it from its top left corner, as pdftoppm draws it, and cut or
     // padded with white to pixelSize; without one it is stretched over pixelSize.
     QImage renderSlide(int slideNumber, const QSize &pixelSize, double dotsPerInch = 0);
+    // The link areas and words of slide slideNumber as drawn, converting what it needs
+    // first; false, with errorString(), when the slide cannot be read.
+    bool readSlideContent(int slideNumber, KPdfPageContent *content);
     // Converts the deck now unless that was done already (or it has no slides); false,
     // with errorString(), when it cannot be converted.
     bool prepare();
@@ -95,6 +99,14 @@ private:
     // Converts the parts up to the one that holds slideNumber, or waits while another call
     // converts one; false, with m_strConversionError, when that fails. Called locked.
     bool convertThrough(int slideNumber, QMutexLocker *locker);
+    // convertThrough(), and convertAgain() when what it converted is gone.
+    bool convertedThrough(int slideNumber, QMutexLocker *locker);
+    // Whether the PDF that holds slideNumber, converted already, has vanished (a cleaner of
+    // the temporary folder took the folder). Called locked.
+    bool isConversionGone(int slideNumber);
+    // Gives up the conversion that is gone and converts the deck again, through slideNumber;
+    // false, with m_strConversionError, when that fails. Called locked.
+    bool convertAgain(int slideNumber, QMutexLocker *locker);
     // Converts one part, unlocked: only the call that converts touches m_pConversion.
     bool convertPart(int part, KConvertedPart *converted, QString *error);
     // Copies and prepares the deck for LibreOffice, and plans its parts.
@@ -120,11 +132,13 @@ private:
     QString m_strError;
     QString m_strConversionError;
     // Declared before the documents, so the PDF is closed before its folder goes.
-    std::unique_ptr<QTemporaryDir> m_pWorkDir;
+    std::unique_ptr<KPrivateFolder> m_pWorkDir;
     std::unique_ptr<KConversion> m_pConversion;
     // The parts converted so far, each with a PDF of the right page count, in order.
     std::vector<KConvertedPart> m_parts;
     bool m_bConverting = false;
+    // How often the deck was converted again since its conversion vanished.
+    int m_nConversionRound = 0;
     mutable QWaitCondition m_partConverted;
     QStringList m_drawnFonts; // read once, on first demand
 };

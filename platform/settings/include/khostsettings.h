@@ -44,6 +44,9 @@ inline constexpr const char PictureMegapixels[] = "picture_megapixels";
 // document properties (title, subject, author, keywords, category, language).
 inline constexpr const char KeepLinks[] = "keep_links";
 inline constexpr const char KeepProperties[] = "keep_properties";
+// Whether a saved picture deck keeps what readers and search find: each slide's title and
+// words on an invisible area over its picture, and each link area's words.
+inline constexpr const char KeepText[] = "keep_text";
 // The plug-in library the host application loads; empty means libvantile.so beside it.
 inline constexpr const char PluginLibrary[] = "plugin_library";
 
