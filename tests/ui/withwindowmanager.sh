@@ -64,7 +64,12 @@ for _ in $(seq 200); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || { echo "$wm did not start" >&2; cat "$work/wm.log" >&2; exit 1; }
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || {
+  # Whether the X server is still there tells a window manager's fault from the server's.
+  echo "$wm did not start on $DISPLAY (Xvfb $(kill -0 "${pids[0]}" 2>/dev/null && echo running || echo gone))" >&2
+  cat "$work/wm.log" "$work/xvfb.log" >&2
+  exit 1
+}
 sleep 0.5
 atspi=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -n 1 || true)
 if [ -z "$atspi" ]; then
