@@ -9,6 +9,7 @@
 
 #include <kcoreapplication.h>
 #include <khostsettings.h>
+#include <kpdfsliderenderer.h>
 #include <kpictureresolution.h>
 
 #include <QCommandLineParser>
@@ -96,6 +97,9 @@ int main(int argc, char **argv)
         KHostSettings::setValue(KHostSettings::KeepLinks, false);
     if (parser.isSet(noText))
         KHostSettings::setValue(KHostSettings::KeepText, false);
+    // LibreOffice starts while the first deck is read and copied, as the host starts it
+    // when a deck opens, rather than when the first deck asks for its conversion.
+    KPdfSlideRenderer::startConverterInBackground();
     // Failures reach the user once, in the exporter's own report, not once per slide.
     QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false\nvantile.pptx.warning=false\nvantile.render.warning=false"));
     return KBatchExporter().run(commandLineDecks(parser.positionalArguments(), argc, argv), parser.value(dir));

@@ -9,24 +9,19 @@
 #include <memory>
 
 class KExportLoadingTips;
+class KFailPage;
+class KHomePage;
 class KPlacementKeeper;
 class KLocalizedResources;
-class QLabel;
-class QLineEdit;
+class KSuccessPage;
 class QMouseEvent;
-class QPushButton;
-class QCheckBox;
 class QStackedWidget;
-class QStringList;
-class QVBoxLayout;
 class QWindow;
-
-// The next dialog starts in the deck's folder again, not in the one last chosen, and
-// without the cloud backup.
-void forgetChosenExportFolder();
 
 // The plug-in's export dialog: a frameless, window-modal window over the host's main
 // window with a title bar and a stack of three pages (0 home, 1 success, 2 failure).
+// It switches the pages, sizes itself to each, and runs the export that the home page
+// asks for; the pages show what it hands them and signal what the user asked.
 // It deletes itself when it is closed; a close that arrives while an export is running
 // waits for the export to return (KExportCallGuard).
 class KVantileDlg : public QDialog
@@ -49,9 +44,8 @@ public slots:
     void onMousePress(QMouseEvent *e);
     void onMouseRelease(QMouseEvent *e);
     void onExportClicked();
+    // The home page's directory picker, as the picker button opens it.
     void onSelectDirClicked();
-    // A folder typed or pasted into the field is checked as a chosen one is.
-    void onDirEdited();
     void onOpenBtnClicked();
     void onFailBackClicked();
     void onLocalDirClicked();
@@ -69,29 +63,17 @@ private:
     friend class KExportCallGuard;
 
     void initUI();
-    // Fills the home page container at index 0.
-    void initHomePage(QWidget *page, QVBoxLayout *layout);
-    // The box with the advantages and the first slides.
-    QWidget *initHomePreview(QWidget *parent);
-    void initSuccessPage();
-    void initFailPage();
+    // The result pages' buttons to the dialog's slots.
+    void connectResultPages();
     void showSuccessPage();
     // The failure page with m_strFailReason, resized to what it needs.
     void showFailPage();
-    // The line under the file name that says what the picture deck could not keep.
-    void showLosses(const QStringList &losses);
     // Makes the page's primary button the one Enter presses, and gives it the focus.
     void focusPageDefault(int page);
     // Takes the keys back from the host's window while the dialog is open.
     void keepTheKeys(QWindow *focused);
     // Resizes for another page without moving the dialog's centre.
     void resizeAroundCentre(const QSize &size);
-    // The cloud row's caption, or what it says instead of the location, whole.
-    void setCloudCaption(const QString &text);
-    // Where the backup lies, on the cloud row's link, broken after separators.
-    void showCloudLocation(const QString &location);
-    // The success page's line under its rows; hidden when empty.
-    void showSuccessNotice(const QString &text);
     // The dialog grown to what the success page's lines need, while it is shown.
     void fitSuccessPage();
     // Everything of a press of Start after the start event and the sign-in check.
@@ -99,35 +81,21 @@ private:
     // True when the output was written; otherwise m_strFailReason says why, unless
     // the user cancelled.
     bool doExport();
-    // The home page's line under the options; hidden when empty.
-    void setHomeNotice(const QString &text);
-    // Flags a folder that cannot take the export before the user presses Start.
-    void checkChosenFolder();
     // The size of the dialog showing page `index`: the page's least size, or more where
     // its texts need it, up to the screen.
     QSize sizeForPage(int index, const QSize &leastSize) const;
-    // Puts a directory into the field, its beginning in view.
-    void setExportDirectory(const QString &directory);
 
     void beginExportCall();
     void endExportCall();
 
     // The translator and the language's resource file, installed while the dialog lives.
     std::unique_ptr<KLocalizedResources> m_pTranslator;
-    QLineEdit *m_pDirEdit = nullptr;
     QStackedWidget *m_pStackedWidget = nullptr;
-    QCheckBox *m_pCloudRadio = nullptr;
-    QPushButton *m_pStartButton = nullptr;
+    KHomePage *m_pHomePage = nullptr;
+    KSuccessPage *m_pSuccessPage = nullptr;
+    KFailPage *m_pFailPage = nullptr;
     KExportLoadingTips *m_pLoadingTips = nullptr;
     KPlacementKeeper *m_pPlacementKeeper = nullptr;
-    QLabel *m_pFileNameLabel = nullptr;
-    QPushButton *m_pLocalPathBtn = nullptr;
-    QPushButton *m_pCloudPathBtn = nullptr;
-    QLabel *m_pCloudTitleLabel = nullptr;
-    QLabel *m_pFailReasonLabel = nullptr;
-    QLabel *m_pLossLabel = nullptr;
-    QLabel *m_pHomeNoticeLabel = nullptr;
-    QLabel *m_pSuccessNoticeLabel = nullptr;
     QPoint m_dragOffset;
     // Where the title-bar press was, to tell a drag from a click.
     QPoint m_dragStart;

@@ -5,9 +5,12 @@
 #include "avelipclog_p.h"
 #include "kavelipcrequests.h"
 #include "kcloudservice.h"
+#include "kcloudworkers.h"
 
 #include <QMetaMethod>
 #include <QMetaType>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QUuid>
 
@@ -18,10 +21,27 @@ using orra::avel::ResultCode;
 
 namespace {
 
-QVector<KAvelIpcRequest> &requestLog()
+// Kept only while a test asks: nothing in a host reads the requests, and a long session
+// would otherwise keep every deck path and record it ever sent.
+struct RequestLog
 {
-    static QVector<KAvelIpcRequest> requests;
-    return requests;
+    QMutex mutex;
+    bool bRecording = false;
+    QVector<KAvelIpcRequest> requests;
+};
+
+RequestLog &requestLog()
+{
+    static RequestLog log;
+    return log;
+}
+
+void record(const KAvelIpcRequest &request)
+{
+    RequestLog &log = requestLog();
+    const QMutexLocker lock(&log.mutex);
+    if (log.bRecording)
+        log.requests.append(request);
 }
 
 // The argument records this channel carries, by the type names callers give them.
@@ -64,7 +84,13 @@ bool serialise(const QGenericArgument &argument, std::string *bytes)
     return false;
 }
 
-// The text field of each result record, where it has one.
+// The text fields of a result record. The service fills only the upload's: it has no
+// cache-path method, and answers a request for one with its code alone.
+template<typename Result>
+void setText(Result &, const KCloudService::Answer &)
+{
+}
+
 void setText(orra::avel::UploadFilesToCloudResult &result, const KCloudService::Answer &answer)
 {
     result.__set_filePath(answer.text);
@@ -72,15 +98,6 @@ void setText(orra::avel::UploadFilesToCloudResult &result, const KCloudService::
         result.__set_failure(answer.failure);
     if (!answer.location.empty())
         result.__set_location(answer.location);
-}
-
-void setText(orra::avel::GetCloudFileCachePathResult &result, const KCloudService::Answer &answer)
-{
-    result.__set_cacheDir(answer.text);
-}
-
-void setText(orra::avel::OpenVirtualCloudDiskResult &, const KCloudService::Answer &)
-{
 }
 
 template<typename Result>
@@ -141,9 +158,10 @@ QString AvelIpcAsynCallEx(const QString &method, QGenericArgument argument, QObj
     std::string bytes;
     const bool bOk = serialise(argument, &bytes);
     request.bytes = QByteArray(bytes.data(), int(bytes.size()));
-    requestLog().append(request);
+    record(request);
 
-    // The receiver may be gone by the time a late answer comes.
+    // Called in receiver's thread; a late answer (a folder a file manager took, or not)
+    // may find the receiver gone.
     const QPointer<QObject> answerTo(receiver);
     const QByteArray slotName(slot);
     const QString requestId = request.requestId;
@@ -154,13 +172,34 @@ QString AvelIpcAsynCallEx(const QString &method, QGenericArgument argument, QObj
                       slotName.constData());
     };
     if (bOk)
-        KCloudService::handle(method, bytes, answered);
+        KCloudService::handle(method, bytes, receiver, answered);
     else
         answered({ResultCode::FailedOnIpc, {}, {}, {}});
     return request.requestId;
 }
 
+void recordAvelIpcRequests(bool record)
+{
+    RequestLog &log = requestLog();
+    const QMutexLocker lock(&log.mutex);
+    log.bRecording = record;
+    if (!record)
+        log.requests.clear();
+}
+
 QVector<KAvelIpcRequest> avelIpcRequests()
 {
-    return requestLog();
+    RequestLog &log = requestLog();
+    const QMutexLocker lock(&log.mutex);
+    return log.requests;
+}
+
+void holdAvelIpcUploads(bool held)
+{
+    KCloudWorkers::instance().setHeld(held);
+}
+
+int avelIpcUploadsUnderWay()
+{
+    return KCloudWorkers::instance().underWay();
 }

@@ -4,6 +4,7 @@
 
 #include "avelipclog_p.h"
 #include "kclouddisk.h"
+#include "kcloudworkers.h"
 
 #include <filemanager.h>
 #include <kcoreapplication.h>
@@ -78,14 +79,15 @@ QString sentenceEnd(const QString &systemText)
 // an existing file: a copy that fails half-way (a full or read-only disk) leaves every
 // earlier backup as it was, and two exports of one name from different folders both keep
 // theirs.
-ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QString *failure, QString *location)
+ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QString *failure, QString *location,
+                          const std::function<void()> &betweenBlocks)
 {
     const QString partial = QStringLiteral("%1/.%2.vantile-upload-%3-%4")
                                 .arg(folder, source.fileName())
                                 .arg(QCoreApplication::applicationPid())
                                 .arg(QRandomGenerator::global()->generate());
     QString reason;
-    if (!copyRegularFile(source.filePath(), partial, &reason)) {
+    if (!copyRegularFile(source.filePath(), partial, &reason, betweenBlocks)) {
         qCWarning(lcAvelIpc, "Cannot copy %s to %s: %s", qPrintable(source.filePath()), qPrintable(folder),
                   qPrintable(reason));
         *failure = sentenceEnd(reason);
@@ -106,14 +108,33 @@ ResultCode::type copyInto(const QString &folder, const QFileInfo &source, QStrin
     return ResultCode::FailedOnFileLocking;
 }
 
+// On a worker thread: one source after the other, up to the first that fails.
+KCloudService::Answer copyAll(const QString &folder, const QVector<QFileInfo> &sources, KCloudService::Answer answer,
+                              const std::function<void()> &betweenBlocks)
+{
+    for (const QFileInfo &source : sources) {
+        QString failure;
+        QString location;
+        answer.code = copyInto(folder, source, &failure, &location, betweenBlocks);
+        answer.failure = failure.toStdString();
+        answer.location = location.toStdString();
+        if (answer.code != ResultCode::Succeeded)
+            break;
+    }
+    return answer;
+}
+
 } // namespace
 
-void KCloudService::handle(const QString &method, const std::string &bytes, const Answered &answered)
+void KCloudService::handle(const QString &method, const std::string &bytes, QObject *context,
+                           const Answered &answered)
 {
     if (method == QLatin1String("uploadFilesToCloud")) {
         orra::avel::UploadFilesToCloudArg arg;
-        answered(decode(bytes, &arg) ? uploadFilesToCloud(arg)
-                                     : Answer{ResultCode::FailedOnInvalidParameters, {}, {}, {}});
+        if (decode(bytes, &arg))
+            uploadFilesToCloud(arg, context, answered);
+        else
+            answered({ResultCode::FailedOnInvalidParameters, {}, {}, {}});
         return;
     }
     if (method == QLatin1String("openVirtualCloudDisk")) {
@@ -128,11 +149,16 @@ void KCloudService::handle(const QString &method, const std::string &bytes, cons
     answered({ResultCode::FailedOnMethodNoFound, {}, {}, {}});
 }
 
-KCloudService::Answer KCloudService::uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg)
+// The account, the sources and the folder are checked here, in the caller's thread; only
+// the copies, which take as long as the deck is large and the disk slow, go to a worker.
+void KCloudService::uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg, QObject *context,
+                                       const Answered &answered)
 {
     Answer answer{checkAccount(arg.userId), arg.userData, {}, {}};
-    if (answer.code != ResultCode::Succeeded)
-        return answer;
+    if (answer.code != ResultCode::Succeeded) {
+        answered(answer);
+        return;
+    }
 
     QVector<QFileInfo> sources;
     for (const std::string &path : arg.srcFiles) {
@@ -140,7 +166,8 @@ KCloudService::Answer KCloudService::uploadFilesToCloud(const orra::avel::Upload
         if (!source.isFile()) {
             qCWarning(lcAvelIpc, "No file %s to upload", qPrintable(source.filePath()));
             answer.code = ResultCode::FailedOnInvalidParameters;
-            return answer;
+            answered(answer);
+            return;
         }
         sources.append(source);
     }
@@ -154,18 +181,14 @@ KCloudService::Answer KCloudService::uploadFilesToCloud(const orra::avel::Upload
             answer.failure = QStringLiteral("the cloud folder %1 cannot be made, or leads out of the cloud disk")
                                  .arg(fromUtf8(arg.cloudPath))
                                  .toStdString();
-        return answer;
+        answered(answer);
+        return;
     }
-    for (const QFileInfo &source : qAsConst(sources)) {
-        QString failure;
-        QString location;
-        answer.code = copyInto(folder, source, &failure, &location);
-        answer.failure = failure.toStdString();
-        answer.location = location.toStdString();
-        if (answer.code != ResultCode::Succeeded)
-            break;
-    }
-    return answer;
+    KCloudWorkers::instance().start(
+        [folder, sources, answer](const std::function<void()> &betweenBlocks) {
+            return copyAll(folder, sources, answer, betweenBlocks);
+        },
+        context, answered);
 }
 
 void KCloudService::openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg, const Answered &answered)

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+class QObject;
+
 // The suite's cloud service, run in-process: decodes a request's record from Thrift's
 // binary protocol and does the work on the local cloud disk.
 class KCloudService
@@ -29,11 +31,14 @@ public:
 
     using Answered = std::function<void(const Answer &)>;
 
-    // `answered` is called once, at once or, for work that waits on another program
-    // (opening a folder), from the event loop.
-    static void handle(const QString &method, const std::string &bytes, const Answered &answered);
+    // answered is called once, in context's thread: at once; for an upload that is not
+    // refused, once its copy is done on a worker thread, and not at all if context was
+    // deleted meanwhile; for opening a folder, which waits on another program, from the
+    // event loop.
+    static void handle(const QString &method, const std::string &bytes, QObject *context, const Answered &answered);
 
 private:
-    static Answer uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg);
+    static void uploadFilesToCloud(const orra::avel::UploadFilesToCloudArg &arg, QObject *context,
+                                   const Answered &answered);
     static void openVirtualCloudDisk(const orra::avel::OpenVirtualCloudDiskArg &arg, const Answered &answered);
 };

@@ -62,7 +62,8 @@ int openRegularFile(const QString &path, QString *reason)
     return fd;
 }
 
-bool copyRegularFile(const QString &from, const QString &to, QString *reason)
+bool copyRegularFile(const QString &from, const QString &to, QString *reason,
+                     const std::function<void()> &betweenBlocks)
 {
     const int source = openRegularFile(from, reason);
     if (source < 0)
@@ -94,6 +95,8 @@ bool copyRegularFile(const QString &from, const QString &to, QString *reason)
         }
         if (error)
             break;
+        if (betweenBlocks)
+            betweenBlocks();
     }
     ::close(source);
     if (::close(target) != 0 && !error)

@@ -8,8 +8,8 @@
 // - the pieces, one after the other in this process: conversion (the median of N runs),
 //   drawing, PNG writing by Qt's writer and by the host's (with the files' sizes),
 //   spooling and saving;
-// - the floor: the conversion plus drawing and writing (the host's writer) spread over
-//   the cores;
+// - the plain sum: LibreOffice's start, its conversion, and drawing plus writing (the
+//   host's writer) spread over the cores, one after the other;
 // - medians of N runs (default 3): vantile-export with its own peak memory and the peak of
 //   the LibreOffice it starts, `soffice --convert-to pdf` + `pdftoppm -png` at the same
 //   resolution, and the same PDF drawn by one pdftoppm per core over page ranges at once.
@@ -138,7 +138,7 @@ void KBench::run(const QString &deckPath)
 
     // The pieces, one after the other, without the overlap the host adds.
     QElapsedTimer timer;
-    double conversion = 0, rendering = 0, qtEncoding = 0, hostEncoding = 0, spooling = 0;
+    double conversion = 0, warmConversion = 0, rendering = 0, qtEncoding = 0, hostEncoding = 0, spooling = 0;
     qint64 qtBytes = 0, hostBytes = 0;
     QVector<KPptxPictureSlide> spooled;
     {
@@ -167,6 +167,21 @@ void KBench::run(const QString &deckPath)
         conversions.append(convert(renderer));
         std::sort(conversions.begin(), conversions.end());
         conversion = conversions[conversions.size() / 2];
+        // As many again by the LibreOffice that is running now: what is left of a
+        // conversion without its start.
+        {
+            const QImage kept = first;
+            const double keptPage = onePage;
+            QVector<double> warmConversions;
+            for (int run = 0; run < m_nRuns; ++run) {
+                KPdfSlideRenderer warm(deckPath, slides);
+                warmConversions.append(convert(warm));
+            }
+            std::sort(warmConversions.begin(), warmConversions.end());
+            warmConversion = warmConversions[warmConversions.size() / 2];
+            first = kept;
+            onePage = keptPage;
+        }
         for (int number = 1; number <= slides; ++number) {
             timer.restart();
             const QImage page = number == 1 ? first : renderer.renderSlide(number, size, dpi);
@@ -194,12 +209,18 @@ void KBench::run(const QString &deckPath)
     KPptxWriter::write(work.filePath(QStringLiteral("out.pptx")), deck.slideWidthEmu,
                        deck.slideHeightEmu, spooled, &error);
     const double saving = timer.elapsed() / 1000.0;
-    const double floor = conversion + (rendering + hostEncoding) / m_nCores;
+    // The plain sum: LibreOffice's start, its conversion, then drawing and writing spread
+    // over the cores, one after the other.
+    const double drawingOverCores = (rendering + hostEncoding) / m_nCores;
+    const double start = qMax(0.0, conversion - warmConversion);
+    const double plainSum = conversion + drawingOverCores;
     out << "  conversion     " << format(conversion, slides) << "\n  drawing        " << format(rendering, slides)
         << "\n  writing, Qt    " << format(qtEncoding, slides) << ", " << mebibytes(qtBytes / 1048576.0)
         << "\n  writing, host  " << format(hostEncoding, slides) << ", " << mebibytes(hostBytes / 1048576.0)
         << "\n  spooling       " << format(spooling, slides) << "\n  saving         " << format(saving, slides)
-        << "\n  floor          " << format(floor, slides) << '\n';
+        << "\n  plain sum      " << format(plainSum, slides) << " (LibreOffice's start "
+        << QString::number(start, 'f', 2) << " + its conversion " << QString::number(conversion - start, 'f', 2)
+        << " + drawing and writing over " << m_nCores << " cores " << QString::number(drawingOverCores, 'f', 2) << ")\n";
     out.flush();
 
     const KProcessCost exported = exportCost();
@@ -230,7 +251,7 @@ void KBench::run(const QString &deckPath)
         << format(baseline, slides) << " (" << converted.dSeconds << " + " << paged.dSeconds << ")"
         << "\n  soffice + " << parts << " pdftoppm over page ranges " << format(peer, slides)
         << "\n  export / (soffice + pdftoppm) " << QString::number(exported.dSeconds / baseline, 'f', 2)
-        << "\n  export / floor " << QString::number(exported.dSeconds / floor, 'f', 2)
+        << "\n  export / plain sum " << QString::number(exported.dSeconds / plainSum, 'f', 2)
         << "\n  export / ranged peer " << QString::number(exported.dSeconds / peer, 'f', 2) << '\n';
     out.flush();
 

@@ -12,12 +12,16 @@ status=0
 for deck in "$old"/*.pptx; do
   name=$(basename "$deck")
   rm -rf "$work/a" "$work/b"
-  unzip -q -d "$work/a" "$deck" 'ppt/media/*'
-  if [ ! -f "$new/$name" ] || ! unzip -q -d "$work/b" "$new/$name" 'ppt/media/*'; then
+  mkdir -p "$work/a/ppt/media" "$work/b/ppt/media"
+  # A deck without slides has no pictures: unzip then says so and fails.
+  unzip -q -d "$work/a" "$deck" 'ppt/media/*' 2>/dev/null || true
+  if [ ! -f "$new/$name" ]; then
     echo "$name: missing in $new"; status=1; continue
   fi
+  unzip -q -d "$work/b" "$new/$name" 'ppt/media/*' 2>/dev/null || true
   pictures=0 differing=0
   for a in "$work"/a/ppt/media/*; do
+    [ -f "$a" ] || continue
     b=$work/b/ppt/media/$(basename "$a")
     pictures=$((pictures + 1))
     if [ ! -f "$b" ] || [ "$(compare -metric AE "$a" "$b" null: 2>&1 || true)" != 0 ]; then

@@ -22,11 +22,19 @@ using orra::avel::ResultCode;
 
 namespace {
 
-// The service's answer to one request; without a display, every answer comes at once.
+// The service's answer to one request, heard in this thread: at once, or once a copy is
+// done on a worker; FailedOnIpc when none came.
 KCloudService::Answer answerOf(const QString &method, const std::string &bytes)
 {
+    QObject caller;
+    bool heard = false;
     KCloudService::Answer answer{orra::avel::ResultCode::FailedOnIpc, {}, {}, {}};
-    KCloudService::handle(method, bytes, [&answer](const KCloudService::Answer &given) { answer = given; });
+    KCloudService::handle(method, bytes, &caller, [&](const KCloudService::Answer &given) {
+        answer = given;
+        heard = true;
+    });
+    if (!QTest::qWaitFor([&heard] { return heard; }))
+        qWarning("No answer to %s", qPrintable(method));
     return answer;
 }
 
@@ -85,6 +93,7 @@ void TestCloudHelper::initTestCase()
     // The disk sits one level down, so that a path leaving it would land in the temporary folder.
     m_strDiskDir = m_tempDir.filePath(QStringLiteral("disk"));
     KHostSettings::setValue(KHostSettings::CloudDiskDir, m_strDiskDir);
+    recordAvelIpcRequests(true);
 }
 
 void TestCloudHelper::init()
@@ -333,13 +342,14 @@ void TestCloudHelper::uploadKeepsEveryBackup()
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     }
     {
+        // Until the answer: the copy and its naming run on a worker meanwhile.
         const KLinklessDisk disk{KLinklessDisk::Refusal(refusal)};
         CloudHelper::instance()->uploadFilesToCloud(deck, QStringLiteral("cloud/app/vantile"));
+        QTRY_COMPARE(answers.count(), 1);
     }
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
     std::signal(SIGXFSZ, previousSignal);
 
-    QTRY_COMPARE(answers.count(), 1);
     QCOMPARE(answers.at(0).at(1).toBool(), !landsAt.isEmpty());
     QCOMPARE(failures.count(), landsAt.isEmpty() ? 1 : 0);
     if (landsAt.isEmpty())

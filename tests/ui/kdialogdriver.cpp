@@ -3,6 +3,7 @@
 #include "kdialogdriver.h"
 
 #include <kdirectorychooser.h>
+#include <khomepage.h>
 
 #include <QAbstractButton>
 #include <QApplication>

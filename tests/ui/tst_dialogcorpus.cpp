@@ -61,6 +61,7 @@ void TestDialogCorpus::initTestCase()
     QVERIFY(m_folder.isValid());
     registerPluginResources();
     KHostSettings::setValue(KHostSettings::CloudDiskDir, m_folder.filePath(QStringLiteral("disk")));
+    recordAvelIpcRequests(true);
     KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("alice"));
 }
 

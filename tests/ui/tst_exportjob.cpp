@@ -157,6 +157,7 @@ void TestExportJob::initTestCase()
 {
     registerPluginResources();
     KHostSettings::setValue(KHostSettings::CloudDiskDir, m_cloudDisk.path());
+    recordAvelIpcRequests(true);
 }
 
 void TestExportJob::init()

@@ -483,8 +483,9 @@ void TestVantileDlg::enterPressesThePagesPrimaryButton()
     QVERIFY(button);
     QVERIFY(button->isDefault());
     QCOMPARE(dialog->focusWidget(), button);
-    // Only which button Enter presses is asked here, not what the button then does.
-    button->disconnect(dialog);
+    // Only which button Enter presses is asked here, not what the button then does,
+    // whether it tells its page or the dialog.
+    QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
     QSignalSpy clicked(button, &QPushButton::clicked);
 
     QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);

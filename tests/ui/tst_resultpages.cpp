@@ -62,6 +62,7 @@ void TestResultPages::initTestCase()
 {
     registerPluginResources();
     KHostSettings::setValue(KHostSettings::CloudDiskDir, m_cloudDisk.path());
+    recordAvelIpcRequests(true);
     KFileManagerHost::setRecorder(
         [this](const QString &request, const QStringList &arguments) {
             m_reveals.append({request, arguments});
@@ -219,8 +220,16 @@ void TestResultPages::cloudRowShowsWhereTheCopyLies()
     QVERIFY2(copy.startsWith(folder + QFileInfo(output(dialog)).completeBaseName()), qPrintable(copy));
     QVERIFY(QFile::exists(copy));
     QCOMPARE(link->text().remove(QLatin1Char('\n')), copy);
-    for (const QString &line : link->text().split(QLatin1Char('\n')))
-        QVERIFY2(link->fontMetrics().horizontalAdvance(line) <= link->width(), qPrintable(line));
+    // The answer comes from the copying thread whenever the copy is done; the page takes
+    // its lines at its next layout, from the event loop.
+    const auto linesFit = [link] {
+        for (const QString &line : link->text().split(QLatin1Char('\n'))) {
+            if (link->fontMetrics().horizontalAdvance(line) > link->width())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY2(linesFit(), qPrintable(QStringLiteral("%1 in %2").arg(link->text()).arg(link->width())));
     QVERIFY(link->height() >= link->text().count(QLatin1Char('\n')) * link->fontMetrics().height());
     QVERIFY(link->isEnabled());
     const QVector<KDcEvent> events = recorder.events();

@@ -197,6 +197,10 @@ void click(QWidget *control)
 
 QImage grabWindowArea(QWidget *window)
 {
+    // A step's last change may still wait in the queue for its layout and its painting,
+    // which the user sees a moment later: the picture shows that moment.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         const QRect frame = window->frameGeometry();
         QScreen *screen = window->screen();

@@ -17,5 +17,15 @@ struct KAvelIpcRequest
     QByteArray bytes;
 };
 
-// Every request sent in this process, oldest first, for the host's diagnostics and tests.
+// For tests. Requests are kept from the call with true on, until a call with false, which
+// forgets them; none are kept before.
+AVELIPC_EXPORT void recordAvelIpcRequests(bool record);
+// The requests kept, oldest first.
 AVELIPC_EXPORT QVector<KAvelIpcRequest> avelIpcRequests();
+
+// For tests. While held, every upload the cloud service copies waits between two blocks
+// of its copy, its partial file in the cloud folder, until released or the host quits
+// (which lets every copy finish).
+AVELIPC_EXPORT void holdAvelIpcUploads(bool held);
+// Uploads the cloud service has taken and not yet answered.
+AVELIPC_EXPORT int avelIpcUploadsUnderWay();

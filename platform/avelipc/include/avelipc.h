@@ -13,7 +13,9 @@
 
 // Sends one request to the suite's cloud service. argument names the record's type and
 // points at it; the record is serialised before the call returns. Returns the request id
-// (empty when receiver has no fitting slot). The answer arrives later, from the event loop,
-// as a call of receiver's slot(bool bOk, QString requestId, <the result record>).
+// (empty when receiver has no fitting slot) at once: the service's work, such as copying
+// a large deck, never holds up the caller. The answer arrives later, from the event loop
+// of receiver's thread, as a call of receiver's slot(bool bOk, QString requestId, <the
+// result record>); it is dropped if receiver is deleted before.
 AVELIPC_EXPORT QString AvelIpcAsynCallEx(const QString &method, QGenericArgument argument, QObject *receiver,
                                          const char *slot);

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kvantiledlg.h"
+#include "khomepage.h"
 
+#include "kdialogparts.h"
 #include "kdialogstyles.h"
 #include "kdirectorychooser.h"
 #include "kenterkeyguard.h"
 #include "kexportfolder.h"
-#include "kvantiledlg_p.h"
+#include "kvantiledlg.h"
 
 #include <fittotext.h>
 #include <hostaccessors.h>
@@ -98,7 +99,7 @@ QString &lastChosenFolder()
 }
 
 // Whether the user last asked for the cloud backup, kept as the folder is.
-bool &backUpChosen()
+bool &backUpLastChosen()
 {
     static bool chosen = false;
     return chosen;
@@ -133,31 +134,34 @@ void drawThumbnailsLater(const QVector<QLabel *> &labels, const QSize &size,
 void forgetChosenExportFolder()
 {
     lastChosenFolder().clear();
-    backUpChosen() = false;
+    backUpLastChosen() = false;
 }
 
-void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
+// Its texts keep the dialog's translation context, where the translations have them.
+KHomePage::KHomePage(QWidget *parent)
+    : QWidget(parent)
 {
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(dpiScaledMargins(32, 12, 32, 0));
     layout->setSpacing(0);
     layout->addSpacing(dpiScaledInt(12));
-    layout->addWidget(initHomePreview(page), 0, Qt::AlignHCenter);
+    layout->addWidget(initHomePreview(), 0, Qt::AlignHCenter);
     layout->addSpacing(dpiScaledInt(20));
 
     auto *labelColumn = new QVBoxLayout;
     labelColumn->setContentsMargins(dpiScaledMargins(0, 8, 0, 0));
-    QLabel *directoryLabel = newLabel(tr("Export directory"), KDialogStyles::directoryLabel(), page);
+    QLabel *directoryLabel = newLabel(KVantileDlg::tr("Export directory"), KDialogStyles::directoryLabel(), this);
     labelColumn->addWidget(directoryLabel);
     labelColumn->addStretch();
 
-    m_pDirEdit = new QLineEdit(page);
+    m_pDirEdit = new QLineEdit(this);
     m_pDirEdit->setObjectName(QStringLiteral("dirEdit"));
     m_pDirEdit->setFixedSize(dpiScaledSize(235, 32));
     // A folder may be typed or pasted as well as chosen; it is checked when the user
     // leaves the field or presses Enter, and Enter starts the export only into a folder
     // that can take it.
     connect(m_pDirEdit, &QLineEdit::textChanged, m_pDirEdit, &QLineEdit::setToolTip);
-    connect(m_pDirEdit, &QLineEdit::editingFinished, this, &KVantileDlg::onDirEdited);
+    connect(m_pDirEdit, &QLineEdit::editingFinished, this, &KHomePage::onDirEdited);
     new KEnterKeyGuard(m_pDirEdit, [this] {
         onDirEdited();
         return checkExportFolder(m_pDirEdit->text(), getSlideCount()) == KFolderProblem::None;
@@ -169,7 +173,7 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     directoryLabel->setBuddy(m_pDirEdit);
     auto *picker = new QPushButton(m_pDirEdit);
     picker->setObjectName(QStringLiteral("selectDirButton"));
-    picker->setAccessibleName(tr("Choose the export directory"));
+    picker->setAccessibleName(KVantileDlg::tr("Choose the export directory"));
     picker->setFixedSize(dpiScaledSize(33, 32));
     picker->setStyleSheet(KDialogStyles::directoryPicker());
     auto *fieldLayout = new QHBoxLayout(m_pDirEdit);
@@ -177,10 +181,10 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     fieldLayout->addWidget(picker, 0, Qt::AlignRight);
     // Typed text stops short of the picker.
     m_pDirEdit->setTextMargins(0, 0, picker->width(), 0);
-    connect(picker, &QPushButton::clicked, this, &KVantileDlg::onSelectDirClicked);
+    connect(picker, &QPushButton::clicked, this, &KHomePage::onSelectDirClicked);
 
-    m_pStartButton = newPrimaryButton(tr("Start exporting"), QStringLiteral("startButton"), page);
-    connect(m_pStartButton, &QPushButton::clicked, this, &KVantileDlg::onExportClicked);
+    m_pStartButton = newPrimaryButton(KVantileDlg::tr("Start exporting"), QStringLiteral("startButton"), this);
+    connect(m_pStartButton, &QPushButton::clicked, this, &KHomePage::exportClicked);
     // An export of no slides would be a deck of nothing; the notice says why.
     m_pStartButton->setEnabled(getSlideCount() > 0);
 
@@ -193,18 +197,18 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     directoryRow->addWidget(m_pStartButton);
     layout->addLayout(directoryRow);
 
-    m_pCloudRadio = new QCheckBox(tr("Backup to cloud disk"), page);
+    m_pCloudRadio = new QCheckBox(KVantileDlg::tr("Backup to cloud disk"), this);
     m_pCloudRadio->setObjectName(QStringLiteral("cloudRadio"));
     m_pCloudRadio->setStyleSheet(KDialogStyles::cloudOption());
-    m_pCloudRadio->setChecked(backUpChosen());
-    connect(m_pCloudRadio, &QCheckBox::toggled, this, [](bool checked) { backUpChosen() = checked; });
+    m_pCloudRadio->setChecked(backUpLastChosen());
+    connect(m_pCloudRadio, &QCheckBox::toggled, this, [](bool checked) { backUpLastChosen() = checked; });
     auto *cloudRow = new QHBoxLayout;
     cloudRow->setContentsMargins(dpiScaledMargins(64, 0, 0, 0));
     cloudRow->addWidget(m_pCloudRadio);
     cloudRow->addStretch();
     layout->addLayout(cloudRow);
 
-    m_pHomeNoticeLabel = newLabel(QString(), KDialogStyles::notice(), page);
+    m_pHomeNoticeLabel = newLabel(QString(), KDialogStyles::notice(), this);
     m_pHomeNoticeLabel->setObjectName(QStringLiteral("homeNoticeLabel"));
     m_pHomeNoticeLabel->setWordWrap(true);
     m_pHomeNoticeLabel->hide();
@@ -217,9 +221,9 @@ void KVantileDlg::initHomePage(QWidget *page, QVBoxLayout *layout)
     checkChosenFolder();
 }
 
-QWidget *KVantileDlg::initHomePreview(QWidget *parent)
+QWidget *KHomePage::initHomePreview()
 {
-    auto *preview = new QWidget(parent);
+    auto *preview = new QWidget(this);
     preview->setObjectName(QStringLiteral("pPrevierWidget"));
     preview->setFixedSize(dpiScaledSize(576, 300));
     preview->setAutoFillBackground(true);
@@ -231,7 +235,7 @@ QWidget *KVantileDlg::initHomePreview(QWidget *parent)
     layout->addWidget(newAdvantagesStrip(preview));
 
     // Drawn once: the preview shows the deck as it was when the dialog opened.
-    const auto showNotDrawn = [this](const QString &reason) { setHomeNotice(slidesNotDrawnText(reason)); };
+    const auto showNotDrawn = [this](const QString &reason) { setNotice(slidesNotDrawnText(reason)); };
     auto *first = new QLabel(preview);
     first->setObjectName(QStringLiteral("slideThumbnail1"));
     first->setAlignment(Qt::AlignCenter);
@@ -262,7 +266,7 @@ QWidget *KVantileDlg::initHomePreview(QWidget *parent)
     return preview;
 }
 
-void KVantileDlg::setHomeNotice(const QString &text)
+void KHomePage::setNotice(const QString &text)
 {
     m_pHomeNoticeLabel->setText(text);
     m_pHomeNoticeLabel->setVisible(!text.isEmpty());
@@ -271,19 +275,19 @@ void KVantileDlg::setHomeNotice(const QString &text)
         fixSizeToWrappedText(m_pHomeNoticeLabel, dpiScaledInt(576 - 64));
 }
 
-void KVantileDlg::checkChosenFolder()
+void KHomePage::checkChosenFolder()
 {
     // An empty field asks for a folder by itself.
     if (getSlideCount() <= 0) {
-        setHomeNotice(tr("The presentation has no slides, so there is nothing to export."));
+        setNotice(KVantileDlg::tr("The presentation has no slides, so there is nothing to export."));
         return;
     }
     const QString folder = m_pDirEdit->text();
     const KFolderProblem problem = checkExportFolder(folder, getSlideCount());
-    setHomeNotice(problem == KFolderProblem::NoFolder ? QString() : folderProblemText(problem, folder));
+    setNotice(problem == KFolderProblem::NoFolder ? QString() : folderProblemText(problem, folder));
 }
 
-void KVantileDlg::setExportDirectory(const QString &directory)
+void KHomePage::setExportDirectory(const QString &directory)
 {
     m_pDirEdit->setText(directory);
     // Marked from the end back to the start, so a long path shows its beginning.
@@ -291,7 +295,7 @@ void KVantileDlg::setExportDirectory(const QString &directory)
     m_pDirEdit->setToolTip(m_pDirEdit->text());
 }
 
-void KVantileDlg::onDirEdited()
+void KHomePage::onDirEdited()
 {
     // Leaving the field without typing asks nothing of the folder again.
     if (!m_pDirEdit->isModified())
@@ -306,13 +310,28 @@ void KVantileDlg::onDirEdited()
     checkChosenFolder();
 }
 
-void KVantileDlg::onSelectDirClicked()
+void KHomePage::onSelectDirClicked()
 {
     const QString chosen =
-        chooseExistingDirectory(this, tr("Select directory"), m_pDirEdit->text(), QFileDialog::ShowDirsOnly);
+        chooseExistingDirectory(window(), KVantileDlg::tr("Select directory"), m_pDirEdit->text(), QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty())
         return;
     lastChosenFolder() = QDir::toNativeSeparators(chosen);
     setExportDirectory(lastChosenFolder());
     checkChosenFolder();
+}
+
+QString KHomePage::exportDirectory() const
+{
+    return m_pDirEdit->text();
+}
+
+bool KHomePage::isBackUpChosen() const
+{
+    return m_pCloudRadio->isChecked();
+}
+
+void KHomePage::setStartEnabled(bool enabled)
+{
+    m_pStartButton->setEnabled(enabled);
 }

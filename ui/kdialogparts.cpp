@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "kvantiledlg_p.h"
+#include "kdialogparts.h"
 
 #include "kdialogstyles.h"
 #include "kvantiledlg.h"
