@@ -3,6 +3,7 @@
 #include "kcompanionlink.h"
 
 #include <kimpresshost.h>
+#include <kimpresstext.h>
 #include <kmainthreadcall.h>
 #include <kmainthreadloader.h>
 #include <kunostring.h>
@@ -16,7 +17,6 @@
 #include <osl/process.h>
 #include <rtl/uuid.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,7 +67,7 @@ QString officeProgramFolder()
 
 QString companionUnavailable(const QString &reason)
 {
-    return QCoreApplication::translate("KCompanionLink", "The picture presentation dialog cannot open: %1").arg(reason);
+    return KImpressText::translate("KCompanionLink", "The picture presentation dialog cannot open: %1").arg(reason);
 }
 
 } // namespace
@@ -131,7 +131,7 @@ void KCompanionLink::connect(const Reference<css::connection::XAcceptor> &accept
         Reference<css::lang::XComponent>(bridge, UNO_QUERY)->addEventListener(this);
         const Reference<css::frame::XDispatch> companion(bridge->getInstance("vantile.Companion"), UNO_QUERY);
         if (!companion.is()) {
-            lose(QStringLiteral("the companion program answers no commands"));
+            lose(KImpressText::translate("KCompanionLink", "the companion program answers no commands"));
             return;
         }
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -152,8 +152,8 @@ void KCompanionLink::watchProcess(void *process)
     info.Size = sizeof(info);
     const bool known = osl_getProcessInfo(static_cast<oslProcess>(process), osl_Process_EXITCODE, &info) == osl_Process_E_None;
     osl_freeProcessHandle(static_cast<oslProcess>(process));
-    lose(known ? QStringLiteral("the companion program ended with status %1").arg(info.Code)
-               : QStringLiteral("the companion program ended"));
+    lose(known ? KImpressText::translate("KCompanionLink", "the companion program ended with status %1").arg(info.Code)
+               : KImpressText::translate("KCompanionLink", "the companion program ended"));
 }
 
 void KCompanionLink::dispatch(const Reference<css::uno::XComponentContext> &context,
@@ -172,7 +172,7 @@ void KCompanionLink::dispatch(const Reference<css::uno::XComponentContext> &cont
         m_frames.emplace_back(frame);
     if (m_state == Stopped) {
         lock.unlock();
-        KImpressHost::tellUser(context, frame, companionUnavailable(QStringLiteral("its companion program does not start")));
+        KImpressHost::tellUser(context, frame, companionUnavailable(KImpressText::translate("KCompanionLink", "its companion program does not start")));
         return;
     }
     if (m_state == Starting) {
@@ -199,7 +199,7 @@ Reference<css::uno::XInterface> KCompanionLink::getInstance(const OUString &name
 
 void KCompanionLink::disposing(const css::lang::EventObject &)
 {
-    lose(QStringLiteral("the connection to the companion program broke"));
+    lose(KImpressText::translate("KCompanionLink", "the connection to the companion program broke"));
 }
 
 void KCompanionLink::lose(const QString &reason)

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kimpressaccount.h"
 
+#include "kimpresstext.h"
+
 #include <khostsettings.h>
 #include <kuserinfo.h>
 #include <kxmiddleware.h>
 
-#include <QCoreApplication>
 #include <QInputDialog>
 #include <QSettings>
 
@@ -53,9 +54,9 @@ void KImpressAccount::login(quintptr nParentWindow, const QString &strUserHint, 
     m_pSignInDialog = new QInputDialog(parent);
     m_pSignInDialog->setAttribute(Qt::WA_DeleteOnClose);
     m_pSignInDialog->setWindowModality(Qt::WindowModal);
-    m_pSignInDialog->setWindowTitle(QCoreApplication::translate("KImpressAccount", "Sign in"));
+    m_pSignInDialog->setWindowTitle(KImpressText::translate("KImpressAccount", "Sign in"));
     m_pSignInDialog->setLabelText(strReason.isEmpty()
-                                      ? QCoreApplication::translate("KImpressAccount", "User name (empty to sign out):")
+                                      ? KImpressText::translate("KImpressAccount", "User name (empty to sign out):")
                                       : strReason);
     m_pSignInDialog->setTextValue(strUserHint.isEmpty() ? signedInUser() : strUserHint);
     QObject::connect(m_pSignInDialog, &QInputDialog::textValueSelected, [this](const QString &user) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kimpressdeck.h"
 
+#include "kimpressfonts.h"
 #include "kimpressshowstate.h"
 #include "kimpresssliderenderer.h"
 #include "kunolength.h"
@@ -75,6 +76,7 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XCom
             properties->getPropertyValue("Visible") >>= visible;
         kept.bHidden = !visible;
         kept.strNotes = notesOf(slide);
+        kept.requestedFonts = KImpressFonts::requestedBy(slide);
         KImpressShowState::readPage(slide, pageNames, &kept);
         if (i == 0 && properties.is()) {
             sal_Int32 width = 0;

@@ -7,6 +7,7 @@
 #include "kmainthreadcall.h"
 #include "kpluginlibrary.h"
 #include "kpluginwindows.h"
+#include "kimpresstext.h"
 #include "kquitveto.h"
 #include "kunostring.h"
 
@@ -334,10 +335,10 @@ std::shared_ptr<KHostDocument> KImpressHost::openInImpress(const QString &path, 
             UNO_QUERY);
         if (model.is())
             return takeDocument(model, errorMessage);
-        *errorMessage = QStringLiteral("Impress cannot open %1").arg(QDir::toNativeSeparators(path));
+        *errorMessage = KImpressText::translate("KImpressHost", "Impress cannot open %1").arg(QDir::toNativeSeparators(path));
     } catch (const css::uno::Exception &exception) {
-        *errorMessage = QStringLiteral("Impress cannot open %1: %2").arg(QDir::toNativeSeparators(path),
-                                                                         toQString(exception.Message));
+        *errorMessage = KImpressText::translate("KImpressHost", "Impress cannot open %1: %2")
+                            .arg(QDir::toNativeSeparators(path), toQString(exception.Message));
     }
     return nullptr;
 }
@@ -349,7 +350,7 @@ void KImpressHost::tellUser(const Reference<css::uno::XComponentContext> &contex
     const Reference<css::awt::XWindowPeer> parent(frame.is() ? frame->getContainerWindow() : nullptr, UNO_QUERY);
     const Reference<css::awt::XMessageBox> box = toolkit->createMessageBox(
         parent, css::awt::MessageBoxType_WARNINGBOX, css::awt::MessageBoxButtons::BUTTONS_OK,
-        "Export to picture presentation", toOUString(text));
+        toOUString(KImpressText::translate("KImpressHost", "Export to picture presentation")), toOUString(text));
     if (box.is())
         box->execute();
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kslidescanner_p.h"
 
-#include "kmetricfonts.h"
+#include "krunfonts.h"
 #include "kthemefonts_p.h"
 
 #include <kpptxreader.h>
@@ -33,54 +33,15 @@ struct KRun
     QString typefaces[3];
 };
 
-// The scripts a run's text is drawn in, as presentation programs pick the typeface:
-// East Asian letters from the East Asian one, right-to-left and Indic scripts from the
-// complex one, everything else (digits and punctuation too) from the Latin one.
-void scriptsOf(const QString &text, bool used[3])
-{
-    bool visible = false;
-    for (const uint code : text.toUcs4()) {
-        switch (QChar::script(code)) {
-        case QChar::Script_Han:
-        case QChar::Script_Hiragana:
-        case QChar::Script_Katakana:
-        case QChar::Script_Hangul:
-        case QChar::Script_Bopomofo:
-        case QChar::Script_Yi:
-            used[KThemeFonts::EastAsian] = true;
-            break;
-        case QChar::Script_Common:
-        case QChar::Script_Inherited:
-        case QChar::Script_Latin:
-        case QChar::Script_Greek:
-        case QChar::Script_Cyrillic:
-            visible = visible || !QChar::isSpace(code);
-            break;
-        default:
-            used[KThemeFonts::Complex] = true;
-        }
-    }
-    used[KThemeFonts::Latin] = visible;
-}
-
 void addRunFonts(const KRun &run, const KThemeFonts &theme, bool title, QStringList *fonts)
 {
-    bool used[3] = {false, false, false};
-    scriptsOf(run.strText, used);
+    QString families[3];
     for (int script = 0; script < 3; ++script) {
-        if (!used[script])
-            continue;
         // Without a typeface of its own, text takes the theme's heading or body family.
-        const QString family = run.typefaces[script].isEmpty()
-                                   ? (title ? theme.major[script] : theme.minor[script])
-                                   : theme.resolve(run.typefaces[script]);
-        // Decks often name a Latin family for East Asian text; every program draws such
-        // text from a font that has the letters, so that is no loss.
-        if (script == KThemeFonts::EastAsian && !KMetricFonts::equivalents(family).isEmpty())
-            continue;
-        if (!family.isEmpty() && !fonts->contains(family))
-            fonts->append(family);
+        families[script] = run.typefaces[script].isEmpty() ? (title ? theme.major[script] : theme.minor[script])
+                                                           : theme.resolve(run.typefaces[script]);
     }
+    KRunFonts::addRequested(run.strText, families, fonts);
 }
 
 // A link or an action a click or hover on the shape or text would follow.

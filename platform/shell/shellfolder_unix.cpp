@@ -7,6 +7,25 @@
 
 #include <algorithm>
 
+namespace {
+
+// A Windows desktop always exists; here many users have none. Where files are put on
+// the desktop, they go to the desktop if there is one, else to the documents folder,
+// else to the home folder. Asking to create the folder makes none: a folder the user
+// did not make must not appear because a file was saved.
+QString desktopFolder()
+{
+    for (const QStandardPaths::StandardLocation location :
+         {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QString();
+}
+
+} // namespace
+
 extern "C" HRESULT SHGetFolderPathW(HWND, int folder, HANDLE, DWORD, LPWSTR path)
 {
     if (!path)
@@ -14,15 +33,9 @@ extern "C" HRESULT SHGetFolderPathW(HWND, int folder, HANDLE, DWORD, LPWSTR path
     path[0] = 0;
     if ((folder & ~CSIDL_FLAG_CREATE) != CSIDL_DESKTOPDIRECTORY)
         return E_INVALIDARG;
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString desktop = desktopFolder();
     if (desktop.isEmpty())
         return E_FAIL;
-    if (!QFileInfo(desktop).isDir()) {
-        if (!(folder & CSIDL_FLAG_CREATE))
-            return E_FAIL;
-        if (!QDir().mkpath(desktop))
-            return E_ACCESSDENIED;
-    }
     const QString native = QDir::toNativeSeparators(desktop);
     if (native.size() >= MAX_PATH)
         return E_FAIL;

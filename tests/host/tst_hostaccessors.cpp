@@ -25,7 +25,8 @@ private slots:
     void stripExtension();
     void emptyValuesWithoutPresentation();
     void readsTheActivePresentation();
-    void unsavedPresentationGivesTheDesktop();
+    void unsavedPresentationGivesAFolderThatIsThere_data();
+    void unsavedPresentationGivesAFolderThatIsThere();
 
 private:
     int m_nAliveBefore = 0;
@@ -97,19 +98,35 @@ void TestHostAccessors::readsTheActivePresentation()
     QVERIFY(exportSlideImage(0).isNull());
 }
 
-void TestHostAccessors::unsavedPresentationGivesTheDesktop()
+void TestHostAccessors::unsavedPresentationGivesAFolderThatIsThere_data()
 {
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("desktop and documents") << QStringList{"Desktop", "Documents"} << "Desktop";
+    QTest::newRow("desktop only") << QStringList{"Desktop"} << "Desktop";
+    QTest::newRow("documents only") << QStringList{"Documents"} << "Documents";
+    QTest::newRow("neither") << QStringList() << "";
+}
+
+void TestHostAccessors::unsavedPresentationGivesAFolderThatIsThere()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, expected);
     QTemporaryDir home;
-    QString desktop;
+    for (const QString &folder : existing)
+        QVERIFY(QDir(home.path()).mkdir(folder));
+    QString folder;
     {
         KEnvironmentGuard environment;
         environment.set("HOME", QFile::encodeName(home.path()));
         environment.unset("XDG_CONFIG_HOME");
         KFakeDeck().open();
-        desktop = getPresentationDir();
+        folder = getPresentationDir();
     }
-    QCOMPARE(desktop, QDir::toNativeSeparators(home.filePath(QStringLiteral("Desktop"))));
-    QVERIFY(QFileInfo(home.filePath(QStringLiteral("Desktop"))).isDir());
+    QCOMPARE(folder, QDir::toNativeSeparators(QDir::cleanPath(home.filePath(expected))));
+    QStringList after = QDir(home.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    existing.sort();
+    QCOMPARE(after, existing);
 }
 
 QTEST_MAIN(TestHostAccessors)

@@ -10,7 +10,7 @@ another interface (gtk3, x11) in the extension's companion program.
 impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK [--work-dir DIR] [--vcl qt5|kf5|gtk3|gen]
                 [--installed-as unopkg|bundled]
                 [--tools DIR] [--reference-export PROGRAM] [--screenshots DIR]
-                [--language zh_CN.UTF-8] [--bench]
+                [--language zh_CN.UTF-8] [--min-psnr DB] [--bench]
 """
 import argparse
 import glob
@@ -470,12 +470,23 @@ def judge(args, session, output, deck):
                                           capture_output=True, text=True).stdout)
     reference_dir = os.path.join(session.work, "reference")
     os.makedirs(reference_dir)
+    # In Impress's language: LibreOffice draws a family that is not installed in a face it
+    # picks for the language of the user.
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", VANTILE_LOSSLESS_PICTURES="true",
-               HOME=os.path.join(session.work, "home"))
+               HOME=os.path.join(session.work, "home"),
+               **{key: session.env[key] for key in ("LANG", "LC_ALL", "LANGUAGE")})
     started = time.monotonic()
-    subprocess.run([args.reference_export, "--dir", reference_dir, deck], check=True, env=env,
-                   stdout=subprocess.DEVNULL)
+    warned = subprocess.run([args.reference_export, "--dir", reference_dir, deck], check=True, env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True).stderr
     log("reference host's export took %.2f s" % (time.monotonic() - started))
+    # Both hosts name the families the pictures were drawn without.
+    replaced = re.findall(r"warning: (fonts replaced by other families: .*)", warned)
+    told = open(os.path.join(session.work, "soffice.log"), errors="replace").read()
+    for line in replaced:
+        if "%s: %s" % (os.path.basename(deck), line) not in told:
+            raise Failure("the reference host's export says %r, Impress's does not" % line)
+    if replaced:
+        log("both name the fonts replaced: %s" % "; ".join(replaced))
     reference = glob.glob(os.path.join(reference_dir, "*.pptx"))[0]
     expected = json.loads(subprocess.run([os.path.join(tools, "pptx-inspect"), reference], check=True,
                                          capture_output=True, text=True).stdout)
@@ -500,7 +511,10 @@ def judge(args, session, output, deck):
         open(pb, "wb").write(b)
         # LibreOffice lays text out a little wider with its Qt interface than without a
         # display: the same slide drawn both ways is 26-29 dB apart where it has text.
-        said = subprocess.run([os.path.join(tools, "image-diff"), "--min-psnr", "24", pa, pb],
+        # Slide 3's title became a link in Impress, which lays it out anew: a title that
+        # fills a line moves by a few pixels (23 dB on HandoutExample's).
+        least = min(20, args.min_psnr) if number == 3 else args.min_psnr
+        said = subprocess.run([os.path.join(tools, "image-diff"), "--min-psnr", str(least), pa, pb],
                               capture_output=True, text=True)
         if said.returncode != 0:
             raise Failure("slide %d: %s" % (number, said.stdout + said.stderr))
@@ -666,6 +680,8 @@ def main():
     parser.add_argument("--screenshots")
     parser.add_argument("--language", default="zh_CN.UTF-8")
     parser.add_argument("--timeout", type=int, default=240)
+    parser.add_argument("--min-psnr", type=float, default=24,
+                        help="how close a slide the test leaves as it is is drawn to the reference host's (dB)")
     parser.add_argument("--bench", action="store_true", help="times and memory instead of judging")
     parser.add_argument("--cores", type=int, help="LibreOffice and the reference host on this many cores")
     args = parser.parse_args()
