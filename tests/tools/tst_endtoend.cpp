@@ -142,7 +142,7 @@ void TestEndToEnd::exportsThroughTheDialog_data()
         << false;
     QTest::newRow("4:3 backed up to the cloud, cloud location")
         << corpus + QStringLiteral("/AllSlidesConverterSC.pptx")
-        << QByteArray("click backup\nclick start\nwait success\nclick cloud\nwait closed\n")
+        << QByteArray("click backup\nclick start\nwait success\nwait backed-up\nclick cloud\nwait closed\n")
         << QStringList{started(5, "upload_to_cloud"), endedWithBackup("done"),
                        "pictureppt_successppt plugin_version=* user_click=click_cloud"}
         << true;

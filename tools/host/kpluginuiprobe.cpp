@@ -107,7 +107,7 @@ namespace KPluginUiProbe {
 QStringList stateNames()
 {
     return {QStringLiteral("home"), QStringLiteral("overlay"), QStringLiteral("success"), QStringLiteral("failure"),
-            QStringLiteral("help"), QStringLiteral("contact"), QStringLiteral("closed")};
+            QStringLiteral("help"), QStringLiteral("contact"), QStringLiteral("closed"), QStringLiteral("backed-up")};
 }
 
 QWidget *dialog()
@@ -132,6 +132,11 @@ bool isInState(const QString &state)
         return !visibleWindows("KQrCodeWidget").isEmpty();
     if (state == QLatin1String("closed"))
         return !dialog();
+    if (state == QLatin1String("backed-up")) {
+        // The cloud row names where the copy lies once the cloud service has made it.
+        const auto *location = dialog() ? dialog()->findChild<QAbstractButton *>(QStringLiteral("cloudPathButton")) : nullptr;
+        return pageShown(SuccessPage) && location && location->isVisible() && !location->toolTip().isEmpty();
+    }
     return false;
 }
 
