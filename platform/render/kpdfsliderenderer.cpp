@@ -121,18 +121,18 @@ std::unique_ptr<Poppler::Document> loadDocument(const QString &pdfPath)
     return document;
 }
 
-// Page slideNumber as an opaque image of exactly pixelSize; null when Poppler cannot draw
-// it or `cancelled` is set meanwhile.
-QImage drawPage(const Poppler::Document &document, int slideNumber, const QSize &pixelSize, double dotsPerInch,
+// Page `page` (from 0) as an opaque image of exactly pixelSize; null when Poppler cannot
+// draw it or `cancelled` is set meanwhile.
+QImage drawPage(const Poppler::Document &document, int page, const QSize &pixelSize, double dotsPerInch,
                 const std::atomic<bool> &cancelled)
 {
-    const std::unique_ptr<Poppler::Page> page(document.page(slideNumber - 1));
-    const QSizeF points = page ? page->pageSizeF() : QSizeF();
+    const std::unique_ptr<Poppler::Page> drawn(document.page(page));
+    const QSizeF points = drawn ? drawn->pageSizeF() : QSizeF();
     if (points.isEmpty())
         return QImage();
     const bool stretched = !(dotsPerInch > 0);
     KPopplerThreads::prepare();
-    const QImage rendered = page->renderToImage(stretched ? pixelSize.width() * 72.0 / points.width() : dotsPerInch,
+    const QImage rendered = drawn->renderToImage(stretched ? pixelSize.width() * 72.0 / points.width() : dotsPerInch,
                                                 stretched ? pixelSize.height() * 72.0 / points.height() : dotsPerInch,
                                                 0, 0, pixelSize.width(), pixelSize.height(), Poppler::Page::Rotate0,
                                                 nullptr, nullptr, isCancelledRender,
@@ -237,22 +237,12 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
         m_strError = QStringLiteral("cannot draw a slide of %1 x %2 pixels").arg(pixelSize.width()).arg(pixelSize.height());
         return QImage();
     }
-    if (!convertedThrough(slideNumber, &locker)) {
-        m_strError = m_strConversionError;
+    QImage slide;
+    const auto draw = [&](const Poppler::Document &document, int page) {
+        slide = drawPage(document, page, pixelSize, dotsPerInch, m_bCancelled);
+    };
+    if (!useConvertedPage(slideNumber, &locker, draw))
         return QImage();
-    }
-    KConvertedPart &part = partOf(slideNumber);
-    std::unique_ptr<Poppler::Document> document = takeDocument(&part);
-    if (!document)
-        return QImage();
-    const int page = slideNumber - part.nFirstSlide + 1;
-    const int round = m_nConversionRound;
-    locker.unlock();
-    const QImage slide = drawPage(*document, page, pixelSize, dotsPerInch, m_bCancelled);
-    locker.relock();
-    // A document of a conversion given up meanwhile goes with it.
-    if (round == m_nConversionRound)
-        partOf(slideNumber).idleDocuments.push_back(std::move(document));
     if (m_bCancelled) {
         m_strError = QStringLiteral("cancelled");
         return QImage();
@@ -267,9 +257,25 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
 bool KPdfSlideRenderer::readSlideContent(int slideNumber, KPdfPageContent *content)
 {
     QMutexLocker locker(&m_mutex);
-    if (slideNumber < 1 || slideNumber > m_nSlideCount || !convertThrough(slideNumber, &locker)) {
-        if (slideNumber >= 1 && slideNumber <= m_nSlideCount)
-            m_strError = m_strConversionError;
+    if (slideNumber < 1 || slideNumber > m_nSlideCount)
+        return false;
+    bool read = false;
+    const auto readPage = [&](const Poppler::Document &document, int page) {
+        const std::unique_ptr<Poppler::Page> drawn(document.page(page));
+        // Reading a page's text builds a drawing state as drawing it does.
+        KPopplerThreads::prepare();
+        if (drawn)
+            *content = KPdfPageContent::read(*drawn);
+        read = drawn != nullptr;
+    };
+    return useConvertedPage(slideNumber, &locker, readPage) && read;
+}
+
+bool KPdfSlideRenderer::useConvertedPage(int slideNumber, QMutexLocker *locker,
+                                         const std::function<void(const Poppler::Document &, int)> &use)
+{
+    if (!convertedThrough(slideNumber, locker)) {
+        m_strError = m_strConversionError;
         return false;
     }
     KConvertedPart &part = partOf(slideNumber);
@@ -277,15 +283,14 @@ bool KPdfSlideRenderer::readSlideContent(int slideNumber, KPdfPageContent *conte
     if (!document)
         return false;
     const int page = slideNumber - part.nFirstSlide;
-    locker.unlock();
-    const std::unique_ptr<Poppler::Page> drawn(document->page(page));
-    // Reading a page's text builds a drawing state as drawing it does.
-    KPopplerThreads::prepare();
-    if (drawn)
-        *content = KPdfPageContent::read(*drawn);
-    locker.relock();
-    partOf(slideNumber).idleDocuments.push_back(std::move(document));
-    return drawn != nullptr;
+    const int round = m_nConversionRound;
+    locker->unlock();
+    use(*document, page);
+    locker->relock();
+    // A document of a conversion given up meanwhile goes with it.
+    if (round == m_nConversionRound)
+        partOf(slideNumber).idleDocuments.push_back(std::move(document));
+    return true;
 }
 
 QStringList KPdfSlideRenderer::drawnFonts()

@@ -10,6 +10,7 @@
 #include <khostdocument.h>
 #include <kdeckpackage.h>
 #include <kdecksanitizer.h>
+#include <kpdfpagecontent.h>
 #include <kencodedpictures.h>
 #include <kleftovers.h>
 #include <khostsettings.h>
@@ -433,6 +434,7 @@ void TestPdfSlideRenderer::convertsAgainWhenItsFolderVanished_data()
     QTest::newRow("the next slide") << "slide";
     QTest::newRow("the next export, prepared") << "prepare";
     QTest::newRow("slides on eight threads at once") << "threads";
+    QTest::newRow("the slides' links and words on eight threads at once") << "words";
 }
 
 // A cleaner of the temporary folder may take the conversion's private folder while the
@@ -450,9 +452,14 @@ void TestPdfSlideRenderer::convertsAgainWhenItsFolderVanished()
     if (next == QLatin1String("prepare"))
         QVERIFY2(renderer.prepare(), qPrintable(renderer.errorString()));
     std::vector<std::future<QImage>> slides;
-    const int count = next == QLatin1String("threads") ? 8 : 2;
+    const bool words = next == QLatin1String("words");
+    const int count = next == QLatin1String("threads") || words ? 8 : 2;
     for (int i = 0; i < count; ++i) {
-        slides.push_back(std::async(std::launch::async, [&renderer, i] {
+        slides.push_back(std::async(std::launch::async, [&renderer, i, words] {
+            // Links and words not read fail the slide as a picture not drawn would.
+            KPdfPageContent content;
+            if (words && (!renderer.readSlideContent(2 - i % 2, &content) || content.size.isEmpty()))
+                return QImage();
             return renderer.renderSlide(2 - i % 2, QSize(640, 360));
         }));
     }

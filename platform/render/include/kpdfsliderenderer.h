@@ -107,6 +107,11 @@ private:
     // Gives up the conversion that is gone and converts the deck again, through slideNumber;
     // false, with m_strConversionError, when that fails. Called locked.
     bool convertAgain(int slideNumber, QMutexLocker *locker);
+    // Runs `use` unlocked on the page (from 0) of slideNumber in a document of its part,
+    // converting what it needs first; false, with m_strError, when that document cannot
+    // be had. Called locked.
+    bool useConvertedPage(int slideNumber, QMutexLocker *locker,
+                          const std::function<void(const Poppler::Document &, int)> &use);
     // Converts one part, unlocked: only the call that converts touches m_pConversion.
     bool convertPart(int part, KConvertedPart *converted, QString *error);
     // Copies and prepares the deck for LibreOffice, and plans its parts.
