@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <thread>
 
 using rtl::OUString;
@@ -178,7 +179,11 @@ void KCompanionLink::dispatch(const Reference<css::uno::XComponentContext> &cont
     };
     const css::uno::Sequence<css::beans::PropertyValue> arguments(values, 3);
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (frame.is())
+    // Once each: every menu or toolbar click comes here for the life of LibreOffice.
+    const auto known = [&frame](const css::uno::WeakReference<css::frame::XFrame> &weak) {
+        return Reference<css::frame::XFrame>(weak) == frame;
+    };
+    if (frame.is() && std::none_of(m_frames.begin(), m_frames.end(), known))
         m_frames.emplace_back(frame);
     if (m_state == Stopped) {
         lock.unlock();
