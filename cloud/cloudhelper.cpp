@@ -117,7 +117,10 @@ void CloudHelper::onUploadFileFinished(bool, const QString &requestId,
                                        const orra::avel::UploadFilesToCloudResult &result)
 {
     const bool success = result.resultCode == orra::avel::ResultCode::Succeeded;
-    const QString filePath = m_uploadsPending.take(requestId);
+    // An answer to a request this helper did not send names its file itself.
+    QString filePath = m_uploadsPending.take(requestId);
+    if (filePath.isEmpty())
+        filePath = fromUtf8(result.filePath);
     emit uploadFileFinished(filePath, success);
     if (success)
         emit uploadFileStored(filePath, fromUtf8(result.location));
