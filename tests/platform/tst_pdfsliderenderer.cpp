@@ -12,6 +12,7 @@
 #include <kdecksanitizer.h>
 #include <kencodedpictures.h>
 #include <kleftovers.h>
+#include <kpdfbytes.h>
 #include <khostsettings.h>
 #include <kpptxreader.h>
 
@@ -109,15 +110,7 @@ QByteArray colouredPages(const QList<QByteArray> &colours)
                        + " 0 R >>");
         objects.append("<< /Length " + QByteArray::number(fill.size()) + " >>\nstream\n" + fill + "\nendstream");
     }
-    QByteArray pdf = "%PDF-1.4\n";
-    QByteArray offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const QByteArray table = QByteArray::number(pdf.size());
-    return pdf + "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n" + offsets + "trailer\n<< /Size "
-           + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + table + "\n%%EOF\n";
+    return pdfOfObjects(objects);
 }
 
 // A stand-in for LibreOffice that logs its arguments and copies `pdf` into the output folder.
