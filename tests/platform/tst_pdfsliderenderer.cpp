@@ -210,6 +210,7 @@ private Q_SLOTS:
     void convertsACopyWithoutOutsideLinks();
     void convertsACopyWithoutForbiddenCharacters_data();
     void convertsACopyWithoutForbiddenCharacters();
+    void convertsACopyWithCompressedPicturesEmptied();
     void namesThePartsLibreOfficeMayRefuse_data();
     void namesThePartsLibreOfficeMayRefuse();
     void boundsWhatTheCopyReads_data();
@@ -1050,6 +1051,18 @@ void TestPdfSlideRenderer::convertsACopyWithoutForbiddenCharacters()
     QCOMPARE(KDeckPackage::part(seen, partName), expected);
     QCOMPARE(KDeckPackage::part(seen, QStringLiteral("ppt/media/image1.png")),
              KDeckPackage::part(deck, QStringLiteral("ppt/media/image1.png")));
+}
+
+// A compressed picture cannot be looked into for what it names: the copy has an empty
+// picture in its place, not its bytes with those that XML text may not hold taken out.
+void TestPdfSlideRenderer::convertsACopyWithCompressedPicturesEmptied()
+{
+    const QString picture = QStringLiteral("ppt/media/image9.svgz");
+    const QString deck = m_tempDir.filePath(QStringLiteral("compressed.pptx"));
+    QVERIFY(KDeckPackage::edit(m_strDeck, deck, {{picture, QByteArray("\x1f\x8b\x08\0\0\0\0\0\x02\x03", 10)}}));
+    const QString seen = convertedCopy(deck);
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(KDeckPackage::part(seen, picture), QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>"));
 }
 
 void TestPdfSlideRenderer::namesThePartsLibreOfficeMayRefuse_data()
