@@ -85,8 +85,12 @@ QString CloudHelper::uploadFilesToCloud(const QString &filePath, const QString &
     arg.__set_cloudPath(toUtf8(cloudDir));
     arg.__set_userData(toUtf8(filePath));
     arg.__set_createWhenNoExists(true);
-    return AvelIpcAsynCallEx(QStringLiteral("uploadFilesToCloud"), QGenericArgument("UploadFilesToCloudArg", &arg),
-                             this, "onUploadFileFinished");
+    const QString requestId = AvelIpcAsynCallEx(QStringLiteral("uploadFilesToCloud"),
+                                                QGenericArgument("UploadFilesToCloudArg", &arg), this,
+                                                "onUploadFileFinished");
+    if (!requestId.isEmpty())
+        m_uploadsPending.insert(requestId, filePath);
+    return requestId;
 }
 
 QString CloudHelper::openVirtualCloudDisk(const QString &cloudDir)
@@ -109,10 +113,14 @@ void CloudHelper::onOpenDirFinished(bool, const QString &requestId,
     emit cloudDiskOpened(requestId, result.resultCode == orra::avel::ResultCode::Succeeded);
 }
 
-void CloudHelper::onUploadFileFinished(bool, const QString &, const orra::avel::UploadFilesToCloudResult &result)
+void CloudHelper::onUploadFileFinished(bool, const QString &requestId,
+                                       const orra::avel::UploadFilesToCloudResult &result)
 {
     const bool success = result.resultCode == orra::avel::ResultCode::Succeeded;
-    const QString filePath = fromUtf8(result.filePath);
+    // An answer to a request this helper did not send names its file itself.
+    QString filePath = m_uploadsPending.take(requestId);
+    if (filePath.isEmpty())
+        filePath = fromUtf8(result.filePath);
     emit uploadFileFinished(filePath, success);
     if (success)
         emit uploadFileStored(filePath, fromUtf8(result.location));

@@ -4,6 +4,7 @@
 
 #include <avelservice_types.h>
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -54,6 +55,9 @@ private:
     static KAccount *account();
     static std::string userId();
 
+    // The file of each upload sent and not answered yet: an answer that fails on the IPC
+    // itself carries no file, and must still end that file's wait.
+    QHash<QString, QString> m_uploadsPending;
     QString m_strCacheFileId;
     QString m_strCacheDir;
     QString m_strCacheFileName;

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <thread>
 
 using rtl::OUString;
@@ -113,12 +114,14 @@ void KCompanionLink::start(const Reference<css::uno::XComponentContext> &context
         return;
     }
     m_state = Starting;
+    const int generation = ++m_generation;
     const Reference<css::connection::XAcceptor> acceptor = m_xAcceptor;
-    std::thread([this, acceptor, pipe] { connect(acceptor, "pipe,name=" + pipe); }).detach();
-    std::thread([this, process] { watchProcess(process); }).detach();
+    std::thread([this, generation, acceptor, pipe] { connect(generation, acceptor, "pipe,name=" + pipe); }).detach();
+    std::thread([this, generation, process] { watchProcess(generation, process); }).detach();
 }
 
-void KCompanionLink::connect(const Reference<css::connection::XAcceptor> &acceptor, const OUString &description)
+void KCompanionLink::connect(int generation, const Reference<css::connection::XAcceptor> &acceptor,
+                             const OUString &description)
 {
     try {
         const Reference<css::connection::XConnection> connection = acceptor->accept(description);
@@ -131,28 +134,36 @@ void KCompanionLink::connect(const Reference<css::connection::XAcceptor> &accept
         Reference<css::lang::XComponent>(bridge, UNO_QUERY)->addEventListener(this);
         const Reference<css::frame::XDispatch> companion(bridge->getInstance("vantile.Companion"), UNO_QUERY);
         if (!companion.is()) {
-            lose(KImpressText::translate("KCompanionLink", "the companion program answers no commands"));
+            lose(generation, KImpressText::translate("KCompanionLink", "the companion program answers no commands"));
             return;
         }
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_generation != generation || m_state != Starting) {
+            // The companion ended while connecting, and its loss is told already: a link
+            // marked running here would swallow every later command.
+            lock.unlock();
+            Reference<css::lang::XComponent>(bridge, UNO_QUERY)->dispose();
+            return;
+        }
         m_xCompanion = companion;
+        m_xBridge = bridge;
         m_state = Running;
         for (const Pending &pending : m_pending)
             companion->dispatch(pending.url, pending.arguments);
         m_pending.clear();
     } catch (const css::uno::Exception &exception) {
-        lose(toQString(exception.Message));
+        lose(generation, toQString(exception.Message));
     }
 }
 
-void KCompanionLink::watchProcess(void *process)
+void KCompanionLink::watchProcess(int generation, void *process)
 {
     osl_joinProcess(static_cast<oslProcess>(process));
     oslProcessInfo info;
     info.Size = sizeof(info);
     const bool known = osl_getProcessInfo(static_cast<oslProcess>(process), osl_Process_EXITCODE, &info) == osl_Process_E_None;
     osl_freeProcessHandle(static_cast<oslProcess>(process));
-    lose(known ? KImpressText::translate("KCompanionLink", "the companion program ended with status %1").arg(info.Code)
+    lose(generation, known ? KImpressText::translate("KCompanionLink", "the companion program ended with status %1").arg(info.Code)
                : KImpressText::translate("KCompanionLink", "the companion program ended"));
 }
 
@@ -168,7 +179,11 @@ void KCompanionLink::dispatch(const Reference<css::uno::XComponentContext> &cont
     };
     const css::uno::Sequence<css::beans::PropertyValue> arguments(values, 3);
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (frame.is())
+    // Once each: every menu or toolbar click comes here for the life of LibreOffice.
+    const auto known = [&frame](const css::uno::WeakReference<css::frame::XFrame> &weak) {
+        return Reference<css::frame::XFrame>(weak) == frame;
+    };
+    if (frame.is() && std::none_of(m_frames.begin(), m_frames.end(), known))
         m_frames.emplace_back(frame);
     if (m_state == Stopped) {
         lock.unlock();
@@ -197,12 +212,20 @@ Reference<css::uno::XInterface> KCompanionLink::getInstance(const OUString &name
     return nullptr;
 }
 
-void KCompanionLink::disposing(const css::lang::EventObject &)
+void KCompanionLink::disposing(const css::lang::EventObject &source)
 {
-    lose(KImpressText::translate("KCompanionLink", "the connection to the companion program broke"));
+    int generation = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // A bridge to a companion that ended before: its loss is told already.
+        if (source.Source != m_xBridge)
+            return;
+        generation = m_generation;
+    }
+    lose(generation, KImpressText::translate("KCompanionLink", "the connection to the companion program broke"));
 }
 
-void KCompanionLink::lose(const QString &reason)
+void KCompanionLink::lose(int generation, const QString &reason)
 {
     std::vector<Pending> pending;
     std::vector<css::uno::WeakReference<css::frame::XFrame>> frames;
@@ -210,10 +233,11 @@ void KCompanionLink::lose(const QString &reason)
     Reference<css::uno::XComponentContext> context;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_state == Stopped)
+        if (m_generation != generation || m_state == Stopped)
             return;
         m_state = Stopped;
         m_xCompanion.clear();
+        m_xBridge.clear();
         acceptor = std::exchange(m_xAcceptor, nullptr);
         pending.swap(m_pending);
         frames.swap(m_frames);

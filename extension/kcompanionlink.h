@@ -48,16 +48,21 @@ private:
 
     KCompanionLink() = default;
 
-    void connect(const css::uno::Reference<css::connection::XAcceptor> &acceptor, const rtl::OUString &description);
-    void watchProcess(void *process);
+    // Each takes the generation of the companion it is for: one that ended before must not
+    // end the companion started after it.
+    void connect(int generation, const css::uno::Reference<css::connection::XAcceptor> &acceptor,
+                 const rtl::OUString &description);
+    void watchProcess(int generation, void *process);
     // Gives back the input the companion took from frames, and tells of commands it will not run.
-    void lose(const QString &reason);
+    void lose(int generation, const QString &reason);
 
     std::mutex m_mutex;
     State m_state = Stopped;
+    int m_generation = 0;
     css::uno::Reference<css::uno::XComponentContext> m_xContext;
     css::uno::Reference<css::connection::XAcceptor> m_xAcceptor;
     css::uno::Reference<css::frame::XDispatch> m_xCompanion;
+    css::uno::Reference<css::uno::XInterface> m_xBridge;
     std::vector<Pending> m_pending;
     // The frames whose input the companion may have refused.
     std::vector<css::uno::WeakReference<css::frame::XFrame>> m_frames;

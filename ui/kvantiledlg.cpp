@@ -366,11 +366,6 @@ void KVantileDlg::onMouseRelease(QMouseEvent *)
     m_bDragging = false;
 }
 
-void KVantileDlg::onSelectDirClicked()
-{
-    m_pHomePage->onSelectDirClicked();
-}
-
 void KVantileDlg::connectResultPages()
 {
     connect(m_pSuccessPage, &KSuccessPage::viewDocumentClicked, this, &KVantileDlg::onOpenBtnClicked);

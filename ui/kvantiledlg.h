@@ -44,8 +44,6 @@ public slots:
     void onMousePress(QMouseEvent *e);
     void onMouseRelease(QMouseEvent *e);
     void onExportClicked();
-    // The home page's directory picker, as the picker button opens it.
-    void onSelectDirClicked();
     void onOpenBtnClicked();
     void onFailBackClicked();
     void onLocalDirClicked();

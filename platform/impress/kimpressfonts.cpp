@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kimpressfonts.h"
 
+#include "kimpressshapes.h"
 #include "kunostring.h"
 
 #include <krunfonts.h>
@@ -58,20 +59,14 @@ void addTextFonts(const Reference<css::container::XEnumerationAccess> &text, QSt
 
 void addShapeFonts(const Reference<css::drawing::XShapes> &shapes, QStringList *fonts)
 {
-    for (sal_Int32 i = 0; i < shapes->getCount(); ++i) {
-        const css::uno::Any shape = shapes->getByIndex(i);
-        const Reference<css::drawing::XShapes> group(shape, UNO_QUERY);
-        if (group.is()) {
-            addShapeFonts(group, fonts);
-            continue;
-        }
+    KImpressShapes::forEachLeaf(shapes, [fonts](const Reference<css::drawing::XShape> &shape) {
         // A placeholder no one has written in shows its prompt only while editing.
         if (isEmptyPlaceholder(Reference<css::beans::XPropertySet>(shape, UNO_QUERY)))
-            continue;
+            return;
         const Reference<css::container::XEnumerationAccess> text(shape, UNO_QUERY);
         if (text.is())
             addTextFonts(text, fonts);
-    }
+    });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kimpressshowstate.h"
 
+#include "kimpressshapes.h"
 #include "kimpresstransition.h"
 #include "kunolength.h"
 #include "kunostring.h"
@@ -173,15 +174,7 @@ QStringList textLinksOf(const Reference<css::drawing::XShape> &shape)
 
 void readLinks(const Reference<css::drawing::XShapes> &shapes, const QStringList &pageNames, KPptxSlide *slide)
 {
-    for (sal_Int32 i = 0; i < shapes->getCount(); ++i) {
-        const Reference<css::drawing::XShape> shape(shapes->getByIndex(i), UNO_QUERY);
-        if (!shape.is())
-            continue;
-        const Reference<css::drawing::XShapes> group(shape, UNO_QUERY);
-        if (group.is()) {
-            readLinks(group, pageNames, slide);
-            continue;
-        }
+    KImpressShapes::forEachLeaf(shapes, [&](const Reference<css::drawing::XShape> &shape) {
         const Reference<XPropertySet> properties(shape, UNO_QUERY);
         QVector<QPair<ClickAction, QString>> actions{
             {valueOf<ClickAction>(properties, "OnClick", ClickAction::ClickAction_NONE),
@@ -195,21 +188,13 @@ void readLinks(const Reference<css::drawing::XShapes> &shapes, const QStringList
             if (linkOf(action.first, action.second, pageNames, &link, slide))
                 placeLink(shape, link, slide);
         }
-    }
+    });
 }
 
 // The page's title and the descriptions of its pictures, for readers of a picture deck.
 void readWords(const Reference<css::drawing::XShapes> &shapes, KPptxSlide *slide)
 {
-    for (sal_Int32 i = 0; i < shapes->getCount(); ++i) {
-        const Reference<css::drawing::XShape> shape(shapes->getByIndex(i), UNO_QUERY);
-        if (!shape.is())
-            continue;
-        const Reference<css::drawing::XShapes> group(shape, UNO_QUERY);
-        if (group.is()) {
-            readWords(group, slide);
-            continue;
-        }
+    KImpressShapes::forEachLeaf(shapes, [&](const Reference<css::drawing::XShape> &shape) {
         const QString type = toQString(shape->getShapeType());
         const Reference<css::text::XText> text(shape, UNO_QUERY);
         if (slide->strTitle.isEmpty() && type == QLatin1String("com.sun.star.presentation.TitleTextShape") && text.is())
@@ -218,7 +203,7 @@ void readWords(const Reference<css::drawing::XShapes> &shapes, KPptxSlide *slide
                                         .trimmed();
         if (type == QLatin1String("com.sun.star.drawing.GraphicObjectShape") && !description.isEmpty())
             slide->pictureDescriptions.append(description);
-    }
+    });
 }
 
 // "de-CH", "fr", or empty.

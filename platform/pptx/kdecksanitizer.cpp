@@ -142,8 +142,11 @@ bool KDeckSanitizer::prepareForConverter(const QString &copyPath, const std::fun
         QByteArray xml;
         if (!archive.readEntryAt(i, MaxRelationshipsBytes, &xml, reason))
             return false;
+        // A compressed picture is no text to clean; it goes whole, for an empty picture.
         bool cleaned = false;
-        const QByteArray allowed = KXmlCharacters::withoutForbidden(xml, &cleaned);
+        const QByteArray allowed = !isRelationships && KOutsideReferences::isCompressed(xml)
+                                       ? xml
+                                       : KXmlCharacters::withoutForbidden(xml, &cleaned);
         bool changed = false;
         const QByteArray safe = isRelationships ? neutralize(allowed, targetFolder(name), parts, &changed)
                                                 : KOutsideReferences::withoutReferences(allowed, &changed);

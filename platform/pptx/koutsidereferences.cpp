@@ -12,11 +12,6 @@ namespace {
 
 const QByteArray EmptyPicture = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
 
-bool isGzip(const QByteArray &bytes)
-{
-    return bytes.startsWith("\x1f\x8b");
-}
-
 // Leading byte-order mark and white space skipped: the converter sniffs content, not names.
 bool looksLikeXml(const QByteArray &bytes)
 {
@@ -141,15 +136,20 @@ bool leavesThePackage(const QStringRef &target, const QStringRef &mode)
            || target.startsWith(QLatin1String("//")) || target.startsWith(QLatin1String("\\\\"));
 }
 
+bool isCompressed(const QByteArray &start)
+{
+    return start.startsWith("\x1f\x8b");
+}
+
 bool mayReferToTheOutside(const QByteArray &start)
 {
-    return isGzip(start) || looksLikeXml(start);
+    return isCompressed(start) || looksLikeXml(start);
 }
 
 QByteArray withoutReferences(const QByteArray &part, bool *changed)
 {
     *changed = false;
-    if (isGzip(part)) {
+    if (isCompressed(part)) {
         *changed = true;
         return EmptyPicture;
     }

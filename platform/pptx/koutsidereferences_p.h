@@ -14,6 +14,9 @@ namespace KOutsideReferences {
 // external mode, or a target with a scheme or a network path whatever its mode says.
 bool leavesThePackage(const QStringRef &target, const QStringRef &mode);
 
+// Whether a part starting with these bytes is compressed (an SVG in gzip), and so no text.
+bool isCompressed(const QByteArray &start);
+
 // Whether a part starting with these bytes may be a picture that names the outside,
 // so that it has to be read whole and passed through withoutReferences().
 bool mayReferToTheOutside(const QByteArray &start);

@@ -382,12 +382,10 @@ const char *const ShowJumps[] = {"firstslide", "lastslide", "nextslide", "previo
 // Text as an attribute value: line breaks kept, other control characters left out.
 QByteArray attributeText(const QString &text)
 {
-    QString clean;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
-            clean += c;
-    }
-    return clean.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("&#10;")).toUtf8();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = xmlText(line).toHtmlEscaped();
+    return lines.join(QLatin1String("&#10;")).toUtf8();
 }
 
 // An invisible rectangle: no fill, no line, no text.

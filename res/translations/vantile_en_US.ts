@@ -338,15 +338,4 @@
         <translation>No web browser could open this page: %1</translation>
     </message>
 </context>
-<context>
-    <name>KImpressAccount</name>
-    <message>
-        <source>Sign in</source>
-        <translation>Sign in</translation>
-    </message>
-    <message>
-        <source>User name (empty to sign out):</source>
-        <translation>User name (empty to sign out):</translation>
-    </message>
-</context>
 </TS>

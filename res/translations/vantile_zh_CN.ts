@@ -338,15 +338,4 @@
         <translation>没有可打开此网页的浏览器：%1</translation>
     </message>
 </context>
-<context>
-    <name>KImpressAccount</name>
-    <message>
-        <source>Sign in</source>
-        <translation>登录</translation>
-    </message>
-    <message>
-        <source>User name (empty to sign out):</source>
-        <translation>用户名（留空则退出登录）：</translation>
-    </message>
-</context>
 </TS>

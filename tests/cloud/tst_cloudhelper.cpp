@@ -71,6 +71,8 @@ private slots:
     void instanceIsOneObject();
     void signedOutSendsNothing();
     void uploadSendsNativeSourceAndUnchangedUserData();
+    // An answer that failed on the IPC carries no file; the request it answers names it.
+    void uploadAnswerWithoutFileNamesTheSentFile();
     void uploadAnswerSuccess_data();
     void uploadAnswerSuccess();
     void uploadLandsInCloudDisk_data();
@@ -165,6 +167,29 @@ void TestCloudHelper::uploadSendsNativeSourceAndUnchangedUserData()
     QVERIFY(sent.createWhenNoExists);
     QVERIFY(sent.uploadFrom.empty());
     QVERIFY(sent.extraParam.empty());
+}
+
+void TestCloudHelper::uploadAnswerWithoutFileNamesTheSentFile()
+{
+    const QString deck = writeDeck(QStringLiteral("lostanswer.pptx"));
+    QVERIFY(!deck.isEmpty());
+    QSignalSpy answers(CloudHelper::instance(), &CloudHelper::uploadFileFinished);
+    QVERIFY(CloudHelper::instance()->isLogin());
+    const QString request = CloudHelper::instance()->uploadFilesToCloud(deck, QStringLiteral("cloud/app/vantile"));
+    QVERIFY(!request.isEmpty());
+
+    // Before the service's own answer, which is queued to this thread.
+    orra::avel::UploadFilesToCloudResult result;
+    result.__set_resultCode(ResultCode::FailedOnIpc);
+    QVERIFY(QMetaObject::invokeMethod(CloudHelper::instance(), "onUploadFileFinished", Q_ARG(bool, false),
+                                      Q_ARG(QString, request),
+                                      Q_ARG(orra::avel::UploadFilesToCloudResult, result)));
+
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.at(0).at(0).toString(), deck);
+    QVERIFY(!answers.at(0).at(1).toBool());
+    // The service's answer, so that it reaches no later case.
+    QTRY_COMPARE(answers.count(), 2);
 }
 
 void TestCloudHelper::uploadAnswerSuccess_data()

@@ -60,39 +60,33 @@ void TestHostOptionRanges::everyOptionAtAndBeyondItsBounds_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("range"); // empty where the value is taken
 
-    const auto row = [](const char *key, const char *value, const char *range) {
-        QTest::addRow("%s=%s", key, value) << QByteArray(key) << QString::fromLatin1(value) << QString::fromLatin1(range);
+    const auto row = [](const char *key, qint64 value, const char *range) {
+        const QByteArray number = QByteArray::number(value);
+        QTest::addRow("%s=%s", key, number.constData()) << QByteArray(key) << QString::fromLatin1(number)
+                                                        << QString::fromLatin1(range);
     };
-    const char *const timeout = "a whole number from 1 to 86400";
-    row("soffice_timeout", "0", timeout);
-    row("soffice_timeout", "1", "");
-    row("soffice_timeout", "86400", "");
-    row("soffice_timeout", "86401", timeout);
-    const char *const memory = "a whole number from 0 to 1073741824";
-    row("soffice_memory_mb", "-1", memory);
-    row("soffice_memory_mb", "0", "");
-    row("soffice_memory_mb", "1073741824", "");
-    row("soffice_memory_mb", "1073741825", memory);
-    const char *const reading = "a whole number from 1 to 1048576";
-    row("deck_read_mb", "0", reading);
-    row("deck_read_mb", "1", "");
-    row("deck_read_mb", "1048576", "");
-    row("deck_read_mb", "1048577", reading);
-    const char *const slides = "a whole number from 1 to 1000000";
-    row("deck_slides", "0", slides);
-    row("deck_slides", "1", "");
-    row("deck_slides", "1000000", "");
-    row("deck_slides", "1000001", slides);
-    const char *const density = "screen or a whole number from 24 to 1200";
-    row("picture_dpi", "23", density);
-    row("picture_dpi", "24", "");
-    row("picture_dpi", "1200", "");
-    row("picture_dpi", "1201", density);
-    const char *const budget = "a whole number from 1 to 100";
-    row("picture_megapixels", "0", budget);
-    row("picture_megapixels", "1", "");
-    row("picture_megapixels", "100", "");
-    row("picture_megapixels", "101", budget);
+    // Each range at its bounds: the values just outside are named with the range, those on it taken.
+    struct Range
+    {
+        const char *key;
+        qint64 least;
+        qint64 most;
+        const char *text;
+    };
+    const Range ranges[] = {
+        {"soffice_timeout", 1, 86400, "a whole number from 1 to 86400"},
+        {"soffice_memory_mb", 0, 1073741824, "a whole number from 0 to 1073741824"},
+        {"deck_read_mb", 1, 1048576, "a whole number from 1 to 1048576"},
+        {"deck_slides", 1, 1000000, "a whole number from 1 to 1000000"},
+        {"picture_dpi", 24, 1200, "screen or a whole number from 24 to 1200"},
+        {"picture_megapixels", 1, 100, "a whole number from 1 to 100"},
+    };
+    for (const Range &range : ranges) {
+        row(range.key, range.least - 1, range.text);
+        row(range.key, range.least, "");
+        row(range.key, range.most, "");
+        row(range.key, range.most + 1, range.text);
+    }
 }
 
 void TestHostOptionRanges::everyOptionAtAndBeyondItsBounds()

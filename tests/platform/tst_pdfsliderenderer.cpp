@@ -13,6 +13,7 @@
 #include <kpdfpagecontent.h>
 #include <kencodedpictures.h>
 #include <kleftovers.h>
+#include <kpdfbytes.h>
 #include <khostsettings.h>
 #include <kpptxreader.h>
 
@@ -110,15 +111,7 @@ QByteArray colouredPages(const QList<QByteArray> &colours)
                        + " 0 R >>");
         objects.append("<< /Length " + QByteArray::number(fill.size()) + " >>\nstream\n" + fill + "\nendstream");
     }
-    QByteArray pdf = "%PDF-1.4\n";
-    QByteArray offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const QByteArray table = QByteArray::number(pdf.size());
-    return pdf + "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n" + offsets + "trailer\n<< /Size "
-           + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + table + "\n%%EOF\n";
+    return pdfOfObjects(objects);
 }
 
 // A stand-in for LibreOffice that logs its arguments and copies `pdf` into the output folder.
@@ -218,6 +211,7 @@ private Q_SLOTS:
     void convertsACopyWithoutOutsideLinks();
     void convertsACopyWithoutForbiddenCharacters_data();
     void convertsACopyWithoutForbiddenCharacters();
+    void convertsACopyWithCompressedPicturesEmptied();
     void namesThePartsLibreOfficeMayRefuse_data();
     void namesThePartsLibreOfficeMayRefuse();
     void boundsWhatTheCopyReads_data();
@@ -1064,6 +1058,18 @@ void TestPdfSlideRenderer::convertsACopyWithoutForbiddenCharacters()
     QCOMPARE(KDeckPackage::part(seen, partName), expected);
     QCOMPARE(KDeckPackage::part(seen, QStringLiteral("ppt/media/image1.png")),
              KDeckPackage::part(deck, QStringLiteral("ppt/media/image1.png")));
+}
+
+// A compressed picture cannot be looked into for what it names: the copy has an empty
+// picture in its place, not its bytes with those that XML text may not hold taken out.
+void TestPdfSlideRenderer::convertsACopyWithCompressedPicturesEmptied()
+{
+    const QString picture = QStringLiteral("ppt/media/image9.svgz");
+    const QString deck = m_tempDir.filePath(QStringLiteral("compressed.pptx"));
+    QVERIFY(KDeckPackage::edit(m_strDeck, deck, {{picture, QByteArray("\x1f\x8b\x08\0\0\0\0\0\x02\x03", 10)}}));
+    const QString seen = convertedCopy(deck);
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(KDeckPackage::part(seen, picture), QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>"));
 }
 
 void TestPdfSlideRenderer::namesThePartsLibreOfficeMayRefuse_data()

@@ -12,6 +12,15 @@ constexpr qint64 WideWidthEmu = 12192000; // 16:9, 13.33 x 7.5 in
 constexpr qint64 WideHeightEmu = 6858000;
 constexpr qint64 LargestSideEmu = 51206400; // 56 in, the most a package allows
 
+// Sets picture_dpi and picture_megapixels as a row asks; an empty one stays unset.
+void setPictureOptions(const QString &dpi, const QString &megapixels)
+{
+    if (!dpi.isEmpty())
+        KHostSettings::setValue(KHostSettings::PictureDpi, dpi);
+    if (!megapixels.isEmpty())
+        KHostSettings::setValue(KHostSettings::PictureMegapixels, megapixels);
+}
+
 } // namespace
 
 class TestPictureResolution : public QObject
@@ -62,10 +71,7 @@ void TestPictureResolution::followsTheOptions()
     QFETCH(qint64, side);
     QFETCH(double, dotsPerInch);
     QFETCH(QSize, size);
-    if (!dpi.isEmpty())
-        KHostSettings::setValue(KHostSettings::PictureDpi, dpi);
-    if (!megapixels.isEmpty())
-        KHostSettings::setValue(KHostSettings::PictureMegapixels, megapixels);
+    setPictureOptions(dpi, megapixels);
     KPictureResolution resolution;
     QString error;
     QVERIFY2(KPictureResolution::forSlide(side ? side : WideWidthEmu, side ? side : WideHeightEmu, scale, &resolution,
@@ -114,10 +120,7 @@ void TestPictureResolution::drawsScreenShapedSlidesFullHd()
     QFETCH(QString, dpi);
     QFETCH(QString, megapixels);
     QFETCH(QSize, size);
-    if (!dpi.isEmpty())
-        KHostSettings::setValue(KHostSettings::PictureDpi, dpi);
-    if (!megapixels.isEmpty())
-        KHostSettings::setValue(KHostSettings::PictureMegapixels, megapixels);
+    setPictureOptions(dpi, megapixels);
     KPictureResolution resolution;
     QString error;
     QVERIFY2(KPictureResolution::forSlide(widthEmu, heightEmu, 1.0f, &resolution, &error), qPrintable(error));

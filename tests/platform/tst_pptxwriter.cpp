@@ -80,6 +80,7 @@ private Q_SLOTS:
     void writesDeck();
     void writesEmptyDeck();
     void keepsHiddenSlidesAndNotes();
+    void writesSlideWordsXmlCanCarry();
     void writesOnlyLinksThatCanWork();
     void refusesBadInput_data();
     void refusesBadInput();
@@ -259,6 +260,25 @@ void TestPptxWriter::keepsHiddenSlidesAndNotes()
     int exitCode = 0;
     QVERIFY(runTool({toolPath("pptx-check"), QStringLiteral("--picture-deck"), target}, &output, &exitCode));
     QVERIFY2(exitCode == 0, output.constData());
+}
+
+// The words over the picture come from decks and hosts that may hold control characters:
+// they are left out, line breaks kept, and the slide stays XML.
+void TestPptxWriter::writesSlideWordsXmlCanCarry()
+{
+    QTemporaryDir folder;
+    KPptxPictureSlide slide{makePicture(folder.path(), 1, "PNG"), false, QString()};
+    slide.strTitle = QStringLiteral("Ti\x01tle & <x>");
+    slide.strText = QStringLiteral("one\x02\ntwo");
+    const QString target = folder.filePath(QStringLiteral("words.pptx"));
+    QString error;
+    QVERIFY2(KPptxWriter::write(target, WideWidthEmu, WideHeightEmu, {slide}, &error), qPrintable(error));
+    const QByteArray xml = KZipReader(target).part(QStringLiteral("ppt/slides/slide1.xml"));
+    QVERIFY2(xml.contains("name=\"Title &amp; &lt;x&gt;\" descr=\"one&#10;two\""), xml.constData());
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
 }
 
 void TestPptxWriter::writesOnlyLinksThatCanWork()

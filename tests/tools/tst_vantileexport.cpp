@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch exporter as a user runs it: arguments, exit status, messages, Ctrl-C.
 #include <kdeckpackage.h>
+#include <kpdfbytes.h>
 #include <kprogramrun.h>
 #include <kpicturedeck.h>
 
@@ -53,17 +54,7 @@ QByteArray blankPdf(int pages)
     objects.append("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages) + " >>");
     for (int page = 0; page < pages; ++page)
         objects.append("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 960 540] >>");
-    QByteArray pdf = "%PDF-1.4\n";
-    QByteArray offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const QByteArray table = QByteArray::number(pdf.size());
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n" + offsets;
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + table
-           + "\n%%EOF\n";
-    return pdf;
+    return pdfOfObjects(objects);
 }
 
 bool writeFile(const QString &path, const QByteArray &contents, QFileDevice::Permissions permissions = {})
@@ -249,6 +240,22 @@ qint64 endedProcessId()
     const qint64 id = process.waitForStarted() ? process.processId() : 0;
     process.waitForFinished();
     return id;
+}
+
+// Exports `deck` alone into `folder`, which must succeed and write the one deck named
+// `written`; `errors` gets what the exporter told the user, `result` the deck it wrote.
+void exportAlone(const QString &deck, const QString &folder, const QString &written, QString *errors,
+                 KPictureDeck *result)
+{
+    QProcess exporter;
+    exporter.start(Exporter, {deck, QStringLiteral("--dir"), folder});
+    QVERIFY(exporter.waitForFinished(120000));
+    *errors = QString::fromUtf8(exporter.readAllStandardError());
+    QVERIFY2(exporter.exitCode() == 0, qPrintable(*errors));
+    const QStringList decks = QDir(folder).entryList({written});
+    QCOMPARE(decks.size(), 1);
+    QString error;
+    QVERIFY2(KPictureDeck::read(QDir(folder).filePath(decks.first()), result, &error), qPrintable(error));
 }
 
 } // namespace
@@ -796,20 +803,15 @@ void TestVantileExport::untrustedDeckReachesNothingOutside()
     const QString deck = work.filePath(QStringLiteral("linked.pptx"));
     QVERIFY(KDeckPackage::edit(Sample, deck, parts));
 
-    QProcess exporter;
-    exporter.start(Exporter, {deck, QStringLiteral("--dir"), work.path()});
-    QVERIFY(exporter.waitForFinished(120000));
-    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
-    QVERIFY2(exporter.exitCode() == 0, qPrintable(errors));
+    QString errors;
+    KPictureDeck result;
+    exportAlone(deck, work.path(), QStringLiteral("linked_*.pptx"), &errors, &result);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(!listener.waitForNewConnection(0), "LibreOffice asked the local web server for the picture");
     // The user learns what is missing.
     QVERIFY2(errors.contains(QStringLiteral("warning: pictures linked to an outside address are blank: slide 1\n")),
              qPrintable(errors));
-    const QStringList written = QDir(work.path()).entryList({QStringLiteral("linked_*.pptx")});
-    QCOMPARE(written.size(), 1);
-    KPictureDeck result;
-    QString error;
-    QVERIFY2(KPictureDeck::read(work.filePath(written.first()), &result, &error), qPrintable(error));
     QCOMPARE(result.pictures.size(), 4);
     const QImage first = result.pictures.first().convertToFormat(QImage::Format_RGB32);
     qint64 magentaPixels = 0;
@@ -866,18 +868,13 @@ void TestVantileExport::decksLibreOfficeAbortedOnExport()
     const QString deck = work.filePath(QStringLiteral("aborting.pptx"));
     QVERIFY(KDeckPackage::edit(Sample, deck, parts));
 
-    QProcess exporter;
-    exporter.start(Exporter, {deck, QStringLiteral("--dir"), work.path()});
-    QVERIFY(exporter.waitForFinished(120000));
-    const QString errors = QString::fromUtf8(exporter.readAllStandardError());
-    QVERIFY2(exporter.exitCode() == 0, qPrintable(errors));
+    QString errors;
+    KPictureDeck result;
+    exportAlone(deck, work.path(), QStringLiteral("aborting_*.pptx"), &errors, &result);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(errors.isEmpty(), warning.isEmpty());
     QVERIFY2(errors.contains(warning), qPrintable(errors));
-    const QStringList written = QDir(work.path()).entryList({QStringLiteral("aborting_*.pptx")});
-    QCOMPARE(written.size(), 1);
-    KPictureDeck result;
-    QString error;
-    QVERIFY2(KPictureDeck::read(work.filePath(written.first()), &result, &error), qPrintable(error));
     QCOMPARE(result.pictures.size(), 4);
     // The first slide shows its title: more than the one colour of a blank slide.
     const QImage first = result.pictures.first().convertToFormat(QImage::Format_RGB32);

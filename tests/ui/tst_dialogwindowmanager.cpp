@@ -9,6 +9,7 @@
 #include <kfocusring.h>
 #include <kdirectorychooser.h>
 #include <kexportloadingtips.h>
+#include <khomepage.h>
 #include <kvantiledlg.h>
 
 #include <kdpiscaling.h>
@@ -289,7 +290,7 @@ void TestDialogWindowManager::exportKeepsTheDialogsPlace()
     setDirectoryChooser([this](QWidget *, const QString &, const QString &, QFileDialog::Options) {
         return m_tempDir.path();
     });
-    QMetaObject::invokeMethod(dialog, "onSelectDirClicked");
+    QMetaObject::invokeMethod(dialog->findChild<KHomePage *>(), "onSelectDirClicked");
     const QRect opened = realGeometry(dialog);
     auto *stack = dialog->findChild<QStackedWidget *>();
 
@@ -328,7 +329,7 @@ void TestDialogWindowManager::exportKeepsTheDialogsPlace()
     setDirectoryChooser([](QWidget *, const QString &, const QString &, QFileDialog::Options) {
         return QStringLiteral("/proc");
     });
-    QMetaObject::invokeMethod(dialog, "onSelectDirClicked");
+    QMetaObject::invokeMethod(dialog->findChild<KHomePage *>(), "onSelectDirClicked");
     deck.onRender = {};
     const auto clickOn = [&dialog](const char *objectName) {
         auto *button = dialog->findChild<QWidget *>(QString::fromLatin1(objectName));
@@ -398,7 +399,7 @@ void TestDialogWindowManager::resultPageTakesTheKeysAfterAClick()
     QVERIFY(dialog);
     const QString chosen = folder.isEmpty() ? m_tempDir.path() : folder;
     setDirectoryChooser([chosen](QWidget *, const QString &, const QString &, QFileDialog::Options) { return chosen; });
-    QMetaObject::invokeMethod(dialog, "onSelectDirClicked");
+    QMetaObject::invokeMethod(dialog->findChild<KHomePage *>(), "onSelectDirClicked");
     auto *stack = dialog->findChild<QStackedWidget *>();
     auto *overlay = dialog->findChild<KExportLoadingTips *>();
     auto *start = dialog->findChild<QWidget *>(QStringLiteral("startButton"));

@@ -5,6 +5,7 @@
 #include <kdirectorychooser.h>
 #include <kexportcallguard.h>
 #include <kexportloadingtips.h>
+#include <khomepage.h>
 #include <kvantiledlg.h>
 #include <kvantiletitlewidget.h>
 
@@ -333,7 +334,7 @@ void TestVantileDlg::cancelCountsFromTheExportStart()
             start = button;
     }
     QVERIFY(start);
-    QMetaObject::invokeMethod(dialog, "onSelectDirClicked");
+    QMetaObject::invokeMethod(dialog->findChild<KHomePage *>(), "onSelectDirClicked");
     QTest::qWait(400);
     const KEventRecorder recorder;
 
@@ -391,7 +392,7 @@ void TestVantileDlg::directoryChooser()
         return answer;
     });
 
-    QVERIFY(QMetaObject::invokeMethod(dialog, "onSelectDirClicked"));
+    QVERIFY(QMetaObject::invokeMethod(dialog->findChild<KHomePage *>(), "onSelectDirClicked"));
 
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first(), (QVariantList{QVariant::fromValue<QObject *>(dialog.data()), "Select directory",
