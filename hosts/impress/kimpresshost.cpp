@@ -5,7 +5,6 @@
 #include "kimpressdeck.h"
 #include "kimpressfacade.h"
 #include "kmainthreadcall.h"
-#include "kpluginlibrary.h"
 #include "kpluginwindows.h"
 #include "kimpresstext.h"
 #include "kquitveto.h"
@@ -15,6 +14,7 @@
 #include <khostapplicationfacade.h>
 #include <khostdocument.h>
 #include <khostsettings.h>
+#include <kpluginlibrary.h>
 #include <kxmiddlewarehost.h>
 
 #include <com/sun/star/awt/MessageBoxButtons.hpp>

@@ -4,7 +4,6 @@
 
 #include "khostoptions.h"
 #include "khostwindowgeometry.h"
-#include "kpluginlibrary.h"
 #include "kslidethumbnailview.h"
 
 #include <kcoreapplication.h>
@@ -14,6 +13,7 @@
 #include <khostsettings.h>
 #include <klitestyle.h>
 #include <kpdfsliderenderer.h>
+#include <kpluginlibrary.h>
 #include <kxmiddlewarehost.h>
 
 #include <QFileDialog>
