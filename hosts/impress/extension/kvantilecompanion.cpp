@@ -25,6 +25,8 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <unistd.h>
+
 using css::uno::Reference;
 using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
@@ -60,6 +62,12 @@ Reference<css::connection::XConnection> connectToOffice(const Reference<css::uno
 
 int main(int argc, char **argv)
 {
+    // LibreOffice starts this program with every descriptor it has open, its own pipes
+    // included. Under its X11 interface the clipboard thread's wake-up pipe is one: as it
+    // quits, LibreOffice fills that pipe until the thread ends and closes it, and a copy
+    // kept open here leaves its main thread blocked on the full pipe for good, while this
+    // program waits for LibreOffice to end.
+    closefrom(STDERR_FILENO + 1);
     QApplication application(argc, argv);
     // It lives as long as LibreOffice, with or without a window.
     application.setQuitOnLastWindowClosed(false);
