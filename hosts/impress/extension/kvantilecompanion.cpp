@@ -6,6 +6,7 @@
 //
 // vantile-impress-companion PIPE OFFICE_PROGRAM_FOLDER
 #include "kcompaniondispatch.h"
+#include "kcompanionwindows.h"
 
 #include <kimpresshost.h>
 #include <kunostring.h>
@@ -91,6 +92,17 @@ int main(int argc, char **argv)
         dispatch->setOffice(Reference<css::uno::XComponentContext>(link->getInstance("ComponentContext"), UNO_QUERY_THROW));
         KImpressHost::instance().setDocumentLoader(
             Reference<css::frame::XComponentLoader>(link->getInstance("vantile.Loader"), UNO_QUERY_THROW));
+        const Reference<css::frame::XDispatch> windows(link->getInstance("vantile.Windows"), UNO_QUERY_THROW);
+        KImpressHost::instance().setWindowsTold([windows](bool open) {
+            css::util::URL command;
+            command.Complete = rtl::OUString::createFromAscii(open ? KCompanionWindows::OpenCommand
+                                                                   : KCompanionWindows::ClosedCommand);
+            try {
+                windows->dispatch(command, css::uno::Sequence<css::beans::PropertyValue>());
+            } catch (const css::uno::RuntimeException &) {
+                // Gone with LibreOffice: nothing is left to refuse.
+            }
+        });
     } catch (const css::uno::Exception &exception) {
         qCWarning(lcCompanion).noquote() << "Cannot reach LibreOffice:" << toQString(exception.Message);
         return 1;

@@ -18,6 +18,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -681,8 +682,13 @@ def run_dialog(args, session, deck):
     companions = session.companions()
     # The companion's first argument names its pipe.
     pipe_names = [open("/proc/%s/cmdline" % p, "rb").read().split(b"\0")[1].decode() for p in companions]
-    # The dialog is gone, so quitting is no longer refused.
+    # The dialog is gone, so quitting is no longer refused; and a companion that does not
+    # answer does not hold it up.
+    for pid in companions:
+        os.kill(int(pid), signal.SIGSTOP)
     session.quit()
+    for pid in companions:
+        os.kill(int(pid), signal.SIGCONT)
     log("LibreOffice ended")
     # The companion ends with the pipe to LibreOffice, and the pipe leaves no file behind.
     wait_for("the companion program to end", lambda: not any(os.path.exists("/proc/" + p) for p in companions), 30)
