@@ -59,18 +59,28 @@ case $wm in
   *) echo "unknown window manager $wm" >&2; exit 2 ;;
 esac
 pids+=($!)
-# A window manager names itself on the root window once it manages the screen.
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+# A window manager names itself on the root window once it manages the screen, on a
+# window of its own, and says what it supports and where windows may go: Qt reads all of
+# it as a program starts. Openbox names itself before the rest, xfwm4 after.
+managing() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p')
+  [ -n "$check" ] || return 1
+  xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q ' = "' || return 1
+  local root
+  root=$(xprop -root _NET_SUPPORTED _NET_WORKAREA _NET_CURRENT_DESKTOP 2>/dev/null) || return 1
+  [ "$(grep -c '^_NET_[A-Z_]*(' <<<"$root")" -eq 3 ]
+}
+for _ in $(seq 400); do
+  managing && break
   sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || {
+managing || {
   # Whether the X server is still there tells a window manager's fault from the server's.
   echo "$wm did not start on $DISPLAY (Xvfb $(kill -0 "${pids[0]}" 2>/dev/null && echo running || echo gone))" >&2
   cat "$work/wm.log" "$work/xvfb.log" >&2
   exit 1
 }
-sleep 0.5
 atspi=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -n 1 || true)
 if [ -z "$atspi" ]; then
   "$@"
