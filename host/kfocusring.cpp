@@ -63,7 +63,9 @@ bool KFocusRing::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Hide:
-        if (watched == m_pTarget)
+        // A control inside another (the folder button in its field) stays where it is in
+        // it when the page moves the other.
+        if (m_pTarget && widget && (widget == m_pTarget || widget->isAncestorOf(m_pTarget)))
             place();
         break;
     default:

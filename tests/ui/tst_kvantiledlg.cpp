@@ -71,6 +71,13 @@ void closeDialog(KVantileDlg *dialog, CloseBy way)
     }
 }
 
+// Where the focus ring lies around `control`: its width (2 at this scale) outside it.
+QRect ringAround(const QWidget *control)
+{
+    const int width = 2;
+    return QRect(control->mapTo(control->window(), QPoint()), control->size()).adjusted(-width, -width, width, width);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CloseBy)
@@ -102,6 +109,7 @@ private slots:
     void enterPressesThePagesPrimaryButton_data();
     void enterPressesThePagesPrimaryButton();
     void tabWalksTheControlsInReadingOrder();
+    void ringFollowsTheFolderButtonWhenThePageMoves();
     void staysOverTheHostWindow();
 
 private:
@@ -513,7 +521,7 @@ void TestVantileDlg::tabWalksTheControlsInReadingOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
         QCOMPARE(ring->target(), QApplication::focusWidget());
-        QVERIFY(ring->geometry().contains(QApplication::focusWidget()->mapTo(dialog, QPoint(0, 0))));
+        QCOMPARE(ring->geometry(), ringAround(QApplication::focusWidget()));
     }
     QCOMPARE(walked, (QStringList{"cloudRadio", "customerLink", "feedbackButton", "closeButton", "dirEdit",
                                   "selectDirButton", "startButton", "cloudRadio"}));
@@ -524,6 +532,29 @@ void TestVantileDlg::tabWalksTheControlsInReadingOrder()
     auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("dirEdit"));
     QTest::mouseClick(field, Qt::LeftButton);
     QCOMPARE(ring->target(), nullptr);
+}
+
+// The folder button sits inside its field, and stays where it is in it when the page
+// moves the field: as it does when the window system grows the dialog for a warning line
+// some time after the button took the focus.
+void TestVantileDlg::ringFollowsTheFolderButtonWhenThePageMoves()
+{
+    KFakeDeck().open();
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *ring = dialog->findChild<KFocusRing *>();
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("dirEdit"));
+    auto *folderButton = dialog->findChild<QPushButton *>(QStringLiteral("selectDirButton"));
+    QVERIFY(ring && field && folderButton);
+    while (QApplication::focusWidget() != folderButton)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(ring->geometry(), ringAround(folderButton));
+
+    field->move(field->pos() + QPoint(0, 16));
+    QCOMPARE(ring->target(), folderButton);
+    QCOMPARE(ring->geometry(), ringAround(folderButton));
 }
 
 void TestVantileDlg::staysOverTheHostWindow()
