@@ -44,7 +44,7 @@
     <name>KExportLoadingTips</name>
     <message>
         <source>Exporting picture ppt, please wait</source>
-        <translation>Exporting the picture deck, please wait</translation>
+        <translation>Exporting the picture deck, please wait…</translation>
     </message>
     <message>
         <source>%1cancel%2</source>

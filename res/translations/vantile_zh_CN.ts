@@ -44,7 +44,7 @@
     <name>KExportLoadingTips</name>
     <message>
         <source>Exporting picture ppt, please wait</source>
-        <translation>正在输出图片PPT，请稍候</translation>
+        <translation>正在输出图片PPT，请稍候…</translation>
     </message>
     <message>
         <source>%1cancel%2</source>
