@@ -60,6 +60,12 @@ bool KFocusRing::eventFilter(QObject *watched, QEvent *event)
         if (inWindow)
             follow(m_bKeyboardUsed ? widget : nullptr);
         break;
+    case QEvent::FocusOut:
+        // Also when the keys go to another window (the help panel over this one), where
+        // a ring of its own shows which control takes them; it comes back with the keys.
+        if (watched == m_pTarget)
+            follow(nullptr);
+        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Hide:

@@ -13,6 +13,7 @@
 
 #include <kliteshadowborder.h>
 
+#include <kcustomerservicewidget.h>
 #include <kfocusring.h>
 
 #include <keventrecorder.h>
@@ -110,6 +111,7 @@ private slots:
     void enterPressesThePagesPrimaryButton();
     void tabWalksTheControlsInReadingOrder();
     void ringFollowsTheFolderButtonWhenThePageMoves();
+    void ringLeavesWithTheKeys();
     void staysOverTheHostWindow();
 
 private:
@@ -532,6 +534,39 @@ void TestVantileDlg::tabWalksTheControlsInReadingOrder()
     auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("dirEdit"));
     QTest::mouseClick(field, Qt::LeftButton);
     QCOMPARE(ring->target(), nullptr);
+}
+
+// One ring shows which control takes the keys: the dialog's goes while the help panel
+// has them, and comes back with them.
+void TestVantileDlg::ringLeavesWithTheKeys()
+{
+    KFakeDeck().open();
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *ring = dialog->findChild<KFocusRing *>();
+    auto *link = dialog->findChild<QPushButton *>(QStringLiteral("customerLink"));
+    QVERIFY(ring && link);
+    while (QApplication::focusWidget() != link)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(ring->target(), link);
+
+    QTest::keyClick(link, Qt::Key_Space);
+    auto *panel = dialog->findChild<KCustomerServiceWidget *>();
+    QVERIFY(panel);
+    // A tool window counts as active with its owner: only the application says which has the keys.
+    QTRY_COMPARE(QApplication::activeWindow(), panel);
+    QCOMPARE(ring->target(), nullptr);
+    QVERIFY(!ring->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!panel->isVisible());
+    // As a window manager hands the keys back to the window below.
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+    QCOMPARE(QApplication::focusWidget(), link);
+    QCOMPARE(ring->target(), link);
 }
 
 // The folder button sits inside its field, and stays where it is in it when the page
