@@ -59,6 +59,7 @@ case $wm in
   *) echo "unknown window manager $wm" >&2; exit 2 ;;
 esac
 pids+=($!)
+wm_pid=$!
 # A window manager names itself on the root window once it manages the screen, on a
 # window of its own, and says what it supports and where windows may go: Qt reads all of
 # it as a program starts. Openbox names itself before the rest, xfwm4 after.
@@ -73,11 +74,16 @@ managing() {
 }
 for _ in $(seq 400); do
   managing && break
+  # One that has given up will not name itself.
+  kill -0 "$wm_pid" 2>/dev/null || break
   sleep 0.05
 done
 managing || {
-  # Whether the X server is still there tells a window manager's fault from the server's.
-  echo "$wm did not start on $DISPLAY (Xvfb $(kill -0 "${pids[0]}" 2>/dev/null && echo running || echo gone))" >&2
+  # Whether the X server is still there and takes clients, and whether the window manager
+  # still runs, tell a window manager's fault from the server's.
+  state() { kill -0 "$1" 2>/dev/null && echo running || echo gone; }
+  reachable=$(xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && echo "takes clients" || echo "takes no client")
+  echo "$wm did not start on $DISPLAY (Xvfb $(state "${pids[0]}"), $reachable; $wm $(state "$wm_pid"))" >&2
   cat "$work/wm.log" "$work/xvfb.log" >&2
   exit 1
 }
