@@ -50,16 +50,28 @@ CONF
 }
 
 case $wm in
-  openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-  xfwm4|xfwm4-compositor)
-    session_bus
-    compositor=off; [ "$wm" = xfwm4-compositor ] && compositor=on
-    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus NO_AT_BRIDGE=1 \
-      xfwm4 --compositor=$compositor --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+  openbox) ;;
+  xfwm4|xfwm4-compositor) session_bus ;;
   *) echo "unknown window manager $wm" >&2; exit 2 ;;
 esac
-pids+=($!)
-wm_pid=$!
+takes_clients() { xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1; }
+for _ in $(seq 200); do takes_clients && break; sleep 0.05; done
+start_wm() {
+  case $wm in
+    openbox) openbox --sm-disable >>"$work/wm.log" 2>&1 & ;;
+    xfwm4|xfwm4-compositor)
+      compositor=off; [ "$wm" = xfwm4-compositor ] && compositor=on
+      DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus NO_AT_BRIDGE=1 \
+        xfwm4 --compositor=$compositor --sm-client-disable >>"$work/wm.log" 2>&1 & ;;
+  esac
+  pids+=($!)
+  wm_pid=$!
+}
+start_wm
+# X servers started beside this one (other runs') take display numbers in the same
+# moments, and now and then one that this server took turns a window manager away as it
+# connects, though the server takes clients before and after: it is started again then.
+wm_starts=1
 # A window manager names itself on the root window once it manages the screen, on a
 # window of its own, and says what it supports and where windows may go: Qt reads all of
 # it as a program starts. Openbox names itself before the rest, xfwm4 after.
@@ -75,15 +87,20 @@ managing() {
 for _ in $(seq 400); do
   managing && break
   # One that has given up will not name itself.
-  kill -0 "$wm_pid" 2>/dev/null || break
+  if ! kill -0 "$wm_pid" 2>/dev/null; then
+    [ $wm_starts -lt 3 ] && takes_clients || break
+    start_wm
+    wm_starts=$((wm_starts + 1))
+  fi
   sleep 0.05
 done
 managing || {
   # Whether the X server is still there and takes clients, and whether the window manager
   # still runs, tell a window manager's fault from the server's.
   state() { kill -0 "$1" 2>/dev/null && echo running || echo gone; }
-  reachable=$(xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && echo "takes clients" || echo "takes no client")
-  echo "$wm did not start on $DISPLAY (Xvfb $(state "${pids[0]}"), $reachable; $wm $(state "$wm_pid"))" >&2
+  reachable=$(takes_clients && echo "takes clients" || echo "takes no client")
+  echo "$wm did not start on $DISPLAY (Xvfb $(state "${pids[0]}"), $reachable; $wm $(state "$wm_pid")," \
+    "started $wm_starts times)" >&2
   cat "$work/wm.log" "$work/xvfb.log" >&2
   exit 1
 }
