@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kimpresshost.h"
 
+#include "kimpressconfiguration.h"
 #include "kimpressdeck.h"
 #include "kimpressfacade.h"
+#include "kimpresslanguage.h"
 #include "kmainthreadcall.h"
 #include "kpluginlibrary.h"
 #include "kpluginwindows.h"
@@ -22,14 +24,10 @@
 #include <com/sun/star/awt/Toolkit.hpp>
 #include <com/sun/star/awt/XMessageBox.hpp>
 #include <com/sun/star/awt/XSystemDependentWindowPeer.hpp>
-#include <com/sun/star/beans/NamedValue.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
-#include <com/sun/star/configuration/theDefaultProvider.hpp>
-#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/lang/SystemDependent.hpp>
-#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/util/PathSubstitution.hpp>
 #include <com/sun/star/util/XCloseBroadcaster.hpp>
 #include <rtl/process.h>
@@ -63,18 +61,8 @@ const QString FeaturedAppsSource = QStringLiteral("orp_featuredApps");
 
 QString productVersion(const Reference<css::uno::XComponentContext> &context)
 {
-    const Reference<css::lang::XMultiServiceFactory> provider = css::configuration::theDefaultProvider::get(context);
-    css::beans::NamedValue path;
-    path.Name = "nodepath";
-    path.Value <<= OUString("/org.openoffice.Setup/Product");
-    const css::uno::Any pathArgument(path);
-    const Reference<css::container::XNameAccess> product(
-        provider->createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess",
-                                              css::uno::Sequence<css::uno::Any>(&pathArgument, 1)),
-        UNO_QUERY);
-    OUString version;
-    if (product.is())
-        product->getByName("ooSetupVersionAboutBox") >>= version;
+    rtl::OUString version;
+    KImpressConfiguration::value(context, "/org.openoffice.Setup/Product", "ooSetupVersionAboutBox") >>= version;
     return toQString(version);
 }
 
@@ -269,14 +257,21 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
     }
 }
 
+bool KImpressHost::loadHostOptions(const Reference<css::uno::XComponentContext> &context, QString *error)
+{
+    // The host options, as the reference host reads them; environment variables override them.
+    const bool loaded = KHostSettings::loadFile(KHostSettings::userFilePath(), error);
+    KImpressLanguage::adopt(KImpressLanguage::officeLanguage(context));
+    return loaded;
+}
+
 bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
                          const Reference<css::frame::XFrame> &frame)
 {
     if (m_bSetUp)
         return true;
-    // The host options, as the reference host reads them; environment variables override them.
     QString settingsError;
-    if (!KHostSettings::loadFile(KHostSettings::userFilePath(), &settingsError)) {
+    if (!loadHostOptions(context, &settingsError)) {
         tellUser(context, frame, settingsError);
         return false;
     }

@@ -45,6 +45,10 @@ public:
     // The top-level X window of the frame, as the process LibreOffice runs in sees it; 0
     // where there is none (Wayland) or outside that process.
     static qint64 frameXWindow(const css::uno::Reference<css::frame::XFrame> &frame);
+    // Reads the host options and takes LibreOffice's interface language, in the process
+    // this runs in, before any text is shown there; false, with the reason, when the
+    // settings file is refused.
+    static bool loadHostOptions(const css::uno::Reference<css::uno::XComponentContext> &context, QString *error);
     // A message box over the frame, in LibreOffice's own interface.
     static void tellUser(const css::uno::Reference<css::uno::XComponentContext> &context,
                          const css::uno::Reference<css::frame::XFrame> &frame, const QString &text);

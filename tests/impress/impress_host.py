@@ -208,6 +208,15 @@ class Session:
                 return component
         return None
 
+    def office_language(self):
+        """LibreOffice's interface language, as it chose it at start (en-US where only its
+        English language pack is installed, whatever the system's language)."""
+        provider = self.context.ServiceManager.createInstanceWithContext(
+            "com.sun.star.configuration.ConfigurationProvider", self.context)
+        node = provider.createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess", (
+            PropertyValue(Name="nodepath", Value="/org.openoffice.Setup/L10N"),))
+        return node.getByName("ooLocale")
+
     def component_urls(self):
         urls = []
         components = self.desktop.Components.createEnumeration()
@@ -563,6 +572,12 @@ def run_dialog(args, session, deck):
     parent = " ".join(session.transient_parent_name(dialog))
     if os.path.basename(deck) not in parent:
         raise Failure("the dialog is not kept above Impress's frame, but above %r" % parent)
+    # In LibreOffice's interface language, as the extension's menu items, whichever path shows it.
+    language = session.office_language()
+    wanted = DIALOG_TITLES[2] if language.startswith("zh") else DIALOG_TITLES[0]
+    if session.xdotool("getwindowname", dialog, check=False) != wanted.split():
+        raise Failure("the dialog is titled %r in LibreOffice whose interface speaks %r, not %r"
+                      % (" ".join(session.xdotool("getwindowname", dialog, check=False)), language, wanted))
     companions = session.companions()
     if (args.vcl in QT_INTERFACES) == bool(companions):
         raise Failure("with the %s interface, companion programs %s" % (args.vcl, companions))
