@@ -17,6 +17,7 @@
 #include <khostapplicationfacade.h>
 #include <khostdocument.h>
 #include <khostsettings.h>
+#include <kqttranslation.h>
 #include <kxmiddlewarehost.h>
 
 #include <com/sun/star/awt/MessageBoxButtons.hpp>
@@ -275,6 +276,8 @@ bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
         tellUser(context, frame, settingsError);
         return false;
     }
+    // LibreOffice's Qt interface loads none of Qt's own translations.
+    m_pQtTranslation = std::make_unique<KQtTranslation>();
     const QString folder = extensionFolder();
     m_pLibrary = std::make_unique<KPluginLibrary>();
     if (!m_pLibrary->load(QDir(folder).filePath(QStringLiteral("libvantile.so")))) {

@@ -17,6 +17,7 @@ class KHostDocument;
 class KImpressFacade;
 class KPluginLibrary;
 class KPluginWindows;
+class KQtTranslation;
 class KQuitVeto;
 
 // The plug-in's host inside LibreOffice Impress, one per process. It answers the
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<KPluginLibrary> m_pLibrary;
     std::unique_ptr<KImpressFacade> m_pFacade;
     std::unique_ptr<KPluginWindows> m_pWindows;
+    std::unique_ptr<KQtTranslation> m_pQtTranslation;
     rtl::Reference<KQuitVeto> m_xVeto;
     css::uno::Reference<css::frame::XComponentLoader> m_xLoader;
     std::shared_ptr<KHostDocument> m_pLiveDocument;
