@@ -62,7 +62,7 @@ const QString FeaturedAppsSource = QStringLiteral("orp_featuredApps");
 
 QString productVersion(const Reference<css::uno::XComponentContext> &context)
 {
-    rtl::OUString version;
+    OUString version;
     KImpressConfiguration::value(context, "/org.openoffice.Setup/Product", "ooSetupVersionAboutBox") >>= version;
     return toQString(version);
 }
