@@ -34,6 +34,7 @@ void KCompanionDispatch::dispatch(const css::util::URL &url,
     OUString name;
     css::uno::Reference<css::frame::XFrame> frame;
     sal_Int64 frameWindow = 0;
+    css::uno::Sequence<sal_Int8> presentation;
     for (const css::beans::PropertyValue &argument : arguments) {
         if (argument.Name == "Name")
             argument.Value >>= name;
@@ -41,13 +42,17 @@ void KCompanionDispatch::dispatch(const css::util::URL &url,
             argument.Value >>= frame;
         else if (argument.Name == "FrameWindow")
             argument.Value >>= frameWindow;
+        else if (argument.Name == "Presentation")
+            argument.Value >>= presentation;
     }
     const css::uno::Reference<css::uno::XComponentContext> office = m_xOffice;
     const QString text = toQString(name);
+    const QByteArray message(reinterpret_cast<const char *>(presentation.getConstArray()), presentation.getLength());
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [command, text, office, frame, frameWindow] {
-            KImpressHost::instance().runInCompanion(KImpressHost::Command(command), text, office, frame, frameWindow);
+        [command, text, office, frame, frameWindow, message] {
+            KImpressHost::instance().runInCompanion(KImpressHost::Command(command), text, office, frame, frameWindow,
+                                                    message);
         },
         Qt::QueuedConnection);
 }

@@ -21,7 +21,7 @@ public:
 
     void setOffice(const css::uno::Reference<css::uno::XComponentContext> &office);
 
-    // XDispatch: a command with its arguments Name, Frame and FrameWindow.
+    // XDispatch: a command with its arguments Name, Frame, FrameWindow and Presentation.
     void SAL_CALL dispatch(const css::util::URL &url,
                            const css::uno::Sequence<css::beans::PropertyValue> &arguments) override;
     void SAL_CALL addStatusListener(const css::uno::Reference<css::frame::XStatusListener> &listener,

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kcompanionlink.h"
 
+#include "kvantilecommand.h"
+
 #include <kimpresshost.h>
 #include <kimpresstext.h>
 #include <kmainthreadcall.h>
@@ -175,12 +177,32 @@ void KCompanionLink::dispatch(const Reference<css::uno::XComponentContext> &cont
                               const OUString &name)
 {
     start(context);
+    const int command = vantileCommandOf(url);
+    if (command < 0 || !KImpressHost::exports(KImpressHost::Command(command))) {
+        hand(context, frame, url, name, QByteArray());
+        return;
+    }
+    // Read in this process, the presentation reaches the companion in one message: read by
+    // the companion call by call over the pipe, it took seconds on a long deck. On the main
+    // thread, as the host in this process reads it: a command may come from a UNO bridge.
+    KMainThreadCall::post(context, [this, context, frame, url, name] {
+        hand(context, frame, url, name, KImpressHost::presentationMessage(context, frame));
+    });
+}
+
+void KCompanionLink::hand(const Reference<css::uno::XComponentContext> &context,
+                          const Reference<css::frame::XFrame> &frame, const css::util::URL &url, const OUString &name,
+                          const QByteArray &presentation)
+{
     const css::beans::PropertyValue values[] = {
         argument("Name", css::uno::Any(name)),
         argument("Frame", css::uno::Any(frame)),
         argument("FrameWindow", css::uno::Any(sal_Int64(KImpressHost::frameXWindow(frame)))),
+        argument("Presentation",
+                 css::uno::Any(css::uno::Sequence<sal_Int8>(reinterpret_cast<const sal_Int8 *>(presentation.constData()),
+                                                             presentation.size()))),
     };
-    const css::uno::Sequence<css::beans::PropertyValue> arguments(values, 3);
+    const css::uno::Sequence<css::beans::PropertyValue> arguments(values, 4);
     std::unique_lock<std::mutex> lock(m_mutex);
     // Once each: every menu or toolbar click comes here for the life of LibreOffice.
     const auto known = [&frame](const css::uno::WeakReference<css::frame::XFrame> &weak) {

@@ -12,6 +12,7 @@
 #include <cppuhelper/implbase2.hxx>
 #include <cppuhelper/weakref.hxx>
 
+#include <QByteArray>
 #include <QString>
 
 #include <mutex>
@@ -28,7 +29,8 @@ public:
 
     // Starts the companion unless it runs or is starting.
     void start(const css::uno::Reference<css::uno::XComponentContext> &context);
-    // Hands the command to the companion, once it is connected.
+    // Hands the command to the companion, once it is connected; one that exports with the
+    // frame's presentation, read on LibreOffice's main thread.
     void dispatch(const css::uno::Reference<css::uno::XComponentContext> &context,
                   const css::uno::Reference<css::frame::XFrame> &frame, const css::util::URL &url,
                   const rtl::OUString &name);
@@ -53,6 +55,10 @@ private:
     void connect(int generation, const css::uno::Reference<css::connection::XAcceptor> &acceptor,
                  const rtl::OUString &description);
     void watchProcess(int generation, void *process);
+    // presentation: KImpressHost::presentationMessage(), or empty for a command without one.
+    void hand(const css::uno::Reference<css::uno::XComponentContext> &context,
+              const css::uno::Reference<css::frame::XFrame> &frame, const css::util::URL &url,
+              const rtl::OUString &name, const QByteArray &presentation);
     // Gives back the input the companion took from frames, and tells of commands it will not run.
     void lose(int generation, const QString &reason);
 

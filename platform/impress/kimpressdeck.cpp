@@ -50,22 +50,21 @@ QString notesOf(const Reference<css::drawing::XDrawPage> &slide)
 
 } // namespace
 
-std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XComponentContext> &context,
-                                                  const Reference<css::frame::XModel> &model, QString *errorMessage,
-                                                  std::function<bool()> isBuilding)
+bool KImpressDeck::readContents(const Reference<css::frame::XModel> &model, Contents *contents, QString *errorMessage)
 {
     const Reference<css::drawing::XDrawPagesSupplier> supplier(model, UNO_QUERY);
     const Reference<css::drawing::XDrawPages> pages = supplier.is() ? supplier->getDrawPages() : nullptr;
     if (!pages.is() || pages->getCount() == 0) {
         *errorMessage = QStringLiteral("the document is not a presentation");
-        return nullptr;
+        return false;
     }
     QStringList pageNames;
     for (sal_Int32 i = 0; i < pages->getCount(); ++i) {
         const Reference<css::container::XNamed> page(pages->getByIndex(i), UNO_QUERY);
         pageNames.append(page.is() ? toQString(page->getName()) : QString());
     }
-    KPptxDeck deck;
+    Contents made;
+    KPptxDeck &deck = made.deck;
     deck.presentation = KImpressShowState::readPresentation(model);
     for (sal_Int32 i = 0; i < pages->getCount(); ++i) {
         const Reference<css::drawing::XDrawPage> slide(pages->getByIndex(i), UNO_QUERY);
@@ -91,16 +90,35 @@ std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XCom
 
     const QUrl location(toQString(model->getURL()));
     const Reference<css::frame::XTitle> title(model, UNO_QUERY);
-    const QString name = location.isLocalFile() ? location.fileName()
-                         : title.is()           ? toQString(title->getTitle())
-                                                : QStringLiteral("Presentation");
+    made.strName = location.isLocalFile() ? location.fileName()
+                   : title.is()           ? toQString(title->getTitle())
+                                          : QStringLiteral("Presentation");
+    made.strFilePath = location.isLocalFile() ? location.toLocalFile() : QString();
+    *contents = std::move(made);
+    return true;
+}
+
+std::shared_ptr<KHostDocument> KImpressDeck::documentOf(const Reference<css::uno::XComponentContext> &context,
+                                                        const Reference<css::frame::XModel> &model,
+                                                        const Contents &contents, std::function<bool()> isBuilding)
+{
+    const KPptxDeck &deck = contents.deck;
     auto document = std::make_shared<KHostDocument>(
-        name, deck.slideWidthEmu, deck.slideHeightEmu,
-        std::make_unique<KImpressSlideRenderer>(context, model, name, deck, std::move(isBuilding)));
-    // A document never saved, or saved elsewhere than on this machine, has no folder.
-    if (location.isLocalFile())
-        document->setFilePath(location.toLocalFile());
+        contents.strName, deck.slideWidthEmu, deck.slideHeightEmu,
+        std::make_unique<KImpressSlideRenderer>(context, model, contents.strName, deck, std::move(isBuilding)));
+    if (!contents.strFilePath.isEmpty())
+        document->setFilePath(contents.strFilePath);
     // Impress has no sections to give.
     document->appendSourceDeck(deck);
     return document;
+}
+
+std::shared_ptr<KHostDocument> KImpressDeck::read(const Reference<css::uno::XComponentContext> &context,
+                                                  const Reference<css::frame::XModel> &model, QString *errorMessage,
+                                                  std::function<bool()> isBuilding)
+{
+    Contents contents;
+    if (!readContents(model, &contents, errorMessage))
+        return nullptr;
+    return documentOf(context, model, contents, std::move(isBuilding));
 }

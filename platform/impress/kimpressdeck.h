@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <kpptxreader.h>
+
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 
@@ -19,10 +21,24 @@ class KHostDocument;
 class KImpressDeck
 {
 public:
+    // All the host's document keeps of the presentation but its pictures.
+    struct Contents {
+        QString strName;
+        QString strFilePath; // empty for a document never saved, or saved elsewhere than on this machine
+        KPptxDeck deck;
+    };
+
     KImpressDeck() = delete;
 
-    // Null, with a reason, when the model is not a presentation; isBuilding as
+    // False, with a reason, when the model is not a presentation.
+    static bool readContents(const css::uno::Reference<css::frame::XModel> &model, Contents *contents,
+                             QString *errorMessage);
+    // The model as the host's document, with the contents read of it; isBuilding as
     // KImpressSlideRenderer takes it.
+    static std::shared_ptr<KHostDocument> documentOf(const css::uno::Reference<css::uno::XComponentContext> &context,
+                                                     const css::uno::Reference<css::frame::XModel> &model,
+                                                     const Contents &contents, std::function<bool()> isBuilding);
+    // Both: null, with a reason, when the model is not a presentation.
     static std::shared_ptr<KHostDocument> read(const css::uno::Reference<css::uno::XComponentContext> &context,
                                                const css::uno::Reference<css::frame::XModel> &model,
                                                QString *errorMessage, std::function<bool()> isBuilding);

@@ -4,6 +4,7 @@
 
 #include "kimpressconfiguration.h"
 #include "kimpressdeck.h"
+#include "kimpressdeckmessage.h"
 #include "kimpressfacade.h"
 #include "kimpresslanguage.h"
 #include "kmainthreadcall.h"
@@ -173,14 +174,36 @@ bool KImpressHost::isDialogOpen() const
     return m_pWindows && m_pWindows->isAnyOpen();
 }
 
+bool KImpressHost::exports(Command command)
+{
+    return command == ExportFromFileMenu || command == ExportFromToolbar;
+}
+
+QByteArray KImpressHost::presentationMessage(const Reference<css::uno::XComponentContext> &context,
+                                             const Reference<css::frame::XFrame> &frame)
+{
+    try {
+        const Reference<css::frame::XModel> model = modelOf(context, frame);
+        KImpressDeck::Contents contents;
+        QString error;
+        // The companion reads it again, and says why it cannot, where this cannot.
+        if (model.is() && KImpressDeck::readContents(model, &contents, &error))
+            return KImpressDeckMessage::encode(contents);
+    } catch (const css::uno::Exception &exception) {
+        qCWarning(lcImpress).noquote() << "The presentation cannot be read here:" << toQString(exception.Message);
+    }
+    return QByteArray();
+}
+
 void KImpressHost::runInCompanion(Command command, const QString &argument,
                                   const Reference<css::uno::XComponentContext> &context,
-                                  const Reference<css::frame::XFrame> &frame, qint64 frameWindow)
+                                  const Reference<css::frame::XFrame> &frame, qint64 frameWindow,
+                                  const QByteArray &presentation)
 {
     m_bCompanion = true;
     if (setUp(context, frame) && command != LocateForTest && !isDialogOpen())
         m_pWindows->setOwner(WId(frameWindow));
-    run(command, argument, context, frame);
+    run(command, argument, context, frame, presentation);
 }
 
 void KImpressHost::setDocumentLoader(const Reference<css::frame::XComponentLoader> &loader)
@@ -201,7 +224,7 @@ void KImpressHost::releaseFrame()
 }
 
 void KImpressHost::run(Command command, const QString &argument, const Reference<css::uno::XComponentContext> &context,
-                       const Reference<css::frame::XFrame> &frame)
+                       const Reference<css::frame::XFrame> &frame, const QByteArray &presentation)
 {
     if (command == LocateForTest) {
         writeLocation(argument);
@@ -230,7 +253,7 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
         QString error;
         // Read now, as the dialog shows it; nothing can change it under the window-modal dialog.
         // Its slides are drawn when the dialog asks for them, after it is shown.
-        if (!model.is() || !takeDocument(model, &error)) {
+        if (!model.is() || !takeDocument(model, &error, presentation)) {
             qCWarning(lcImpress).noquote() << "No presentation to export:" << (model.is() ? error : QStringLiteral("no document"));
             // The dialog opens as over a host without a presentation, and says so, rather
             // than over the one an earlier command took.
@@ -303,10 +326,16 @@ bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
 }
 
 std::shared_ptr<KHostDocument> KImpressHost::takeDocument(const Reference<css::frame::XModel> &model,
-                                                          QString *errorMessage)
+                                                          QString *errorMessage, const QByteArray &presentation)
 {
+    const auto building = [this] { return isBuilding(); };
+    KImpressDeck::Contents contents;
+    const bool handedOver = !presentation.isEmpty() && KImpressDeckMessage::decode(presentation, &contents);
+    if (!presentation.isEmpty() && !handedOver)
+        qCWarning(lcImpress) << "The presentation handed over cannot be read; reading it from the document";
     const std::shared_ptr<KHostDocument> document =
-        KImpressDeck::read(m_xContext, model, errorMessage, [this] { return isBuilding(); });
+        handedOver ? KImpressDeck::documentOf(m_xContext, model, contents, building)
+                   : KImpressDeck::read(m_xContext, model, errorMessage, building);
     if (!document)
         return nullptr;
     dropLiveDocument();

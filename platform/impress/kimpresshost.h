@@ -8,6 +8,7 @@
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <rtl/ref.hxx>
 
+#include <QByteArray>
 #include <QString>
 
 #include <atomic>
@@ -57,11 +58,20 @@ public:
     // Queues the command for LibreOffice's main thread; callable from any thread.
     void post(Command command, const QString &argument, const css::uno::Reference<css::uno::XComponentContext> &context,
               const css::uno::Reference<css::frame::XFrame> &frame);
+    // Whether the command exports the frame's presentation.
+    static bool exports(Command command);
+    // The presentation of the frame's document as read now, on this thread, in a message
+    // for the companion; empty when there is none to read.
+    static QByteArray presentationMessage(const css::uno::Reference<css::uno::XComponentContext> &context,
+                                          const css::uno::Reference<css::frame::XFrame> &frame);
     // Runs the command now, in the companion: its windows are kept above frameWindow, the
-    // frame's X window (0 for none), and the frame refuses input while one is open.
+    // frame's X window (0 for none), and the frame refuses input while one is open. The
+    // presentation is taken from presentation, a presentationMessage(), where that is one,
+    // and read over the pipe otherwise.
     void runInCompanion(Command command, const QString &argument,
                         const css::uno::Reference<css::uno::XComponentContext> &context,
-                        const css::uno::Reference<css::frame::XFrame> &frame, qint64 frameWindow);
+                        const css::uno::Reference<css::frame::XFrame> &frame, qint64 frameWindow,
+                        const QByteArray &presentation);
     // Where "View document" opens the result, in place of LibreOffice's desktop: from the
     // companion, a loader that loads on LibreOffice's main thread.
     void setDocumentLoader(const css::uno::Reference<css::frame::XComponentLoader> &loader);
@@ -73,16 +83,18 @@ private:
     KImpressHost();
     ~KImpressHost();
 
+    // presentation as runInCompanion() takes it.
     void run(Command command, const QString &argument, const css::uno::Reference<css::uno::XComponentContext> &context,
-             const css::uno::Reference<css::frame::XFrame> &frame);
+             const css::uno::Reference<css::frame::XFrame> &frame, const QByteArray &presentation = QByteArray());
     void writeLocation(const QString &objectName) const;
     // Loads the plug-in and tells the host libraries about LibreOffice, once; false,
     // with a message shown, when the plug-in cannot run.
     bool setUp(const css::uno::Reference<css::uno::XComponentContext> &context,
                const css::uno::Reference<css::frame::XFrame> &frame);
-    // The model as the host's active presentation, in place of the one taken before.
+    // The model as the host's active presentation, in place of the one taken before; read
+    // from it unless presentation holds it, as runInCompanion() takes it.
     std::shared_ptr<KHostDocument> takeDocument(const css::uno::Reference<css::frame::XModel> &model,
-                                                QString *errorMessage);
+                                                QString *errorMessage, const QByteArray &presentation = QByteArray());
     void dropLiveDocument();
     // Whether the plug-in is building a picture deck: the host holds a presentation
     // besides the live one, which only the plug-in adds.
