@@ -7,6 +7,7 @@
 #include "kpluginlibrary.h"
 #include "kslidethumbnailview.h"
 
+#include <kaccount.h>
 #include <kcoreapplication.h>
 #include <khostaccount.h>
 #include <khostapplication.h>
