@@ -287,7 +287,8 @@ bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
         return false;
     }
     m_xContext = context;
-    // The host's PNG writer, which takes over the pictures its renderer encoded ahead.
+    // The host's PNG writer, which takes over the pictures its renderer encoded ahead, and only
+    // those: LibreOffice's own PNG files written through Qt stay Qt's.
     QCoreApplication::addLibraryPath(QDir(folder).filePath(QStringLiteral("plugins")));
     m_pFacade = std::make_unique<KImpressFacade>(productVersion(context), accountFile(context));
     KVexliteHost::setApplicationFacade(m_pFacade.get());

@@ -33,7 +33,8 @@ KCoreApplication::KCoreApplication(int &argc, char **argv)
     , m_pAccount(std::make_unique<KSignInAccount>(*m_pAccountHost))
 {
     connect(m_pAccount.get(), &KSignInAccount::signInFinished, this, &KCoreApplication::loginFinished);
-    // Ahead of Qt's own folders, so the host's PNG writer takes over from Qt's.
+    // Ahead of Qt's own folders, so the host's PNG writer writes the slide pictures the host
+    // hands out in place of Qt's.
     const QString plugins = hostPluginFolder();
     if (!plugins.isEmpty())
         addLibraryPath(plugins);
