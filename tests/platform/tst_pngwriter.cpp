@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <hostaccessors.h>
+#include <kfakedeck.h>
 #include <khosttestmain.h>
 
 #include <kencodedpictures.h>
@@ -104,6 +106,7 @@ private Q_SLOTS:
     void leavesOtherWritesToQt_data();
     void leavesOtherWritesToQt();
     void writesTheFileEncodedAhead();
+    void writesTheSlidePicturesTheHostDraws();
     void handsTheJudgedFormOverWithItsFile();
     void reportsAFullDisk();
     void writesPicturesLibreOfficeReads();
@@ -278,6 +281,23 @@ void TestPngWriter::writesTheFileEncodedAhead()
     otherResolution.setDotsPerMeterX(slide.dotsPerMeterX() + 1);
     QVERIFY(saved(otherResolution, -1) != kept);
     QCOMPARE(saved(slide, -1), kept);
+}
+
+// The plug-in saves each slide picture right after the host drew it.
+void TestPngWriter::writesTheSlidePicturesTheHostDraws()
+{
+    const KFakeDeck deck;
+    const auto document = deck.open();
+    for (int number = 1; number <= deck.nSlides; ++number) {
+        const QImage slide = exportSlideImage(number);
+        QVERIFY(!slide.isNull());
+        QFile file(m_folder.filePath(QStringLiteral("temp%1.PNG").arg(number)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(slide.save(&file, "PNG"));
+        file.close();
+        const int channels = slide.hasAlphaChannel() ? 4 : 3;
+        QCOMPARE(rowFilters(contents(file.fileName()), slide.width() * channels), QByteArray(slide.height(), '\2'));
+    }
 }
 
 // What the drawing thread judged goes with the very file written from its bytes, once;
