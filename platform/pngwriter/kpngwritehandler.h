@@ -6,8 +6,8 @@
 
 // Writes the picture the host handed out (KEncodedPictures) through the host's encoder
 // (KPngEncoder), or writes the file the host encoded ahead for it. Any other image, and
-// one the encoder does not take, goes to Qt's own PNG writer. Why a file could not be written is noted for the host
-// (KPictureWriteFailure).
+// one the encoder does not take, goes to Qt's own PNG writer. Why a file could not be
+// written is noted for the host (KPictureWriteFailure).
 class KPngWriteHandler : public QImageIOHandler
 {
 public:
