@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kprivatefolder.h"
 
+#include "kfileslog_p.h"
 #include "kleftovers.h"
 #include "kownerlock_p.h"
-#include "kpptxlog_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +44,7 @@ KPrivateFolder::KPrivateFolder(const QString &parent, const QString &prefix)
     }
     // A file system without locks: the folder serves, and a later run leaves it alone
     // should this one die before removing it.
-    qCInfo(lcPptx, "No lock on %s (%s); it is not removed if this run dies", qPrintable(m_strPath),
+    qCInfo(lcFiles, "No lock on %s (%s); it is not removed if this run dies", qPrintable(m_strPath),
            std::strerror(errno));
     ::close(lock);
 }
@@ -71,5 +71,5 @@ void KPrivateFolder::recordConverter(const QString &executable)
     const QString canonical = QFileInfo(executable).canonicalFilePath();
     const QByteArray line = ConverterLine + QFile::encodeName(canonical.isEmpty() ? executable : canonical) + '\n';
     if (::ftruncate(m_nLock, 0) != 0 || ::pwrite(m_nLock, line.constData(), size_t(line.size()), 0) != line.size())
-        qCWarning(lcPptx, "Cannot record the converter of %s: %s", qPrintable(m_strPath), std::strerror(errno));
+        qCWarning(lcFiles, "Cannot record the converter of %s: %s", qPrintable(m_strPath), std::strerror(errno));
 }

@@ -6,7 +6,6 @@
 #include "khostmainwindow.h"
 #include "khostscript.h"
 #include "khosttranslation.h"
-#include "kpluginlibrary.h"
 
 #include <kcommandlinedecks.h>
 #include <kcoreapplication.h>
@@ -14,6 +13,7 @@
 #include <khostapplication.h>
 #include <khostsettings.h>
 #include <kinterruptwatcher.h>
+#include <kpluginlibrary.h>
 #include <kqtnotefilter.h>
 #include <kqttranslation.h>
 #include <kstandarddescriptors.h>

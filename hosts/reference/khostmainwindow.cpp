@@ -4,9 +4,9 @@
 
 #include "khostoptions.h"
 #include "khostwindowgeometry.h"
-#include "kpluginlibrary.h"
 #include "kslidethumbnailview.h"
 
+#include <kaccount.h>
 #include <kcoreapplication.h>
 #include <khostaccount.h>
 #include <khostapplication.h>
@@ -14,6 +14,7 @@
 #include <khostsettings.h>
 #include <klitestyle.h>
 #include <kpdfsliderenderer.h>
+#include <kpluginlibrary.h>
 #include <kxmiddlewarehost.h>
 
 #include <QFileDialog>

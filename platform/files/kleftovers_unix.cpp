@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kleftovers.h"
 
+#include "kfileslog_p.h"
 #include "kownerlock_p.h"
-#include "kpptxlog_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,7 +78,7 @@ void endConverterOn(const QString &path, const QByteArray &converter)
         bool isNumber = false;
         const qint64 number = id.toLongLong(&isNumber);
         if (isNumber && number != QCoreApplication::applicationPid() && isConverterOn(id, converter, folder)) {
-            qCInfo(lcPptx, "Ending process %s, the converter left running on %s", qPrintable(id), qPrintable(path));
+            qCInfo(lcFiles, "Ending process %s, the converter left running on %s", qPrintable(id), qPrintable(path));
             ::kill(pid_t(number), SIGKILL);
         }
     }
@@ -115,7 +115,7 @@ QStringList removeOrphans(const QString &folder, const QString &prefix)
         QDir(path).removeRecursively();
         ::close(lock);
         removed.append(name);
-        qCInfo(lcPptx, "Removed %s, left by a run that has ended", qPrintable(path));
+        qCInfo(lcFiles, "Removed %s, left by a run that has ended", qPrintable(path));
     }
     return removed;
 }

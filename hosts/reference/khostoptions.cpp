@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "khostoptions.h"
 
-#include "kpluginlibrary.h"
-
 #include <kclouddisk.h>
 #include <kcoreapplication.h>
 #include <khostsettings.h>
 #include <klitestyle.h>
 #include <kpictureresolution.h>
+#include <kpluginlibrary.h>
 #include <krti18n.h>
 
 #include <QCoreApplication>

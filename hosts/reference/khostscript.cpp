@@ -3,13 +3,13 @@
 #include "khostscript.h"
 
 #include "khostmainwindow.h"
-#include "kpluginlibrary.h"
 #include "kpluginuiprobe.h"
 #include "kslidethumbnailview.h"
 
 #include <khostaccount.h>
 #include <khostapplication.h>
 #include <khostdocument.h>
+#include <kpluginlibrary.h>
 
 #include <QDir>
 #include <QFile>

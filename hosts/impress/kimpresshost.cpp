@@ -8,7 +8,6 @@
 #include "kimpressfacade.h"
 #include "kimpresslanguage.h"
 #include "kmainthreadcall.h"
-#include "kpluginlibrary.h"
 #include "kpluginwindows.h"
 #include "kimpresstext.h"
 #include "kquitveto.h"
@@ -18,6 +17,7 @@
 #include <khostapplicationfacade.h>
 #include <khostdocument.h>
 #include <khostsettings.h>
+#include <kpluginlibrary.h>
 #include <kqttranslation.h>
 #include <kxmiddlewarehost.h>
 
@@ -308,7 +308,8 @@ bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
         return false;
     }
     m_xContext = context;
-    // The host's PNG writer, which takes over the pictures its renderer encoded ahead.
+    // The host's PNG writer, which takes over the pictures its renderer encoded ahead, and only
+    // those: LibreOffice's own PNG files written through Qt stay Qt's.
     QCoreApplication::addLibraryPath(QDir(folder).filePath(QStringLiteral("plugins")));
     m_pFacade = std::make_unique<KImpressFacade>(productVersion(context), accountFile(context));
     KVexliteHost::setApplicationFacade(m_pFacade.get());
