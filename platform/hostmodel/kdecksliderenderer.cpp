@@ -4,6 +4,7 @@
 
 #include "kavailablecores_p.h"
 #include "khostdocument.h"
+#include "kpicturememory_p.h"
 #include "kpicturespool.h"
 
 #include <kcompactpicture.h>
@@ -11,8 +12,6 @@
 #include <khostsettings.h>
 #include <klossreport.h>
 #include <kpngencoder.h>
-
-#include <QBuffer>
 
 namespace {
 
@@ -122,6 +121,7 @@ void KDeckSlideRenderer::drawAhead()
 {
     const QSize pixelSize = m_aheadSize;
     const double dotsPerInch = m_dAheadDotsPerInch;
+    mapSlidePicturesApart();
     const int ahead = slidesAhead(pixelSize, availableCores(), m_nSlideCount);
     // Judged here, where the picture is in memory, rather than from its file once saved,
     // which would decode it again, on more threads than these, outside their budget.
@@ -132,10 +132,8 @@ void KDeckSlideRenderer::drawAhead()
             KDrawnSlide drawn{m_pages.renderSlide(next, pixelSize, dotsPerInch), QByteArray(), std::nullopt};
             if (drawn.image.isNull())
                 return drawn;
-            QBuffer file(&drawn.png);
-            if (!file.open(QIODevice::WriteOnly) || !KPngEncoder::encode(drawn.image, -1, &file))
-                drawn.png.clear();
-            else if (judged)
+            drawn.png = KPngEncoder::encode(drawn.image, -1);
+            if (!drawn.png.isEmpty() && judged)
                 drawn.compact = KCompactPicture::compactForm(drawn.image, drawn.png.size());
             return drawn;
         });

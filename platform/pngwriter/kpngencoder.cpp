@@ -9,6 +9,8 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -23,6 +25,8 @@ constexpr uchar UnitMetre = 1;
 constexpr int DefaultLevel = 6;
 // Readers accept chunks of any length up to 2^31 - 1; stay well below it.
 constexpr size_t MaxChunkBytes = size_t(1) << 30;
+// What one QByteArray holds.
+constexpr qint64 MaxFileBytes = std::numeric_limits<int>::max() - 64;
 
 struct KCompressorDeleter
 {
@@ -76,19 +80,24 @@ void filterRows(const QImage &image, bool alpha, uchar *to)
     }
 }
 
-bool writeChunk(QIODevice *to, const char *type, const uchar *data, size_t size)
+// A chunk's length, type and checksum around its `size` bytes of data, which are already
+// in place at `chunk` + 8; returns what follows the chunk.
+char *closeChunk(char *chunk, const char *type, size_t size)
 {
-    uchar head[8];
+    uchar *head = reinterpret_cast<uchar *>(chunk);
     qToBigEndian(quint32(size), head);
     std::copy(type, type + 4, head + 4);
-    uchar tail[4];
     quint32 crc = libdeflate_crc32(0, head + 4, 4);
     if (size > 0) // given no data, libdeflate returns a fresh checksum
-        crc = libdeflate_crc32(crc, data, size);
-    qToBigEndian(crc, tail);
-    return to->write(reinterpret_cast<const char *>(head), sizeof head) == qint64(sizeof head)
-           && (size == 0 || to->write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size))
-           && to->write(reinterpret_cast<const char *>(tail), sizeof tail) == qint64(sizeof tail);
+        crc = libdeflate_crc32(crc, head + 8, size);
+    qToBigEndian(crc, head + 8 + size);
+    return chunk + 12 + size;
+}
+
+char *writeChunk(char *chunk, const char *type, const uchar *data, size_t size)
+{
+    std::copy(data, data + size, chunk + 8);
+    return closeChunk(chunk, type, size);
 }
 
 bool hasAlpha(QImage::Format format)
@@ -103,10 +112,10 @@ bool KPngEncoder::canEncode(const QImage &image)
     return (image.format() == QImage::Format_RGB32 || hasAlpha(image.format())) && image.textKeys().isEmpty();
 }
 
-bool KPngEncoder::encode(const QImage &source, int quality, QIODevice *device)
+QByteArray KPngEncoder::encode(const QImage &source, int quality)
 {
     if (!canEncode(source))
-        return false;
+        return QByteArray();
     const bool alpha = hasAlpha(source.format());
     const QImage image = source.format() == QImage::Format_ARGB32_Premultiplied
                              ? source.convertToFormat(QImage::Format_ARGB32)
@@ -114,38 +123,62 @@ bool KPngEncoder::encode(const QImage &source, int quality, QIODevice *device)
     const size_t filteredBytes = size_t(image.height()) * (1 + size_t(image.width()) * (alpha ? 4 : 3));
     libdeflate_compressor *compressor = compressorFor(compressionLevel(quality));
     if (!compressor)
-        return false;
+        return QByteArray();
     const size_t bound = libdeflate_zlib_compress_bound(compressor, filteredBytes);
-    const std::unique_ptr<uchar[]> filtered(new (std::nothrow) uchar[filteredBytes]);
-    const std::unique_ptr<uchar[]> compressed(new (std::nothrow) uchar[bound]);
-    if (!filtered || !compressed)
-        return false;
-    filterRows(image, alpha, filtered.get());
-    const size_t compressedBytes =
-        libdeflate_zlib_compress(compressor, filtered.get(), filteredBytes, compressed.get(), bound);
-    if (compressedBytes == 0)
-        return false;
-
+    const size_t chunks = qMax<size_t>(1, (bound + MaxChunkBytes - 1) / MaxChunkBytes);
+    const size_t fileBound = sizeof Signature + (12 + 13) + (12 + 9) + chunks * 12 + bound + 12;
+    if (fileBound > size_t(MaxFileBytes))
+        return QByteArray();
+    std::unique_ptr<uchar[]> filtered(new (std::nothrow) uchar[filteredBytes]);
+    if (!filtered)
+        return QByteArray();
+    // Compressed straight into the file, whose pages past what is written are never
+    // touched, rather than into a buffer of its own that is copied.
+    QByteArray png;
+    try {
+        png = QByteArray(int(fileBound), Qt::Uninitialized);
+    } catch (const std::bad_alloc &) {
+        return QByteArray();
+    }
+    char *at = std::copy(reinterpret_cast<const char *>(Signature), reinterpret_cast<const char *>(Signature) + sizeof Signature,
+                         png.data());
     uchar header[13] = {};
     qToBigEndian(quint32(image.width()), header);
     qToBigEndian(quint32(image.height()), header + 4);
     header[8] = 8;
     header[9] = alpha ? ColourTypeRgba : ColourTypeRgb;
-    if (device->write(reinterpret_cast<const char *>(Signature), sizeof Signature) != qint64(sizeof Signature)
-        || !writeChunk(device, "IHDR", header, sizeof header))
-        return false;
+    at = writeChunk(at, "IHDR", header, sizeof header);
     // Like Qt's writer, keep the resolution the image carries.
     if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0) {
         uchar resolution[9] = {};
         qToBigEndian(quint32(qMax(image.dotsPerMeterX(), 0)), resolution);
         qToBigEndian(quint32(qMax(image.dotsPerMeterY(), 0)), resolution + 4);
         resolution[8] = UnitMetre;
-        if (!writeChunk(device, "pHYs", resolution, sizeof resolution))
-            return false;
+        at = writeChunk(at, "pHYs", resolution, sizeof resolution);
     }
-    for (size_t offset = 0; offset < compressedBytes; offset += MaxChunkBytes) {
-        if (!writeChunk(device, "IDAT", compressed.get() + offset, qMin(MaxChunkBytes, compressedBytes - offset)))
-            return false;
+    filterRows(image, alpha, filtered.get());
+    char *data = at + 8;
+    const size_t compressedBytes = libdeflate_zlib_compress(compressor, filtered.get(), filteredBytes, data, bound);
+    filtered.reset();
+    if (compressedBytes == 0)
+        return QByteArray();
+    // Data past one chunk moves up, from the last chunk down, to make room for the heads
+    // of the chunks after the first.
+    const size_t used = (compressedBytes + MaxChunkBytes - 1) / MaxChunkBytes;
+    for (size_t chunk = used - 1; chunk > 0; --chunk) {
+        const size_t size = qMin(MaxChunkBytes, compressedBytes - chunk * MaxChunkBytes);
+        std::memmove(data + chunk * (MaxChunkBytes + 12), data + chunk * MaxChunkBytes, size);
     }
-    return writeChunk(device, "IEND", nullptr, 0);
+    for (size_t chunk = 0; chunk < used; ++chunk)
+        at = closeChunk(at, "IDAT", qMin(MaxChunkBytes, compressedBytes - chunk * MaxChunkBytes));
+    at = closeChunk(at, "IEND", 0);
+    png.truncate(int(at - png.constData()));
+    png.squeeze();
+    return png;
+}
+
+bool KPngEncoder::encode(const QImage &image, int quality, QIODevice *device)
+{
+    const QByteArray png = encode(image, quality);
+    return !png.isEmpty() && device->write(png) == png.size();
 }
