@@ -4,7 +4,6 @@
 
 #include "kavailablecores_p.h"
 #include "khostdocument.h"
-#include "kpicturememory_p.h"
 #include "kpicturespool.h"
 
 #include <kcompactpicture.h>
@@ -121,7 +120,6 @@ void KDeckSlideRenderer::drawAhead()
 {
     const QSize pixelSize = m_aheadSize;
     const double dotsPerInch = m_dAheadDotsPerInch;
-    mapSlidePicturesApart();
     const int ahead = slidesAhead(pixelSize, availableCores(), m_nSlideCount);
     // Judged here, where the picture is in memory, rather than from its file once saved,
     // which would decode it again, on more threads than these, outside their budget.

@@ -9,7 +9,6 @@
 #include <libdeflate.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -80,24 +79,18 @@ void filterRows(const QImage &image, bool alpha, uchar *to)
     }
 }
 
-// A chunk's length, type and checksum around its `size` bytes of data, which are already
-// in place at `chunk` + 8; returns what follows the chunk.
-char *closeChunk(char *chunk, const char *type, size_t size)
+// Writes a chunk of `size` bytes of data at `to`; returns what follows it.
+char *writeChunk(char *to, const char *type, const uchar *data, size_t size)
 {
-    uchar *head = reinterpret_cast<uchar *>(chunk);
+    uchar *head = reinterpret_cast<uchar *>(to);
     qToBigEndian(quint32(size), head);
     std::copy(type, type + 4, head + 4);
+    std::copy(data, data + size, head + 8);
     quint32 crc = libdeflate_crc32(0, head + 4, 4);
     if (size > 0) // given no data, libdeflate returns a fresh checksum
         crc = libdeflate_crc32(crc, head + 8, size);
     qToBigEndian(crc, head + 8 + size);
-    return chunk + 12 + size;
-}
-
-char *writeChunk(char *chunk, const char *type, const uchar *data, size_t size)
-{
-    std::copy(data, data + size, chunk + 8);
-    return closeChunk(chunk, type, size);
+    return to + 12 + size;
 }
 
 bool hasAlpha(QImage::Format format)
@@ -125,18 +118,26 @@ QByteArray KPngEncoder::encode(const QImage &source, int quality)
     if (!compressor)
         return QByteArray();
     const size_t bound = libdeflate_zlib_compress_bound(compressor, filteredBytes);
-    const size_t chunks = qMax<size_t>(1, (bound + MaxChunkBytes - 1) / MaxChunkBytes);
-    const size_t fileBound = sizeof Signature + (12 + 13) + (12 + 9) + chunks * 12 + bound + 12;
-    if (fileBound > size_t(MaxFileBytes))
-        return QByteArray();
     std::unique_ptr<uchar[]> filtered(new (std::nothrow) uchar[filteredBytes]);
-    if (!filtered)
+    const std::unique_ptr<uchar[]> compressed(new (std::nothrow) uchar[bound]);
+    if (!filtered || !compressed)
         return QByteArray();
-    // Compressed straight into the file, whose pages past what is written are never
-    // touched, rather than into a buffer of its own that is copied.
+    filterRows(image, alpha, filtered.get());
+    const size_t compressedBytes =
+        libdeflate_zlib_compress(compressor, filtered.get(), filteredBytes, compressed.get(), bound);
+    filtered.reset();
+    if (compressedBytes == 0)
+        return QByteArray();
+
+    const bool withResolution = image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0;
+    const size_t chunks = (compressedBytes + MaxChunkBytes - 1) / MaxChunkBytes;
+    const size_t fileBytes = sizeof Signature + (12 + 13) + (withResolution ? 12 + 9 : 0) + chunks * 12 + compressedBytes + 12;
+    if (fileBytes > size_t(MaxFileBytes))
+        return QByteArray();
+    // Made at its final size at once: a file grown as it is written takes up to twice that.
     QByteArray png;
     try {
-        png = QByteArray(int(fileBound), Qt::Uninitialized);
+        png = QByteArray(int(fileBytes), Qt::Uninitialized);
     } catch (const std::bad_alloc &) {
         return QByteArray();
     }
@@ -149,31 +150,16 @@ QByteArray KPngEncoder::encode(const QImage &source, int quality)
     header[9] = alpha ? ColourTypeRgba : ColourTypeRgb;
     at = writeChunk(at, "IHDR", header, sizeof header);
     // Like Qt's writer, keep the resolution the image carries.
-    if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0) {
+    if (withResolution) {
         uchar resolution[9] = {};
         qToBigEndian(quint32(qMax(image.dotsPerMeterX(), 0)), resolution);
         qToBigEndian(quint32(qMax(image.dotsPerMeterY(), 0)), resolution + 4);
         resolution[8] = UnitMetre;
         at = writeChunk(at, "pHYs", resolution, sizeof resolution);
     }
-    filterRows(image, alpha, filtered.get());
-    char *data = at + 8;
-    const size_t compressedBytes = libdeflate_zlib_compress(compressor, filtered.get(), filteredBytes, data, bound);
-    filtered.reset();
-    if (compressedBytes == 0)
-        return QByteArray();
-    // Data past one chunk moves up, from the last chunk down, to make room for the heads
-    // of the chunks after the first.
-    const size_t used = (compressedBytes + MaxChunkBytes - 1) / MaxChunkBytes;
-    for (size_t chunk = used - 1; chunk > 0; --chunk) {
-        const size_t size = qMin(MaxChunkBytes, compressedBytes - chunk * MaxChunkBytes);
-        std::memmove(data + chunk * (MaxChunkBytes + 12), data + chunk * MaxChunkBytes, size);
-    }
-    for (size_t chunk = 0; chunk < used; ++chunk)
-        at = closeChunk(at, "IDAT", qMin(MaxChunkBytes, compressedBytes - chunk * MaxChunkBytes));
-    at = closeChunk(at, "IEND", 0);
-    png.truncate(int(at - png.constData()));
-    png.squeeze();
+    for (size_t offset = 0; offset < compressedBytes; offset += MaxChunkBytes)
+        at = writeChunk(at, "IDAT", compressed.get() + offset, qMin(MaxChunkBytes, compressedBytes - offset));
+    writeChunk(at, "IEND", nullptr, 0);
     return png;
 }
 
