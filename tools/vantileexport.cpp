@@ -101,6 +101,7 @@ int main(int argc, char **argv)
     // when a deck opens, rather than when the first deck asks for its conversion.
     KPdfSlideRenderer::startConverterInBackground();
     // Failures reach the user once, in the exporter's own report, not once per slide.
-    QLoggingCategory::setFilterRules(QStringLiteral("vantile.host.warning=false\nvantile.pptx.warning=false\nvantile.render.warning=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral(
+        "vantile.host.warning=false\nvantile.pptx.warning=false\nvantile.render.warning=false\nvantile.files.warning=false"));
     return KBatchExporter().run(commandLineDecks(parser.positionalArguments(), argc, argv), parser.value(dir));
 }

@@ -182,9 +182,21 @@ void KVantileDlg::focusPageDefault(int page)
 
 void KVantileDlg::keepTheKeys(QWindow *focused)
 {
-    // Some window managers hand the keys of the overlay, when it goes, to the host's
-    // window, which the dialog blocks.
-    if (focused && isVisible() && parentWidget() && focused == parentWidget()->window()->windowHandle())
+    // Some window managers hand the keys to the host's window, which the dialog blocks:
+    // those of the overlay when it goes, and a click's on the host. They belong to the
+    // window on top, which is the dialog unless a modal window opened over the dialog or
+    // its host later (the host's sign-in box); taking them from that one for the dialog
+    // would lose what the user types into it, and the two would pull the focus back and forth.
+    if (!focused || !isVisible() || !parentWidget())
+        return;
+    const QWidget *host = parentWidget()->window();
+    if (focused != host->windowHandle())
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    const QWidget *owner = modal && modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
+    if (modal && modal != this && (owner == this || owner == host))
+        modal->activateWindow();
+    else
         activateWindow();
 }
 

@@ -21,7 +21,7 @@ chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/installed" > /dev/null
 for deck in "${decks[@]}"; do
-  /usr/bin/python3 "$top/tests/impress/impress_host.py" --install-dir "$work/installed" --deck "$deck" \
+  /usr/bin/python3 "$top/tests/hosts/impress/impress_host.py" --install-dir "$work/installed" --deck "$deck" \
     --vcl "${VANTILE_BENCH_VCL:-gtk3}" --installed-as bundled \
     --work-dir "$work/run" --bench --cores "$cores" --timeout 900 | grep '^BENCH'
 done

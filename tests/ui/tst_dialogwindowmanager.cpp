@@ -141,6 +141,7 @@ private slots:
     void resultPageTakesTheKeysAfterAClick_data();
     void resultPageTakesTheKeysAfterAClick();
     void signInPromptTakesTheScale();
+    void hostsSignInBoxKeepsTheKeys();
 
 private:
     // Opens the dialog over the host's window, as the entry point does.
@@ -442,6 +443,29 @@ void TestDialogWindowManager::signInPromptTakesTheScale()
     QCOMPARE(prompt->font().pointSizeF(), 2 * QApplication::font().pointSizeF());
     prompt->reject();
     KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("tester"));
+}
+
+// A host that opens its sign-in box window-modal over its own window, beside the dialog (as
+// Impress does): after a click on the host, the keys typed go to the box, not to the
+// dialog under it nor to the host.
+void TestDialogWindowManager::hostsSignInBoxKeepsTheKeys()
+{
+    QPointer<KVantileDlg> dialog = openDialog();
+    QVERIFY(dialog);
+    QPointer<QInputDialog> box = new QInputDialog(m_pHost.get());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowActive(box, WindowManagerPatience));
+
+    const QRect host = realGeometry(m_pHost.get());
+    clickAt(host.bottomLeft() + QPoint(30, -30));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == box->windowHandle(), WindowManagerPatience);
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("alice")});
+    QTRY_COMPARE(box->textValue(), QStringLiteral("alice"));
+    QCOMPARE(QGuiApplication::focusWindow(), box->windowHandle());
+    box->reject();
+    QVERIFY(dialog->isVisible());
 }
 
 VANTILE_HOST_TEST_MAIN(TestDialogWindowManager)

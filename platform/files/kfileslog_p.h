@@ -1,0 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The vantile developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcFiles)

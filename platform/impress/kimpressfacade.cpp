@@ -1,9 +1,0 @@
-// SPDX-FileCopyrightText: 2026 The vantile developers
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "kimpressfacade.h"
-
-KImpressFacade::KImpressFacade(const QString &productVersion, const QString &accountFile)
-    : m_strProductVersion(productVersion)
-    , m_account(accountFile)
-{
-}
