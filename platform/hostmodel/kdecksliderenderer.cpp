@@ -22,7 +22,7 @@ constexpr int MaxThreadsSharingHeaps = 3;
 // What the slides drawn ahead may take together, with their encoding.
 constexpr qint64 AheadBudgetBytes = 96 * 1024 * 1024;
 // A slide drawn ahead takes 4 bytes a pixel, and while it is encoded about as much again
-// for its filtered rows and their compressed form, or for its JPEG trial (the whole
+// for its filtered rows and their compressed form, or for its kept JPEG (the whole
 // picture's coefficients, which progressive scans need, and the file).
 constexpr qint64 AheadBytesPerPixel = 8;
 // A worker's Poppler document keeps the page tree up to the last page it drew, some
