@@ -4,6 +4,7 @@
 
 #include "kavailablecores_p.h"
 #include "khostdocument.h"
+#include "kpicturememory_p.h"
 #include "kpicturespool.h"
 
 #include <kcompactpicture.h>
@@ -12,16 +13,16 @@
 #include <klossreport.h>
 #include <kpngencoder.h>
 
-#include <QBuffer>
-
 namespace {
 
 // More threads than this gained nothing measurable, and each keeps a copy of the PDF open.
 constexpr int MaxDrawingThreads = 8;
+// Up to this many drawing threads, the pictures stay in the C library's heaps.
+constexpr int MaxThreadsSharingHeaps = 3;
 // What the slides drawn ahead may take together, with their encoding.
 constexpr qint64 AheadBudgetBytes = 96 * 1024 * 1024;
 // A slide drawn ahead takes 4 bytes a pixel, and while it is encoded about as much again
-// for its filtered rows and their compressed form, or for its JPEG trial (the whole
+// for its filtered rows and their compressed form, or for its kept JPEG (the whole
 // picture's coefficients, which progressive scans need, and the file).
 constexpr qint64 AheadBytesPerPixel = 8;
 // A worker's Poppler document keeps the page tree up to the last page it drew, some
@@ -123,6 +124,10 @@ void KDeckSlideRenderer::drawAhead()
     const QSize pixelSize = m_aheadSize;
     const double dotsPerInch = m_dAheadDotsPerInch;
     const int ahead = slidesAhead(pixelSize, availableCores(), m_nSlideCount);
+    // Fresh pages for every picture cost some 10 ms of system time a slide, which two or
+    // three threads, whose heaps keep little beyond the pictures in use, do not pay.
+    if (ahead > MaxThreadsSharingHeaps)
+        mapSlidePicturesApart();
     // Judged here, where the picture is in memory, rather than from its file once saved,
     // which would decode it again, on more threads than these, outside their budget.
     const bool judged = !KPictureSpool::keepsPicturesLossless();
@@ -132,10 +137,8 @@ void KDeckSlideRenderer::drawAhead()
             KDrawnSlide drawn{m_pages.renderSlide(next, pixelSize, dotsPerInch), QByteArray(), std::nullopt};
             if (drawn.image.isNull())
                 return drawn;
-            QBuffer file(&drawn.png);
-            if (!file.open(QIODevice::WriteOnly) || !KPngEncoder::encode(drawn.image, -1, &file))
-                drawn.png.clear();
-            else if (judged)
+            drawn.png = KPngEncoder::encode(drawn.image, -1);
+            if (!drawn.png.isEmpty() && judged)
                 drawn.compact = KCompactPicture::compactForm(drawn.image, drawn.png.size());
             return drawn;
         });
