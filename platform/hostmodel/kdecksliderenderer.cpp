@@ -4,7 +4,6 @@
 
 #include "kavailablecores_p.h"
 #include "khostdocument.h"
-#include "kpicturememory_p.h"
 #include "kpicturespool.h"
 
 #include <kcompactpicture.h>
@@ -17,8 +16,6 @@ namespace {
 
 // More threads than this gained nothing measurable, and each keeps a copy of the PDF open.
 constexpr int MaxDrawingThreads = 8;
-// Up to this many drawing threads, the pictures stay in the C library's heaps.
-constexpr int MaxThreadsSharingHeaps = 3;
 // What the slides drawn ahead may take together, with their encoding.
 constexpr qint64 AheadBudgetBytes = 96 * 1024 * 1024;
 // A slide drawn ahead takes 4 bytes a pixel, and while it is encoded about as much again
@@ -124,10 +121,6 @@ void KDeckSlideRenderer::drawAhead()
     const QSize pixelSize = m_aheadSize;
     const double dotsPerInch = m_dAheadDotsPerInch;
     const int ahead = slidesAhead(pixelSize, availableCores(), m_nSlideCount);
-    // Fresh pages for every picture cost some 10 ms of system time a slide, which two or
-    // three threads, whose heaps keep little beyond the pictures in use, do not pay.
-    if (ahead > MaxThreadsSharingHeaps)
-        mapSlidePicturesApart();
     // Judged here, where the picture is in memory, rather than from its file once saved,
     // which would decode it again, on more threads than these, outside their budget.
     const bool judged = !KPictureSpool::keepsPicturesLossless();
