@@ -22,6 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/platform/settings;${CMAKE_BINARY_DIR}/platform/oleauto;${CMAKE_BINARY_DIR}/platform/files;${CMAKE_BINARY_DIR}/platform/shell;${CMAKE_BINARY_DIR}/platform/hostmodel;${CMAKE_BINARY_DIR}/platform/middleware;${CMAKE_BINARY_DIR}/platform/pptx;${CMAKE_BINARY_DIR}/platform/render;${CMAKE_BINARY_DIR}/platform/pictures;${CMAKE_BINARY_DIR}/platform/vexlite;${CMAKE_BINARY_DIR}/platform/avelipc")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt5svg5, libreoffice-impress-nogui | libreoffice-impress, fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-noto-cjk, fonts-symbola")
+# Qt's own words (the sign-in box's OK and Cancel, the folder chooser) in the user's
+# language; without them they are English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qttranslations5-l10n)
 # The extension lies unpacked in LibreOffice's share/extensions, where every user's
 # Impress finds it, whatever its interface; lib/vantile/vantile.oxt is for unopkg.
 include(CPack)

@@ -21,6 +21,8 @@ run=(
   fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-noto-cjk
   # emoji and symbols the others lack, as outlines: colour emoji come out blank in the PDF
   fonts-symbola
+  # Qt's own words (standard buttons, the folder chooser) in the user's language
+  qttranslations5-l10n
 )
 nogui=(libreoffice-core-nogui libreoffice-impress-nogui libreoffice-draw-nogui)
 tests=(

@@ -38,6 +38,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -48,6 +49,20 @@
 using namespace KDialogParts;
 
 namespace {
+
+// Where `dialog` lies centred over the client area of the window `host`, kept on the
+// host's screen as QDialog keeps it.
+QPoint centredOver(const QWidget *host, const QSize &dialog)
+{
+    QRect placed(QPoint(), dialog);
+    placed.moveCenter(host->geometry().center());
+    if (const QScreen *screen = host->screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(qMax(room.left(), qMin(placed.left(), room.right() + 1 - placed.width())));
+        placed.moveTop(qMax(room.top(), qMin(placed.top(), room.bottom() + 1 - placed.height())));
+    }
+    return placed.topLeft();
+}
 
 // What the user reads when the builder saved nothing.
 QString buildFailureText(const KBuildFailure &failure, const QString &folder)
@@ -182,9 +197,21 @@ void KVantileDlg::focusPageDefault(int page)
 
 void KVantileDlg::keepTheKeys(QWindow *focused)
 {
-    // Some window managers hand the keys of the overlay, when it goes, to the host's
-    // window, which the dialog blocks.
-    if (focused && isVisible() && parentWidget() && focused == parentWidget()->window()->windowHandle())
+    // Some window managers hand the keys to the host's window, which the dialog blocks:
+    // those of the overlay when it goes, and a click's on the host. They belong to the
+    // window on top, which is the dialog unless a modal window opened over the dialog or
+    // its host later (the host's sign-in box); taking them from that one for the dialog
+    // would lose what the user types into it, and the two would pull the focus back and forth.
+    if (!focused || !isVisible() || !parentWidget())
+        return;
+    const QWidget *host = parentWidget()->window();
+    if (focused != host->windowHandle())
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    const QWidget *owner = modal && modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
+    if (modal && modal != this && (owner == this || owner == host))
+        modal->activateWindow();
+    else
         activateWindow();
 }
 
@@ -206,9 +233,14 @@ void KVantileDlg::onCloseClicked()
 void KVantileDlg::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    // QDialog has just centred the dialog over the host's window.
-    if (!e->spontaneous())
-        m_pPlacementKeeper->setPlacement(pos());
+    if (e->spontaneous())
+        return;
+    // QDialog has just centred the dialog over the host's window, less the frame it
+    // guesses from the host's own; a frameless dialog has none, and would sit that much
+    // higher, over the host's menus.
+    if (parentWidget())
+        move(centredOver(parentWidget()->window(), size()));
+    m_pPlacementKeeper->setPlacement(pos());
 }
 
 void KVantileDlg::done(int result)

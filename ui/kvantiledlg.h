@@ -68,7 +68,8 @@ private:
     void showFailPage();
     // Makes the page's primary button the one Enter presses, and gives it the focus.
     void focusPageDefault(int page);
-    // Takes the keys back from the host's window while the dialog is open.
+    // Takes the keys back from the host's window while the dialog is open, for itself or
+    // for the modal window over it.
     void keepTheKeys(QWindow *focused);
     // Resizes for another page without moving the dialog's centre.
     void resizeAroundCentre(const QSize &size);

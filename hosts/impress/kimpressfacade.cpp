@@ -4,6 +4,12 @@
 
 KImpressFacade::KImpressFacade(const QString &productVersion, const QString &accountFile)
     : m_strProductVersion(productVersion)
-    , m_account(accountFile)
+    , m_accountHost(accountFile)
+    , m_account(m_accountHost)
 {
+}
+
+void KImpressFacade::watchSignIns(QObject *context, std::function<void(bool)> onFinished)
+{
+    QObject::connect(&m_account, &KSignInAccount::signInFinished, context, std::move(onFinished));
 }

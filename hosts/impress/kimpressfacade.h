@@ -5,6 +5,7 @@
 #include "kimpressaccount.h"
 
 #include <kapplicationfacade.h>
+#include <ksigninaccount.h>
 
 // LibreOffice as the plug-in's host application: its own version, and the account kept
 // in its user profile. Events go to the host's collector, as in the reference host.
@@ -15,12 +16,10 @@ public:
 
     QString productVersion() const override { return m_strProductVersion; }
     KAccount *account() override { return &m_account; }
-    void watchSignIns(QObject *context, std::function<void(bool)> onFinished) override
-    {
-        m_account.watchSignIns(context, std::move(onFinished));
-    }
+    void watchSignIns(QObject *context, std::function<void(bool)> onFinished) override;
 
 private:
     QString m_strProductVersion;
-    KImpressAccount m_account;
+    KImpressAccount m_accountHost; // ahead of the account, which reads it until it goes
+    KSignInAccount m_account;
 };

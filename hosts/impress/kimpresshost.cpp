@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kimpresshost.h"
 
+#include "kimpressconfiguration.h"
 #include "kimpressdeck.h"
 #include "kimpressdeckmessage.h"
 #include "kimpressfacade.h"
+#include "kimpresslanguage.h"
 #include "kmainthreadcall.h"
 #include "kpluginwindows.h"
 #include "kimpresstext.h"
@@ -16,6 +18,7 @@
 #include <khostdocument.h>
 #include <khostsettings.h>
 #include <kpluginlibrary.h>
+#include <kqttranslation.h>
 #include <kxmiddlewarehost.h>
 
 #include <com/sun/star/awt/MessageBoxButtons.hpp>
@@ -23,14 +26,10 @@
 #include <com/sun/star/awt/Toolkit.hpp>
 #include <com/sun/star/awt/XMessageBox.hpp>
 #include <com/sun/star/awt/XSystemDependentWindowPeer.hpp>
-#include <com/sun/star/beans/NamedValue.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
-#include <com/sun/star/configuration/theDefaultProvider.hpp>
-#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/lang/SystemDependent.hpp>
-#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/util/PathSubstitution.hpp>
 #include <com/sun/star/util/XCloseBroadcaster.hpp>
 #include <rtl/process.h>
@@ -64,18 +63,8 @@ const QString FeaturedAppsSource = QStringLiteral("orp_featuredApps");
 
 QString productVersion(const Reference<css::uno::XComponentContext> &context)
 {
-    const Reference<css::lang::XMultiServiceFactory> provider = css::configuration::theDefaultProvider::get(context);
-    css::beans::NamedValue path;
-    path.Name = "nodepath";
-    path.Value <<= OUString("/org.openoffice.Setup/Product");
-    const css::uno::Any pathArgument(path);
-    const Reference<css::container::XNameAccess> product(
-        provider->createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess",
-                                              css::uno::Sequence<css::uno::Any>(&pathArgument, 1)),
-        UNO_QUERY);
     OUString version;
-    if (product.is())
-        product->getByName("ooSetupVersionAboutBox") >>= version;
+    KImpressConfiguration::value(context, "/org.openoffice.Setup/Product", "ooSetupVersionAboutBox") >>= version;
     return toQString(version);
 }
 
@@ -304,17 +293,26 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
     }
 }
 
+bool KImpressHost::loadHostOptions(const Reference<css::uno::XComponentContext> &context, QString *error)
+{
+    // The host options, as the reference host reads them; environment variables override them.
+    const bool loaded = KHostSettings::loadFile(KHostSettings::userFilePath(), error);
+    KImpressLanguage::adopt(KImpressLanguage::officeLanguage(context));
+    return loaded;
+}
+
 bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
                          const Reference<css::frame::XFrame> &frame)
 {
     if (m_bSetUp)
         return true;
-    // The host options, as the reference host reads them; environment variables override them.
     QString settingsError;
-    if (!KHostSettings::loadFile(KHostSettings::userFilePath(), &settingsError)) {
+    if (!loadHostOptions(context, &settingsError)) {
         tellUser(context, frame, settingsError);
         return false;
     }
+    // LibreOffice's Qt interface loads none of Qt's own translations.
+    m_pQtTranslation = std::make_unique<KQtTranslation>();
     const QString folder = extensionFolder();
     m_pLibrary = std::make_unique<KPluginLibrary>();
     if (!m_pLibrary->load(QDir(folder).filePath(QStringLiteral("libvantile.so")))) {
@@ -322,7 +320,8 @@ bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
         return false;
     }
     m_xContext = context;
-    // The host's PNG writer, which takes over the pictures its renderer encoded ahead.
+    // The host's PNG writer, which takes over the pictures its renderer encoded ahead, and only
+    // those: LibreOffice's own PNG files written through Qt stay Qt's.
     QCoreApplication::addLibraryPath(QDir(folder).filePath(QStringLiteral("plugins")));
     m_pFacade = std::make_unique<KImpressFacade>(productVersion(context), accountFile(context));
     KVexliteHost::setApplicationFacade(m_pFacade.get());

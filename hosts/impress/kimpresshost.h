@@ -19,6 +19,7 @@ class KHostDocument;
 class KImpressFacade;
 class KPluginLibrary;
 class KPluginWindows;
+class KQtTranslation;
 class KQuitVeto;
 
 // The plug-in's host inside LibreOffice Impress, one per process. It answers the
@@ -47,6 +48,10 @@ public:
     // The top-level X window of the frame, as the process LibreOffice runs in sees it; 0
     // where there is none (Wayland) or outside that process.
     static qint64 frameXWindow(const css::uno::Reference<css::frame::XFrame> &frame);
+    // Reads the host options and takes LibreOffice's interface language, in the process
+    // this runs in, before any text is shown there; false, with the reason, when the
+    // settings file is refused.
+    static bool loadHostOptions(const css::uno::Reference<css::uno::XComponentContext> &context, QString *error);
     // A message box over the frame, in LibreOffice's own interface.
     static void tellUser(const css::uno::Reference<css::uno::XComponentContext> &context,
                          const css::uno::Reference<css::frame::XFrame> &frame, const QString &text);
@@ -107,11 +112,12 @@ private:
     std::unique_ptr<KPluginLibrary> m_pLibrary;
     std::unique_ptr<KImpressFacade> m_pFacade;
     std::unique_ptr<KPluginWindows> m_pWindows;
+    std::unique_ptr<KQtTranslation> m_pQtTranslation;
     rtl::Reference<KQuitVeto> m_xVeto;
     css::uno::Reference<css::frame::XComponentLoader> m_xLoader;
     std::shared_ptr<KHostDocument> m_pLiveDocument;
     // In the companion: the frame refusing input, and whether a plug-in window is open, as
-    // the quit veto asks it from a thread of the UNO bridge.
+    // a thread of the UNO bridge asks it; and LibreOffice told of it.
     css::uno::Reference<css::frame::XFrame> m_xRefusingFrame;
     std::atomic<bool> m_bWindowOpen{false};
     std::function<void(bool open)> m_tellWindows;

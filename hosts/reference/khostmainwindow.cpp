@@ -6,6 +6,7 @@
 #include "khostwindowgeometry.h"
 #include "kslidethumbnailview.h"
 
+#include <kaccount.h>
 #include <kcoreapplication.h>
 #include <khostaccount.h>
 #include <khostapplication.h>

@@ -15,6 +15,7 @@
 #include <kinterruptwatcher.h>
 #include <kpluginlibrary.h>
 #include <kqtnotefilter.h>
+#include <kqttranslation.h>
 #include <kstandarddescriptors.h>
 
 #include <QCommandLineParser>
@@ -135,6 +136,7 @@ int main(int argc, char **argv)
         return BadUsage;
     }
     const KHostTranslation translation;
+    const KQtTranslation qtTranslation;
     QCommandLineParser parser;
     const KHostCommandLine options = readCommandLine(parser, application);
     QTextStream err(stderr);

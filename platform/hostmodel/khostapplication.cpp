@@ -11,6 +11,7 @@
 #include "kpresentationobject_p.h"
 #include "kslideobject_p.h"
 
+#include <kencodedpictures.h>
 #include <kpptxreader.h>
 
 #include <QFileInfo>
@@ -180,6 +181,8 @@ HRESULT KHostApplication::renderSlide(IDispatch *slide, float scale, QImage *ima
         return E_INVALIDARG;
     }
     *image = document->renderSlide(index, resolution.pixelSize, resolution.dotsPerInch);
+    // The plug-in saves the picture at once, through the host's PNG writer.
+    KEncodedPictures::handOut(*image);
     if (image->isNull()) {
         const QString why = document->renderError();
         fail(why, QStringLiteral("slide %1 of %2 was not rendered: %3").arg(index + 1).arg(document->name(), why));

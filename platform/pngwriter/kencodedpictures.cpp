@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <thread>
+
 namespace {
 
 struct KKeptPicture
@@ -18,6 +20,9 @@ struct KKeptPicture
     // What take() handed over, until its compact form is asked for.
     QByteArray takenPng;
     std::optional<QByteArray> takenCompact;
+    // The picture handed out, and the thread that will write it.
+    qint64 nHandedOutKey = 0;
+    std::thread::id handingOutThread;
 };
 
 KKeptPicture &kept()
@@ -27,6 +32,32 @@ KKeptPicture &kept()
 }
 
 } // namespace
+
+void KEncodedPictures::handOut(const QImage &image)
+{
+    KKeptPicture &picture = kept();
+    QMutexLocker locker(&picture.mutex);
+    picture.nHandedOutKey = image.isNull() ? 0 : image.cacheKey();
+    picture.handingOutThread = std::this_thread::get_id();
+}
+
+bool KEncodedPictures::awaitsWriting()
+{
+    KKeptPicture &picture = kept();
+    QMutexLocker locker(&picture.mutex);
+    return picture.nHandedOutKey != 0 && picture.handingOutThread == std::this_thread::get_id();
+}
+
+bool KEncodedPictures::takeHandedOut(const QImage &image)
+{
+    KKeptPicture &picture = kept();
+    QMutexLocker locker(&picture.mutex);
+    if (picture.nHandedOutKey == 0 || picture.handingOutThread != std::this_thread::get_id())
+        return false;
+    const bool bHandedOut = !image.isNull() && picture.nHandedOutKey == image.cacheKey();
+    picture.nHandedOutKey = 0;
+    return bHandedOut;
+}
 
 void KEncodedPictures::keep(const QImage &image, const QByteArray &png, const std::optional<QByteArray> &compact)
 {

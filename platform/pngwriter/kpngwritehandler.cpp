@@ -66,6 +66,8 @@ bool KPngWriteHandler::write(const QImage &image)
 
 bool KPngWriteHandler::writeTo(const QImage &image, QIODevice *device)
 {
+    if (!KEncodedPictures::takeHandedOut(image))
+        return writeWithQt(image, device);
     if (m_nQuality < 0) {
         const QByteArray png = KEncodedPictures::take(image);
         if (!png.isEmpty())
@@ -73,6 +75,11 @@ bool KPngWriteHandler::writeTo(const QImage &image, QIODevice *device)
     }
     if (KPngEncoder::canEncode(image))
         return KPngEncoder::encode(image, m_nQuality, device);
+    return writeWithQt(image, device);
+}
+
+bool KPngWriteHandler::writeWithQt(const QImage &image, QIODevice *device)
+{
     // While this thread hands an image over, the plug-in declines, so Qt falls back to its own writer.
     t_bDelegating = true;
     QImageWriter writer(device, "png");

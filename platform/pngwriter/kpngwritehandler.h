@@ -4,10 +4,10 @@
 
 #include <QImageIOHandler>
 
-// Writes PNG files through the host's encoder (KPngEncoder), or writes the file the host
-// encoded ahead for the very image (KEncodedPictures). Images the encoder does not take
-// go to Qt's own PNG writer. Why a file could not be written is noted for the host
-// (KPictureWriteFailure).
+// Writes the picture the host handed out (KEncodedPictures) through the host's encoder
+// (KPngEncoder), or writes the file the host encoded ahead for it. Any other image, and
+// one the encoder does not take, goes to Qt's own PNG writer. Why a file could not be
+// written is noted for the host (KPictureWriteFailure).
 class KPngWriteHandler : public QImageIOHandler
 {
 public:
@@ -24,6 +24,7 @@ public:
 
 private:
     bool writeTo(const QImage &image, QIODevice *device);
+    bool writeWithQt(const QImage &image, QIODevice *device);
 
     int m_nQuality = -1;
 };

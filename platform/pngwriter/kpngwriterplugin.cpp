@@ -4,9 +4,13 @@
 
 #include "kpngwritehandler.h"
 
+#include "kencodedpictures.h"
+
 QImageIOPlugin::Capabilities KPngWriterPlugin::capabilities(QIODevice *device, const QByteArray &format) const
 {
-    if (format.toLower() != "png" || (device && !device->isWritable()) || KPngWriteHandler::isDelegating())
+    // Declining leaves the write to Qt's own writer, with every option it offers.
+    if (format.toLower() != "png" || (device && !device->isWritable()) || KPngWriteHandler::isDelegating()
+        || !KEncodedPictures::awaitsWriting())
         return {};
     return CanWrite;
 }

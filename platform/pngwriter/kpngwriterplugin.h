@@ -4,7 +4,8 @@
 
 #include <QImageIOPlugin>
 
-// Offers the host's PNG writer for writing only; reading PNG stays with Qt.
+// Offers the host's PNG writer for the picture the host handed out; reading PNG and
+// writing any other stay with Qt.
 class KPngWriterPlugin : public QImageIOPlugin
 {
     Q_OBJECT

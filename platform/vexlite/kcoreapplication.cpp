@@ -4,6 +4,7 @@
 
 #include "kdcinfoc.h"
 #include "khostaccount.h"
+#include "ksigninaccount.h"
 
 #include <QDir>
 #include <QFont>
@@ -28,9 +29,12 @@ QString hostPluginFolder()
 
 KCoreApplication::KCoreApplication(int &argc, char **argv)
     : QApplication(argc, argv)
-    , m_pAccount(std::make_unique<KHostAccount>())
+    , m_pAccountHost(std::make_unique<KHostAccount>())
+    , m_pAccount(std::make_unique<KSignInAccount>(*m_pAccountHost))
 {
-    // Ahead of Qt's own folders, so the host's PNG writer takes over from Qt's.
+    connect(m_pAccount.get(), &KSignInAccount::signInFinished, this, &KCoreApplication::loginFinished);
+    // Ahead of Qt's own folders, so the host's PNG writer writes the slide pictures the host
+    // hands out in place of Qt's.
     const QString plugins = hostPluginFolder();
     if (!plugins.isEmpty())
         addLibraryPath(plugins);

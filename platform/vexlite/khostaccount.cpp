@@ -4,82 +4,62 @@
 
 #include "kcoreapplication.h"
 #include "klitestyle.h"
-#include "kuserinfo.h"
+#include "ksigninaccount.h"
 
 #include <khostsettings.h>
 
 #include <QCoreApplication>
 #include <QInputDialog>
-#include <QWidget>
 
-KHostAccount::KHostAccount() = default;
+namespace {
 
-KHostAccount::~KHostAccount()
+KSignInAccount *applicationAccount()
 {
-    delete m_pSignInDialog;
+    auto *application = qobject_cast<KCoreApplication *>(QCoreApplication::instance());
+    return application ? dynamic_cast<KSignInAccount *>(application->account()) : nullptr;
 }
 
-bool KHostAccount::isLogin() const
+} // namespace
+
+QString KHostAccount::signedInUser() const
 {
-    return !signedInUser().isEmpty();
+    return KHostSettings::value(KHostSettings::SignedInUser).toString().trimmed();
 }
 
-void KHostAccount::getUserInfo(KUserInfo &info) const
+void KHostAccount::setSignedInUser(const QString &user)
 {
-    info.userId = signedInUser();
-    info.userName = info.userId;
+    // Explicitly empty, so that a user named in the environment or the settings file is signed out too.
+    KHostSettings::setValue(KHostSettings::SignedInUser, user);
 }
 
-void KHostAccount::login(quintptr nParentWindow, const QString &strUserHint, const QString &strReason)
+QInputDialog *KHostAccount::createSignInBox(QWidget *parent, const QString &strReason) const
 {
     if (KCoreApplication::isHeadless())
-        return;
-    if (m_pSignInDialog) {
-        m_pSignInDialog->raise();
-        m_pSignInDialog->activateWindow();
-        return;
-    }
-    QWidget *parent = nParentWindow ? QWidget::find(WId(nParentWindow)) : nullptr;
-    m_pSignInDialog = new QInputDialog(parent);
-    m_pSignInDialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_pSignInDialog->setWindowTitle(QCoreApplication::translate("KHostAccount", "Sign in"));
-    m_pSignInDialog->setLabelText(strReason.isEmpty() ? QCoreApplication::translate("KHostAccount", "User name:") : strReason);
-    m_pSignInDialog->setTextValue(strUserHint);
+        return nullptr;
+    auto *box = new QInputDialog(parent);
+    box->setWindowTitle(QCoreApplication::translate("KHostAccount", "Sign in"));
+    box->setLabelText(strReason.isEmpty() ? QCoreApplication::translate("KHostAccount", "User name:") : strReason);
     // Qt's own words for the buttons come only with its translations, which may be missing.
-    m_pSignInDialog->setOkButtonText(QCoreApplication::translate("KHostAccount", "Sign in"));
-    m_pSignInDialog->setCancelButtonText(QCoreApplication::translate("KHostAccount", "Cancel"));
+    box->setOkButtonText(QCoreApplication::translate("KHostAccount", "Sign in"));
+    box->setCancelButtonText(QCoreApplication::translate("KHostAccount", "Cancel"));
     // Drawn at the scale the host gives the plug-in's dialog, over which it opens.
-    QFont font = m_pSignInDialog->font();
+    QFont font = box->font();
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * KLiteStyle::dpiScale());
     else
         font.setPixelSize(qRound(font.pixelSize() * KLiteStyle::dpiScale()));
-    m_pSignInDialog->setFont(font);
-    QObject::connect(m_pSignInDialog, &QInputDialog::textValueSelected, &KHostAccount::signIn);
-    QObject::connect(m_pSignInDialog, &QInputDialog::rejected, [] { reportLogin(false); });
-    m_pSignInDialog->show();
+    box->setFont(font);
+    return box;
 }
 
 void KHostAccount::signIn(const QString &user)
 {
-    if (!user.trimmed().isEmpty())
-        KHostSettings::setValue(KHostSettings::SignedInUser, user.trimmed());
-    reportLogin(!signedInUser().isEmpty());
-}
-
-void KHostAccount::reportLogin(bool signedIn)
-{
-    if (auto *application = qobject_cast<KCoreApplication *>(QCoreApplication::instance()))
-        emit application->loginFinished(signedIn);
+    if (KSignInAccount *account = applicationAccount())
+        account->signIn(user);
 }
 
 void KHostAccount::signOut()
 {
-    // Explicitly empty, so that a user named in the environment or the settings file is signed out too.
-    KHostSettings::setValue(KHostSettings::SignedInUser, QString());
-}
-
-QString KHostAccount::signedInUser()
-{
-    return KHostSettings::value(KHostSettings::SignedInUser).toString().trimmed();
+    if (KSignInAccount *account = applicationAccount())
+        account->signOut();
 }

@@ -5,6 +5,7 @@
 #include <buildimagepresentation.h>
 
 #include <kcoreapplication.h>
+#include <kencodedpictures.h>
 #include <khostapplication.h>
 #include <khostdocument.h>
 #include <ksliderenderer.h>
@@ -92,8 +93,11 @@ int main(int argc, char **argv)
     const auto timeEncodes = [&] {
         QElapsedTimer encodeTimer;
         encodeTimer.start();
-        for (int i = 0; i < EncodeSamples; ++i)
+        for (int i = 0; i < EncodeSamples; ++i) {
+            // As the host hands a slide's picture out, which is all its writer writes.
+            KEncodedPictures::handOut(slide);
             slide.save(directory.filePath(QStringLiteral("bare.png")));
+        }
         return double(encodeTimer.elapsed());
     };
     double encodeTotalMs = timeEncodes();

@@ -21,6 +21,7 @@
 #include "kconverterservice_p.h"
 
 #include <hostaccessors.h>
+#include <kencodedpictures.h>
 
 #include <khostsettings.h>
 #include <kpdfsliderenderer.h>
@@ -89,6 +90,8 @@ private:
         if (!file.open(QIODevice::WriteOnly))
             return false;
         const std::unique_ptr<QImageIOHandler> handler(plugin->create(&file, "png"));
+        // As the host hands a slide's picture out, which is all its writer writes.
+        KEncodedPictures::handOut(image);
         return handler->write(image);
     }
 

@@ -1,25 +1,31 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Poppler and MuPDF side by side on the PDFs LibreOffice makes of real decks: how close
-// each comes to LibreOffice's own drawing of every slide, and how long each takes a page.
+// Poppler's two backends (and MuPDF where it is installed) side by side on the PDFs
+// LibreOffice makes of real decks: how close each comes to LibreOffice's own drawing of
+// every slide, and how long each takes a page.
 //   QT_QPA_PLATFORM=offscreen bench_rasterisers [--dpi N] [--mupdf-min-line-width W] [--jobs N] [--keep DIR]
-//                                               [--deck NAME ...] [CORPUS_DIR]
+//                                               [--libreoffice-pictures DIR] [--deck NAME ...] [CORPUS_DIR]
 // For every deck of CORPUS_DIR/MANIFEST.tsv with slides (or only the named ones):
 // - the deck converted to PDF as the exporter converts it (hidden slides included);
-// - every page drawn at N dpi (default 144) by Poppler, set up as the exporter draws
-//   (antialiased shapes and text on white paper), and by MuPDF (its default antialiasing,
-//   on white, lines at least W pixels wide, default 0 as MuPDF has it), each page timed in the drawing thread's own processor time, so one core's;
+// - every page drawn at N dpi (default 144) by Poppler's Splash backend, set up as the
+//   exporter draws (antialiased shapes and text on white paper), by its QPainter backend
+//   set up alike, and by MuPDF (its default antialiasing, on white, lines at least W pixels
+//   wide, default 0 as MuPDF has it); each page timed in the processor time of this
+//   process, so one core's unless a rasteriser spreads a page over threads;
 // - every slide drawn by LibreOffice itself at the same size (lo-slide-pictures.py, with
 //   --jobs LibreOffice processes at once), and the PSNR of each rasteriser's page against it.
+//   With --libreoffice-pictures, LibreOffice's pictures are kept in DIR/<deck>/ and taken
+//   from there by the next run, when they are of the size drawn.
 // Prints one line a slide, then per deck the worst slide of each rasteriser and the time a
-// page, then the slides on which MuPDF is further from LibreOffice than Poppler is. With
-// --keep, the three pictures of every slide are kept in DIR/<deck>/ to be looked at.
-// A bench, not a test: built only where MuPDF's development files are found, run by hand.
+// page, then the slides on which each other rasteriser is further from LibreOffice than
+// Splash is. With --keep, the pictures of every slide are kept in DIR/<deck>/ to be looked at.
+// A bench, not a test: run by hand. MuPDF is AGPL-3.0 and only measured here, when its
+// development files are found: nothing of the product links it.
 #include <kcompactpicture.h>
 #include <kpdfsliderenderer.h>
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,12 +38,14 @@
 
 #include <poppler-qt5.h>
 
+#ifdef VANTILE_BENCH_MUPDF
 #include <mupdf/fitz.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <limits>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -50,10 +58,10 @@ QTextStream &out()
     return stream;
 }
 
-double threadSeconds()
+double processSeconds()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
@@ -61,6 +69,12 @@ struct KDrawnPage
 {
     QImage picture;
     double dSeconds = 0;
+};
+
+struct KRasteriser
+{
+    QString strName;
+    std::function<QVector<KDrawnPage>(const QString &pdfPath, double dotsPerInch)> draw;
 };
 
 struct KCorpusDeck
@@ -123,25 +137,27 @@ QString convertToPdf(const QString &deckPath, const QDir &folder, QString *failu
     return QFileInfo::exists(pdf) ? pdf : QString();
 }
 
-QVector<KDrawnPage> drawWithPoppler(const QString &pdfPath, double dotsPerInch)
+QVector<KDrawnPage> drawWithPoppler(const QString &pdfPath, double dotsPerInch, Poppler::Document::RenderBackend backend)
 {
     QVector<KDrawnPage> pages;
     const std::unique_ptr<Poppler::Document> document(Poppler::Document::load(pdfPath));
     if (!document || document->isLocked())
         return pages;
+    document->setRenderBackend(backend);
     document->setRenderHint(Poppler::Document::Antialiasing);
     document->setRenderHint(Poppler::Document::TextAntialiasing);
     document->setPaperColor(Qt::white);
     for (int index = 0; index < document->numPages(); ++index) {
-        const double start = threadSeconds();
+        const double start = processSeconds();
         const std::unique_ptr<Poppler::Page> page(document->page(index));
         QImage picture = page ? page->renderToImage(dotsPerInch, dotsPerInch) : QImage();
-        const double seconds = threadSeconds() - start;
+        const double seconds = processSeconds() - start;
         pages.append({picture.convertToFormat(QImage::Format_RGB32), seconds});
     }
     return pages;
 }
 
+#ifdef VANTILE_BENCH_MUPDF
 // MuPDF's pixmap as an image of our own; its rows are packed RGB.
 QImage imageOf(fz_context *context, fz_pixmap *pixmap)
 {
@@ -196,15 +212,33 @@ QVector<KDrawnPage> drawWithMuPdf(const QString &pdfPath, double dotsPerInch, fl
     fz_document *document = openWithMuPdf(context, QFile::encodeName(pdfPath).constData());
     const int count = document ? fz_count_pages(context, document) : 0;
     for (int index = 0; index < count; ++index) {
-        const double start = threadSeconds();
+        const double start = processSeconds();
         fz_pixmap *pixmap = drawPageWithMuPdf(context, document, index, float(dotsPerInch / 72.0));
-        const double seconds = threadSeconds() - start;
+        const double seconds = processSeconds() - start;
         pages.append({pixmap ? imageOf(context, pixmap) : QImage(), seconds});
         fz_drop_pixmap(context, pixmap);
     }
     fz_drop_document(context, document);
     fz_drop_context(context);
     return pages;
+}
+#endif
+
+QVector<KRasteriser> rasterisers(float mupdfMinLineWidth)
+{
+    QVector<KRasteriser> all{
+        {QStringLiteral("Splash"),
+         [](const QString &pdf, double dpi) { return drawWithPoppler(pdf, dpi, Poppler::Document::SplashBackend); }},
+        {QStringLiteral("QPainter"),
+         [](const QString &pdf, double dpi) { return drawWithPoppler(pdf, dpi, Poppler::Document::QPainterBackend); }},
+    };
+#ifdef VANTILE_BENCH_MUPDF
+    all.append({QStringLiteral("MuPDF"),
+                [mupdfMinLineWidth](const QString &pdf, double dpi) { return drawWithMuPdf(pdf, dpi, mupdfMinLineWidth); }});
+#else
+    Q_UNUSED(mupdfMinLineWidth)
+#endif
+    return all;
 }
 
 // The two pictures compared over the area they share: the rasterisers may round a page's
@@ -222,29 +256,34 @@ QString decibels(double value)
     return std::isinf(value) ? QStringLiteral("inf") : QString::number(value, 'f', 2);
 }
 
+QString milliseconds(double seconds)
+{
+    return QString::number(seconds * 1000, 'f', 1);
+}
+
+// One slide: per rasteriser, in the order of rasterisers(), its distance and its time.
 struct KSlideResult
 {
     int nSlide = 0;
-    double dPopplerDb = 0;
-    double dMuPdfDb = 0;
+    QVector<double> decibels;
+    QVector<double> seconds;
 };
 
 struct KDeckRun
 {
     QVector<KSlideResult> slides;
-    double dPopplerSeconds = 0;
-    double dMuPdfSeconds = 0;
-    int nPages = 0;
 };
 
 class KRasteriserBench
 {
 public:
-    KRasteriserBench(double dotsPerInch, float minLineWidth, int jobs, const QString &keepDir)
+    KRasteriserBench(double dotsPerInch, const QVector<KRasteriser> &rasterisers, int jobs, const QString &keepDir,
+                     const QString &referenceDir)
         : m_dDotsPerInch(dotsPerInch)
-        , m_fMinLineWidth(minLineWidth)
+        , m_rasterisers(rasterisers)
         , m_nJobs(jobs)
         , m_strKeepDir(keepDir)
+        , m_strReferenceDir(referenceDir)
     {
     }
 
@@ -258,68 +297,104 @@ public:
             out() << name << ": " << failure << "\n";
             return false;
         }
-        const QVector<KDrawnPage> poppler = drawWithPoppler(pdf, m_dDotsPerInch);
-        const QVector<KDrawnPage> mupdf = drawWithMuPdf(pdf, m_dDotsPerInch, m_fMinLineWidth);
-        if (poppler.isEmpty() || poppler.first().picture.isNull()) {
+        QVector<QVector<KDrawnPage>> drawn;
+        for (const KRasteriser &rasteriser : m_rasterisers)
+            drawn.append(rasteriser.draw(pdf, m_dDotsPerInch));
+        const QVector<KDrawnPage> &splash = drawn.first();
+        if (splash.isEmpty() || splash.first().picture.isNull()) {
             out() << name << ": Poppler cannot draw the PDF\n";
             return false;
         }
-        const QSize size = poppler.first().picture.size();
-        const QString reference = work.filePath(QStringLiteral("libreoffice"));
-        if (!runProgram(QStringLiteral(VANTILE_LO_SLIDE_PICTURES),
-                        {QStringLiteral("--jobs"), QString::number(m_nJobs), QStringLiteral("--size"),
-                         QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), deckPath, reference},
-                        &failure)) {
+        const QSize size = splash.first().picture.size();
+        const QString reference = m_strReferenceDir.isEmpty() ? work.filePath(QStringLiteral("libreoffice"))
+                                                              : m_strReferenceDir + QLatin1Char('/') + name;
+        if (!hasReference(reference, splash.size(), size)
+            && !runProgram(QStringLiteral(VANTILE_LO_SLIDE_PICTURES),
+                           {QStringLiteral("--jobs"), QString::number(m_nJobs), QStringLiteral("--size"),
+                            QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), deckPath, reference},
+                           &failure)) {
             out() << name << ": " << failure << "\n";
             return false;
         }
-        run->nPages = poppler.size();
-        for (int index = 0; index < poppler.size(); ++index) {
-            const QImage drawn(QDir(reference).filePath(QStringLiteral("slide-%1.png").arg(index + 1)));
-            const QImage lo = drawn.convertToFormat(QImage::Format_RGB32);
-            const QImage byMuPdf = index < mupdf.size() ? mupdf[index].picture : QImage();
-            const KSlideResult slide{index + 1, psnrOverSharedArea(poppler[index].picture, lo), psnrOverSharedArea(byMuPdf, lo)};
-            run->slides.append(slide);
-            run->dPopplerSeconds += poppler[index].dSeconds;
-            run->dMuPdfSeconds += index < mupdf.size() ? mupdf[index].dSeconds : 0;
-            out() << name << "\tslide " << slide.nSlide << "\tPoppler " << decibels(slide.dPopplerDb) << " dB\tMuPDF "
-                  << decibels(slide.dMuPdfDb) << " dB\t" << QString::number(poppler[index].dSeconds * 1000, 'f', 1)
-                  << " / " << QString::number(index < mupdf.size() ? mupdf[index].dSeconds * 1000 : 0, 'f', 1) << " ms"
-                  << (lo.isNull() ? "\t(LibreOffice drew no picture)" : "") << "\n";
+        for (int index = 0; index < splash.size(); ++index) {
+            const QImage lo = QImage(slidePicture(reference, index + 1)).convertToFormat(QImage::Format_RGB32);
+            KSlideResult slide{index + 1, {}, {}};
+            out() << name << "\tslide " << slide.nSlide;
+            for (int which = 0; which < m_rasterisers.size(); ++which) {
+                const KDrawnPage page = drawn[which].value(index);
+                slide.decibels.append(psnrOverSharedArea(page.picture, lo));
+                slide.seconds.append(page.dSeconds);
+                out() << "\t" << m_rasterisers[which].strName << " " << decibels(slide.decibels.last()) << " dB "
+                      << milliseconds(page.dSeconds) << " ms";
+                if (!m_strKeepDir.isEmpty())
+                    keep(name, index + 1, m_rasterisers[which].strName, page.picture);
+            }
+            out() << (lo.isNull() ? "\t(LibreOffice drew no picture)" : "") << "\n";
             if (!m_strKeepDir.isEmpty())
-                keep(name, index + 1, poppler[index].picture, byMuPdf, lo);
+                keep(name, index + 1, QStringLiteral("LibreOffice"), lo);
+            run->slides.append(slide);
         }
         out().flush();
         return true;
     }
 
 private:
-    void keep(const QString &deck, int slide, const QImage &poppler, const QImage &mupdf, const QImage &lo) const
+    static QString slidePicture(const QString &folder, int slide)
+    {
+        return QDir(folder).filePath(QStringLiteral("slide-%1.png").arg(slide));
+    }
+
+    // Whether LibreOffice's pictures of a deck's slides were kept at this size; a slide it
+    // could not draw then has no picture in any run.
+    bool hasReference(const QString &folder, int slides, const QSize &size) const
+    {
+        if (m_strReferenceDir.isEmpty())
+            return false;
+        bool any = false;
+        for (int slide = 1; slide <= slides; ++slide) {
+            const QImage picture(slidePicture(folder, slide));
+            if (!picture.isNull() && picture.size() != size)
+                return false;
+            any = any || !picture.isNull();
+        }
+        return any;
+    }
+
+    void keep(const QString &deck, int slide, const QString &rasteriser, const QImage &picture) const
     {
         const QDir folder(m_strKeepDir + QLatin1Char('/') + deck);
         folder.mkpath(QStringLiteral("."));
-        poppler.save(folder.filePath(QStringLiteral("slide-%1-poppler.png").arg(slide)));
-        mupdf.save(folder.filePath(QStringLiteral("slide-%1-mupdf.png").arg(slide)));
-        lo.save(folder.filePath(QStringLiteral("slide-%1-libreoffice.png").arg(slide)));
+        picture.save(folder.filePath(QStringLiteral("slide-%1-%2.png").arg(slide).arg(rasteriser.toLower())));
     }
 
     double m_dDotsPerInch;
-    float m_fMinLineWidth;
+    QVector<KRasteriser> m_rasterisers;
     int m_nJobs;
     QString m_strKeepDir;
+    QString m_strReferenceDir;
 };
 
-const KSlideResult &worst(const QVector<KSlideResult> &slides, double KSlideResult::*decibels)
+const KSlideResult &worst(const QVector<KSlideResult> &slides, int rasteriser)
 {
-    return *std::min_element(slides.begin(), slides.end(),
-                             [decibels](const KSlideResult &a, const KSlideResult &b) { return a.*decibels < b.*decibels; });
+    return *std::min_element(slides.begin(), slides.end(), [rasteriser](const KSlideResult &a, const KSlideResult &b) {
+        return a.decibels[rasteriser] < b.decibels[rasteriser];
+    });
+}
+
+double secondsOf(const QVector<KSlideResult> &slides, int rasteriser)
+{
+    double seconds = 0;
+    for (const KSlideResult &slide : slides)
+        seconds += slide.seconds[rasteriser];
+    return seconds;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    // Poppler's QPainter backend draws text through QRawFont, which needs the platform's fonts.
+    QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("dpi"), QStringLiteral("Draw at N dots per inch."), QStringLiteral("N"), QStringLiteral("144")});
     parser.addOption({QStringLiteral("mupdf-min-line-width"), QStringLiteral("Draw no line thinner than W pixels with MuPDF."),
@@ -327,21 +402,22 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("jobs"), QStringLiteral("LibreOffice processes drawing slides at once."),
                       QStringLiteral("N"), QStringLiteral("2")});
     parser.addOption({QStringLiteral("keep"), QStringLiteral("Keep the pictures in DIR."), QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("libreoffice-pictures"),
+                      QStringLiteral("Keep LibreOffice's pictures in DIR and take them from there in the next run."),
+                      QStringLiteral("DIR")});
     parser.addOption({QStringLiteral("deck"), QStringLiteral("Only this corpus deck (repeatable)."), QStringLiteral("NAME")});
     parser.addPositionalArgument(QStringLiteral("corpus"), QStringLiteral("The corpus folder."));
     parser.addHelpOption();
     parser.process(application);
     const QString corpusDir = parser.positionalArguments().value(0, QStringLiteral(VANTILE_CORPUS_DIR));
     const QStringList only = parser.values(QStringLiteral("deck"));
-    KRasteriserBench bench(parser.value(QStringLiteral("dpi")).toDouble(),
-                           parser.value(QStringLiteral("mupdf-min-line-width")).toFloat(), qMax(1, parser.value(QStringLiteral("jobs")).toInt()),
-                           parser.value(QStringLiteral("keep")));
+    const QVector<KRasteriser> all = rasterisers(parser.value(QStringLiteral("mupdf-min-line-width")).toFloat());
+    KRasteriserBench bench(parser.value(QStringLiteral("dpi")).toDouble(), all, qMax(1, parser.value(QStringLiteral("jobs")).toInt()),
+                           parser.value(QStringLiteral("keep")), parser.value(QStringLiteral("libreoffice-pictures")));
 
     QStringList summary;
-    QStringList behind;
-    double popplerSeconds = 0;
-    double mupdfSeconds = 0;
-    int pages = 0;
+    QVector<QStringList> behind(all.size());
+    QVector<double> seconds(all.size());
     int slides = 0;
     for (const KCorpusDeck &deck : corpusDecks(corpusDir)) {
         if (deck.nSlides <= 0 || (!only.isEmpty() && !only.contains(deck.strFile)))
@@ -349,36 +425,42 @@ int main(int argc, char *argv[])
         KDeckRun run;
         if (!bench.runDeck(corpusDir + QLatin1Char('/') + deck.strFile, &run) || run.slides.isEmpty())
             continue;
-        const KSlideResult &worstPoppler = worst(run.slides, &KSlideResult::dPopplerDb);
-        const KSlideResult &worstMuPdf = worst(run.slides, &KSlideResult::dMuPdfDb);
-        summary << QStringLiteral("%1\t%2 pages\tworst Poppler slide %3 %4 dB\tworst MuPDF slide %5 %6 dB\t%7 / %8 ms a page")
-                       .arg(deck.strFile)
-                       .arg(run.nPages)
-                       .arg(worstPoppler.nSlide)
-                       .arg(decibels(worstPoppler.dPopplerDb))
-                       .arg(worstMuPdf.nSlide)
-                       .arg(decibels(worstMuPdf.dMuPdfDb))
-                       .arg(run.dPopplerSeconds * 1000 / run.nPages, 0, 'f', 1)
-                       .arg(run.dMuPdfSeconds * 1000 / run.nPages, 0, 'f', 1);
-        for (const KSlideResult &slide : run.slides) {
-            if (slide.dMuPdfDb < slide.dPopplerDb)
-                behind << QStringLiteral("%1 slide %2: %3 dB against Poppler's %4")
-                              .arg(deck.strFile)
-                              .arg(slide.nSlide)
-                              .arg(decibels(slide.dMuPdfDb), decibels(slide.dPopplerDb));
+        QString line = QStringLiteral("%1\t%2 pages").arg(deck.strFile).arg(run.slides.size());
+        QStringList times;
+        for (int which = 0; which < all.size(); ++which) {
+            const KSlideResult &slide = worst(run.slides, which);
+            line += QStringLiteral("\tworst %1 slide %2 %3 dB").arg(all[which].strName).arg(slide.nSlide).arg(decibels(slide.decibels[which]));
+            times << milliseconds(secondsOf(run.slides, which) / run.slides.size());
+            seconds[which] += secondsOf(run.slides, which);
         }
-        popplerSeconds += run.dPopplerSeconds;
-        mupdfSeconds += run.dMuPdfSeconds;
-        pages += run.nPages;
+        summary << line + QLatin1Char('\t') + times.join(QStringLiteral(" / ")) + QStringLiteral(" ms a page");
+        for (const KSlideResult &slide : run.slides) {
+            for (int which = 1; which < all.size(); ++which) {
+                if (slide.decibels[which] < slide.decibels[0])
+                    behind[which] << QStringLiteral("%1 slide %2: %3 dB against Splash's %4, %5 / %6 ms")
+                                         .arg(deck.strFile)
+                                         .arg(slide.nSlide)
+                                         .arg(decibels(slide.decibels[which]), decibels(slide.decibels[0]),
+                                              milliseconds(slide.seconds[which]), milliseconds(slide.seconds[0]));
+            }
+        }
         slides += run.slides.size();
     }
-    out() << "\n== per deck (time a page: Poppler / MuPDF, one core)\n" << summary.join(QLatin1Char('\n')) << "\n";
-    if (pages > 0)
-        out() << "all decks: " << pages << " pages, Poppler " << QString::number(popplerSeconds * 1000 / pages, 'f', 1)
-              << " ms a page, MuPDF " << QString::number(mupdfSeconds * 1000 / pages, 'f', 1) << " ms a page ("
-              << QString::number(popplerSeconds / qMax(1e-9, mupdfSeconds), 'f', 2) << " x)\n";
-    out() << "\n== slides on which MuPDF is further from LibreOffice's drawing than Poppler: " << behind.size() << " of "
-          << slides << "\n"
-          << behind.join(QLatin1Char('\n')) << (behind.isEmpty() ? "" : "\n");
+    QStringList names;
+    for (const KRasteriser &rasteriser : all)
+        names << rasteriser.strName;
+    out() << "\n== per deck (time a page: " << names.join(QStringLiteral(" / ")) << ", processor time)\n"
+          << summary.join(QLatin1Char('\n')) << "\n";
+    if (slides > 0) {
+        out() << "all decks: " << slides << " pages";
+        for (int which = 0; which < all.size(); ++which)
+            out() << ", " << all[which].strName << " " << milliseconds(seconds[which] / slides) << " ms a page ("
+                  << QString::number(seconds[0] / qMax(1e-9, seconds[which]), 'f', 2) << " x Splash's speed)";
+        out() << "\n";
+    }
+    for (int which = 1; which < all.size(); ++which)
+        out() << "\n== slides on which " << all[which].strName << " is further from LibreOffice's drawing than Splash: "
+              << behind[which].size() << " of " << slides << "\n"
+              << behind[which].join(QLatin1Char('\n')) << (behind[which].isEmpty() ? "" : "\n");
     return 0;
 }

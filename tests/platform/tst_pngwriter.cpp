@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The vantile developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <hostaccessors.h>
+#include <kfakedeck.h>
 #include <khosttestmain.h>
 
 #include <kencodedpictures.h>
@@ -8,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -16,6 +19,8 @@
 #include <QtEndian>
 
 #include <png.h>
+
+#include <thread>
 
 namespace {
 
@@ -85,7 +90,8 @@ QByteArray contents(const QString &path)
 
 } // namespace
 
-// The host's application object makes Qt write PNG files through the host's own writer.
+// The host's application object makes Qt write the slide pictures the host hands out
+// through the host's own writer, and every other PNG file through Qt's.
 class TestPngWriter : public QObject
 {
     Q_OBJECT
@@ -97,7 +103,10 @@ private Q_SLOTS:
     void writesThroughTheHostWriter();
     void leavesOtherImagesToQt_data();
     void leavesOtherImagesToQt();
+    void leavesOtherWritesToQt_data();
+    void leavesOtherWritesToQt();
     void writesTheFileEncodedAhead();
+    void writesTheSlidePicturesTheHostDraws();
     void handsTheJudgedFormOverWithItsFile();
     void reportsAFullDisk();
     void writesPicturesLibreOfficeReads();
@@ -130,6 +139,7 @@ void TestPngWriter::writesThroughTheHostWriter()
     const QString path = m_folder.filePath(QStringLiteral("temp1.PNG"));
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
+    KEncodedPictures::handOut(image);
     QVERIFY(image.save(path));
 
     // Qt's own writer would choose among the filters row by row; the host's always takes Up.
@@ -138,6 +148,7 @@ void TestPngWriter::writesThroughTheHostWriter()
     // Also the builder's own way: into a file it opened, with the format named.
     QFile opened(m_folder.filePath(QStringLiteral("temp2.PNG")));
     QVERIFY(opened.open(QIODevice::WriteOnly));
+    KEncodedPictures::handOut(image);
     QVERIFY(image.save(&opened, "PNG"));
     opened.close();
     QCOMPARE(contents(opened.fileName()), contents(path));
@@ -162,18 +173,77 @@ void TestPngWriter::leavesOtherImagesToQt_data()
     QTest::newRow("with text") << titled;
 }
 
-// Images the host's writer has no fast road for go to Qt's own writer, which keeps their
-// kind of pixels and their texts.
+// Pictures handed out that the host's writer has no fast road for go to Qt's own writer,
+// which keeps their kind of pixels and their texts.
 void TestPngWriter::leavesOtherImagesToQt()
 {
     QFETCH(QImage, image);
     const QString path = m_folder.filePath(QStringLiteral("other.PNG"));
+    KEncodedPictures::handOut(image);
     QVERIFY(image.save(path));
     const QImage byQt(path);
     QCOMPARE(byQt.format(), image.format());
     QCOMPARE(byQt, image);
     QCOMPARE(byQt.text(QStringLiteral("Title")), image.text(QStringLiteral("Title")));
     QCOMPARE(readWithLibpng(path), image.convertToFormat(QImage::Format_ARGB32));
+}
+
+enum class KHandedOut { None, WrittenAlready, AnotherPicture, OnAnotherThread };
+Q_DECLARE_METATYPE(KHandedOut)
+
+void TestPngWriter::leavesOtherWritesToQt_data()
+{
+    QTest::addColumn<KHandedOut>("handedOut");
+    QTest::newRow("nothing handed out") << KHandedOut::None;
+    QTest::newRow("the picture handed out written already") << KHandedOut::WrittenAlready;
+    QTest::newRow("another picture handed out") << KHandedOut::AnotherPicture;
+    QTest::newRow("handed out on another thread") << KHandedOut::OnAnotherThread;
+}
+
+// A program that embeds the host (LibreOffice with its Qt interface) writes its own PNG
+// files through Qt: Qt's writer writes them, with every option it offers, not the host's.
+void TestPngWriter::leavesOtherWritesToQt()
+{
+    QFETCH(KHandedOut, handedOut);
+    const QImage image = slideLike(QSize(320, 180), QImage::Format_RGB32);
+    const QImage picture = slideLike(QSize(160, 90), QImage::Format_RGB32);
+    const QString path = m_folder.filePath(QStringLiteral("program.png"));
+    const QString picturePath = m_folder.filePath(QStringLiteral("picture.png"));
+    switch (handedOut) {
+    case KHandedOut::None:
+        KEncodedPictures::handOut(QImage());
+        break;
+    case KHandedOut::WrittenAlready:
+        KEncodedPictures::handOut(image);
+        QVERIFY(image.save(picturePath));
+        break;
+    case KHandedOut::AnotherPicture:
+        KEncodedPictures::handOut(picture);
+        break;
+    case KHandedOut::OnAnotherThread:
+        std::thread([image] { KEncodedPictures::handOut(image); }).join();
+        break;
+    }
+
+    // The first write after a picture that was never saved may pass through the host's
+    // writer, but Qt's writer writes the image.
+    QVERIFY(image.save(path));
+    QCOMPARE(QImage(path), image);
+    QVERIFY(rowFilters(contents(path), image.width() * 3) != QByteArray(image.height(), '\2'));
+
+    QFile::remove(path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QImageWriter writer(&file, "png");
+    QVERIFY(writer.supportsOption(QImageIOHandler::Description)); // Qt's writer's, not the host's
+    writer.setText(QStringLiteral("Title"), QStringLiteral("Quarterly results"));
+    QVERIFY(writer.write(image));
+    file.close();
+    const QImage byQt(path);
+    QCOMPARE(byQt, image);
+    QCOMPARE(byQt.text(QStringLiteral("Title")), QStringLiteral("Quarterly results"));
+    QVERIFY(rowFilters(contents(path), image.width() * 3) != QByteArray(image.height(), '\2'));
+    KEncodedPictures::handOut(QImage());
 }
 
 // The file the host encoded ahead is written for the very picture it was kept for, once,
@@ -189,6 +259,7 @@ void TestPngWriter::writesTheFileEncodedAhead()
     const auto saved = [this](const QImage &image, int quality) {
         const QString path = m_folder.filePath(QStringLiteral("ahead.PNG"));
         QFile::remove(path);
+        KEncodedPictures::handOut(image);
         return image.save(path, nullptr, quality) ? contents(path) : QByteArray();
     };
     // Another picture's file, so that the test sees which one was written.
@@ -212,6 +283,23 @@ void TestPngWriter::writesTheFileEncodedAhead()
     QCOMPARE(saved(slide, -1), kept);
 }
 
+// The plug-in saves each slide picture right after the host drew it.
+void TestPngWriter::writesTheSlidePicturesTheHostDraws()
+{
+    const KFakeDeck deck;
+    const auto document = deck.open();
+    for (int number = 1; number <= deck.nSlides; ++number) {
+        const QImage slide = exportSlideImage(number);
+        QVERIFY(!slide.isNull());
+        QFile file(m_folder.filePath(QStringLiteral("temp%1.PNG").arg(number)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(slide.save(&file, "PNG"));
+        file.close();
+        const int channels = slide.hasAlphaChannel() ? 4 : 3;
+        QCOMPARE(rowFilters(contents(file.fileName()), slide.width() * channels), QByteArray(slide.height(), '\2'));
+    }
+}
+
 // What the drawing thread judged goes with the very file written from its bytes, once;
 // a file of other bytes (another picture, or one changed on disk) is judged afresh.
 void TestPngWriter::handsTheJudgedFormOverWithItsFile()
@@ -223,6 +311,7 @@ void TestPngWriter::handsTheJudgedFormOverWithItsFile()
     const QString other = m_folder.filePath(QStringLiteral("other.PNG"));
     const auto save = [path](const QImage &image) {
         QFile::remove(path);
+        KEncodedPictures::handOut(image);
         return image.save(path);
     };
     const QByteArray jpeg("\xff\xd8\xff judged");
@@ -257,7 +346,9 @@ void TestPngWriter::reportsAFullDisk()
         QSKIP("this system has no full device");
     const QString path = m_folder.filePath(QStringLiteral("full.PNG"));
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
-    QVERIFY(!slideLike(QSize(640, 360), QImage::Format_RGB32).save(path));
+    const QImage slide = slideLike(QSize(640, 360), QImage::Format_RGB32);
+    KEncodedPictures::handOut(slide);
+    QVERIFY(!slide.save(path));
 }
 
 // LibreOffice takes the picture into a PDF losslessly; the pixels it read come back out
@@ -269,6 +360,7 @@ void TestPngWriter::writesPicturesLibreOfficeReads()
         QSKIP("LibreOffice or pdfimages is not installed");
     const QImage image = slideLike(QSize(640, 360), QImage::Format_RGB32);
     const QString picture = m_folder.filePath(QStringLiteral("slide.PNG"));
+    KEncodedPictures::handOut(image);
     QVERIFY(image.save(picture));
     const QString pdfFolder = m_folder.filePath(QStringLiteral("pdf"));
     QProcess converter;

@@ -134,6 +134,7 @@ private slots:
     void init();
     void cleanup();
     void staysAboveTheHostWindow();
+    void opensCentredOverTheHostWindow();
     void dragMovesByWhatTheMouseMoved();
     void clickOnTheTitleStripLeavesTheDialogInPlace();
     void exportKeepsTheDialogsPlace();
@@ -141,6 +142,7 @@ private slots:
     void resultPageTakesTheKeysAfterAClick_data();
     void resultPageTakesTheKeysAfterAClick();
     void signInPromptTakesTheScale();
+    void hostsSignInBoxKeepsTheKeys();
 
 private:
     // Opens the dialog over the host's window, as the entry point does.
@@ -215,6 +217,21 @@ void TestDialogWindowManager::staysAboveTheHostWindow()
     // The keys are still the dialog's: Esc closes it as its close button does.
     pressKey("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isVisible(), 3000);
+}
+
+// Over the middle of the host's window, not higher by the frame of the host's own title.
+void TestDialogWindowManager::opensCentredOverTheHostWindow()
+{
+    QPointer<KVantileDlg> dialog = openDialog();
+    QVERIFY(dialog);
+    const QPoint host = realGeometry(m_pHost.get()).center();
+    const QPoint shown = realGeometry(dialog).center();
+    QVERIFY2((shown - host).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("dialog centre %1,%2, host window centre %3,%4")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(host.x())
+                            .arg(host.y())));
 }
 
 void TestDialogWindowManager::dragMovesByWhatTheMouseMoved()
@@ -442,6 +459,29 @@ void TestDialogWindowManager::signInPromptTakesTheScale()
     QCOMPARE(prompt->font().pointSizeF(), 2 * QApplication::font().pointSizeF());
     prompt->reject();
     KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("tester"));
+}
+
+// A host that opens its sign-in box window-modal over its own window, beside the dialog (as
+// Impress does): after a click on the host, the keys typed go to the box, not to the
+// dialog under it nor to the host.
+void TestDialogWindowManager::hostsSignInBoxKeepsTheKeys()
+{
+    QPointer<KVantileDlg> dialog = openDialog();
+    QVERIFY(dialog);
+    QPointer<QInputDialog> box = new QInputDialog(m_pHost.get());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowActive(box, WindowManagerPatience));
+
+    const QRect host = realGeometry(m_pHost.get());
+    clickAt(host.bottomLeft() + QPoint(30, -30));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == box->windowHandle(), WindowManagerPatience);
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("alice")});
+    QTRY_COMPARE(box->textValue(), QStringLiteral("alice"));
+    QCOMPARE(QGuiApplication::focusWindow(), box->windowHandle());
+    box->reject();
+    QVERIFY(dialog->isVisible());
 }
 
 VANTILE_HOST_TEST_MAIN(TestDialogWindowManager)

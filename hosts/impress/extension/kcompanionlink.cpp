@@ -101,6 +101,9 @@ void KCompanionLink::start(const Reference<css::uno::XComponentContext> &context
         m_xVeto = new KQuitVeto([this] { return m_bWindowsOpen.load(); });
         css::frame::Desktop::create(context)->addTerminateListener(m_xVeto.get());
     }
+    // The extension's own messages, in this process, in LibreOffice's language too; the
+    // companion reports a refused settings file.
+    KImpressHost::loadHostOptions(context, nullptr);
     const QString program = QDir(KImpressHost::extensionFolder()).filePath(CompanionProgram);
     // An extension unpacked into a user's profile loses the permission to run its programs.
     if (!QFileInfo(program).isExecutable())

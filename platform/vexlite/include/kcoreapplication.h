@@ -9,6 +9,8 @@
 #include <memory>
 
 class KAccount;
+class KHostAccount;
+class KSignInAccount;
 
 // The host process's application object. It owns the suite's account and the usage-event
 // collector (KDcInfoC::instance()).
@@ -32,5 +34,6 @@ signals:
     void loginFinished(bool bSignedIn);
 
 private:
-    std::unique_ptr<KAccount> m_pAccount;
+    std::unique_ptr<KHostAccount> m_pAccountHost; // first, since the account reads it until it goes
+    std::unique_ptr<KSignInAccount> m_pAccount;
 };

@@ -35,6 +35,8 @@ from com.sun.star.connection import NoConnectException
 QT_INTERFACES = ("qt5", "kf5")
 DIALOG_TITLES = ("Export as picture deck", "Export Vantile", "输出图片PPT")
 MESSAGE_TITLE = "Export to picture presentation"
+SIGN_IN_TITLES = ("Sign in", "登录")
+SIGNED_IN_USER = "tester"
 
 
 class Failure(Exception):
@@ -206,6 +208,15 @@ class Session:
             if getattr(component, "URL", None) == url and component.CurrentController:
                 return component
         return None
+
+    def office_language(self):
+        """LibreOffice's interface language, as it chose it at start (en-US where only its
+        English language pack is installed, whatever the system's language)."""
+        provider = self.context.ServiceManager.createInstanceWithContext(
+            "com.sun.star.configuration.ConfigurationProvider", self.context)
+        node = provider.createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess", (
+            PropertyValue(Name="nodepath", Value="/org.openoffice.Setup/L10N"),))
+        return node.getByName("ooLocale")
 
     def component_urls(self):
         urls = []
@@ -549,6 +560,27 @@ def judge(args, session, output, deck):
     log("slide pictures against the reference host's: lowest PSNR %s dB" % worst)
 
 
+def type_sign_in(session, user):
+    """Nobody is signed in: Start opens the host's sign-in box, which takes the name typed
+    into it, key by key, and the export goes on."""
+    box = wait_for("the sign-in box", lambda: next(
+        (w for title in SIGN_IN_TITLES for w in session.visible_windows(title)), None), 30)
+    wait_for("the sign-in box to have the keys", lambda: session.xdotool("getactivewindow", check=False) == [box], 30)
+    session.screenshot("04-sign-in")
+    session.xdotool("type", "--delay", "40", user)
+    session.xdotool("key", "Return")
+    account = os.path.join(session.work, "profile", "user", "vantile", "account.ini")
+
+    def signed_in():
+        kept = re.search(r"^user=(.*)$", open(account).read(), re.M) if os.path.exists(account) else None
+        return kept.group(1) if kept else None
+    try:
+        wait_for("the user signed in", lambda: signed_in() == user, 30)
+    except Failure:
+        raise Failure("the sign-in box took %r of the %r typed into it" % (signed_in(), user))
+    log("signed in as %s by typing" % user)
+
+
 def run_dialog(args, session, deck):
     areas = None if args.bench else edit_show_state(session.model)
     session.screenshot("01-impress")
@@ -567,6 +599,12 @@ def run_dialog(args, session, deck):
     parent = " ".join(session.transient_parent_name(dialog))
     if os.path.basename(deck) not in parent:
         raise Failure("the dialog is not kept above Impress's frame, but above %r" % parent)
+    # In LibreOffice's interface language, as the extension's menu items, whichever path shows it.
+    language = session.office_language()
+    wanted = DIALOG_TITLES[2] if language.startswith("zh") else DIALOG_TITLES[0]
+    if session.xdotool("getwindowname", dialog, check=False) != wanted.split():
+        raise Failure("the dialog is titled %r in LibreOffice whose interface speaks %r, not %r"
+                      % (" ".join(session.xdotool("getwindowname", dialog, check=False)), language, wanted))
     companions = session.companions()
     if (args.vcl in QT_INTERFACES) == bool(companions):
         raise Failure("with the %s interface, companion programs %s" % (args.vcl, companions))
@@ -615,6 +653,8 @@ def run_dialog(args, session, deck):
         session.click("cloudRadio")
     started = time.monotonic()
     session.click("startButton")
+    if not args.bench:
+        type_sign_in(session, SIGNED_IN_USER)
 
     def output():
         found = [p for p in glob.glob(os.path.join(deck_dir, stem + "_*.pptx"))]
@@ -637,7 +677,7 @@ def run_dialog(args, session, deck):
               % (os.path.basename(deck), shown, responsive, exported_s, time.monotonic() - clock, rss_before // 1024,
                  session.memory_kb("VmHWM") // 1024), flush=True)
         return
-    session.screenshot("04-success")
+    session.screenshot("05-success")
     cloud_disk = os.path.join(session.work, "home", ".local", "share", "vantile-host", "clouddisk")
     backed_up = [os.path.join(root, name) for root, _, names in os.walk(cloud_disk) for name in names]
     if [os.path.basename(p) for p in backed_up] != [os.path.basename(exported)]:
@@ -654,7 +694,7 @@ def run_dialog(args, session, deck):
     wait_for("the export open in Impress", lambda: session.document(exported_url), 60, 0.2)
     wait_for("the dialog to close", lambda: not session.dialog_window(), 30)
     time.sleep(1)
-    session.screenshot("05-result-in-impress")
+    session.screenshot("06-result-in-impress")
 
     # The toolbar's button opens it too; closed from its title bar, it is gone for good.
     session.model = session.document(exported_url)
@@ -750,8 +790,9 @@ def main():
             bundled = os.path.join(args.install_dir, "lib/libreoffice/share/extensions")
             if not os.path.exists(os.path.join(bundled, "vantile", "description.xml")):
                 raise Failure("the install holds no bundled extension in " + bundled)
-        session.sign_in("tester")
-        if not args.bench:
+        if args.bench:
+            session.sign_in(SIGNED_IN_USER)
+        else:
             session.write_host_settings("picture_dpi=%d\n" % PICTURE_DPI)
         session.start_impress(deck, args.vcl, bundled)
         session.check_interface(args.vcl)
