@@ -60,10 +60,18 @@ bool KFocusRing::eventFilter(QObject *watched, QEvent *event)
         if (inWindow)
             follow(m_bKeyboardUsed ? widget : nullptr);
         break;
+    case QEvent::FocusOut:
+        // Also when the keys go to another window (the help panel over this one), where
+        // a ring of its own shows which control takes them; it comes back with the keys.
+        if (watched == m_pTarget)
+            follow(nullptr);
+        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Hide:
-        if (watched == m_pTarget)
+        // A control inside another (the folder button in its field) stays where it is in
+        // it when the page moves the other.
+        if (m_pTarget && widget && (widget == m_pTarget || widget->isAncestorOf(m_pTarget)))
             place();
         break;
     default:

@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // A ring drawn around the control of its window that has the keyboard focus, once the
-// user moves the focus by keyboard (Tab, Shift+Tab); a click hides it again. The
+// user moves the focus by keyboard (Tab, Shift+Tab), and while the window has the keys;
+// a click hides it again. The
 // plug-in's style sheets turn the style's own focus frames off, and a mouse user does
 // not need one, so the windows look as designed until someone tabs through them.
 class KFocusRing : public QWidget

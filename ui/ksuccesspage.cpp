@@ -148,7 +148,7 @@ void KSuccessPage::showLosses(const QStringList &losses)
     QStringList kinds;
     for (const QString &loss : losses)
         kinds.append(lossKindText(loss.section(QStringLiteral(": "), 0, 0)));
-    m_pLossLabel->setText(KVantileDlg::tr("Some things a picture deck cannot keep: %1")
+    m_pLossLabel->setText(KVantileDlg::tr("Changes in the picture deck: %1")
                               .arg(kinds.join(KVantileDlg::tr("; ", "between the kinds a picture deck cannot keep"))));
     fixSizeToWrappedText(m_pLossLabel, dpiScaledInt(516));
     m_pLossLabel->setToolTip(losses.join(QLatin1Char('\n')));

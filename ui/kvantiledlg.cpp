@@ -38,6 +38,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -48,6 +49,20 @@
 using namespace KDialogParts;
 
 namespace {
+
+// Where `dialog` lies centred over the client area of the window `host`, kept on the
+// host's screen as QDialog keeps it.
+QPoint centredOver(const QWidget *host, const QSize &dialog)
+{
+    QRect placed(QPoint(), dialog);
+    placed.moveCenter(host->geometry().center());
+    if (const QScreen *screen = host->screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(qMax(room.left(), qMin(placed.left(), room.right() + 1 - placed.width())));
+        placed.moveTop(qMax(room.top(), qMin(placed.top(), room.bottom() + 1 - placed.height())));
+    }
+    return placed.topLeft();
+}
 
 // What the user reads when the builder saved nothing.
 QString buildFailureText(const KBuildFailure &failure, const QString &folder)
@@ -218,9 +233,14 @@ void KVantileDlg::onCloseClicked()
 void KVantileDlg::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    // QDialog has just centred the dialog over the host's window.
-    if (!e->spontaneous())
-        m_pPlacementKeeper->setPlacement(pos());
+    if (e->spontaneous())
+        return;
+    // QDialog has just centred the dialog over the host's window, less the frame it
+    // guesses from the host's own; a frameless dialog has none, and would sit that much
+    // higher, over the host's menus.
+    if (parentWidget())
+        move(centredOver(parentWidget()->window(), size()));
+    m_pPlacementKeeper->setPlacement(pos());
 }
 
 void KVantileDlg::done(int result)

@@ -7,9 +7,11 @@
 namespace {
 
 const QSize LeastSize(960, 640);
-// The dialog as at 96 dpi, with room for the longer of its translations; also update
-// tst_hostwindowgeometry if the dialog grows.
-const QSize DialogSize(720, 480);
+// The dialog's tallest page as at 96 dpi (the success page with a line of losses and the
+// cloud row), with room for the longer of its translations and for fonts a little taller
+// than ours; also update tst_hostwindowgeometry, and mind tst_hostroomfordialog, if the
+// dialog grows.
+const QSize DialogSize(720, 500);
 // The window's sides beside the dialog, and what a window manager's frame takes.
 constexpr int SideMargin = 40;
 constexpr int FrameWidth = 16;

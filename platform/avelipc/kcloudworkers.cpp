@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <memory>
 
@@ -33,6 +34,9 @@ void KCloudWorkers::start(const KCloudJob::Work &work, QObject *context, const K
             qAddPostRoutine(&KCloudWorkers::finishWhenHostQuits);
             m_bFinishedWithHost = true;
         }
+        m_receivers.removeAll(nullptr);
+        if (!m_receivers.contains(context))
+            m_receivers.append(context);
     }
     // Made and connected here, while context is surely alive; the connection dies with
     // context, so an answer to a deleted receiver is dropped, not delivered.
@@ -67,6 +71,26 @@ void KCloudWorkers::waitWhileHeld()
 void KCloudWorkers::finishWhenHostQuits()
 {
     instance().finishAll();
+    instance().deliverAnswers();
+}
+
+void KCloudWorkers::deliverAnswers()
+{
+    QVector<QPointer<QObject>> receivers;
+    {
+        const QMutexLocker lock(&m_mutex);
+        receivers.swap(m_receivers);
+    }
+    // An answer may pass its result on by a queued call of its own (the IPC layer makes
+    // one), which only the next round delivers; calls posted while a round runs wait.
+    constexpr int Rounds = 3;
+    for (int round = 0; round < Rounds; ++round) {
+        for (const QPointer<QObject> &receiver : qAsConst(receivers)) {
+            // An answer reaches a receiver of another thread through that thread's own loop.
+            if (receiver && receiver->thread() == QThread::currentThread())
+                QCoreApplication::sendPostedEvents(receiver, QEvent::MetaCall);
+        }
+    }
 }
 
 void KCloudWorkers::finishAll()

@@ -6,7 +6,9 @@
 #include "kcloudservice.h"
 
 #include <QMutex>
+#include <QPointer>
 #include <QThreadPool>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -18,7 +20,8 @@ class QObject;
 // ending, or the process exiting without ending it) waits for every copy to be done, as
 // a cloud service of its own would go on copying: the user asked for the backup, and
 // nobody would be left to tell that it was lost. A copy reads a regular file to its end,
-// so the wait ends.
+// so the wait ends. The application object ending then hands the answers to the
+// receivers still alive, which have no event loop left to take them from.
 class KCloudWorkers
 {
     Q_DISABLE_COPY(KCloudWorkers) // owns the threads of every upload
@@ -42,11 +45,14 @@ private:
     void waitWhileHeld();
     static void finishWhenHostQuits();
     void finishAll();
+    void deliverAnswers();
 
     QThreadPool m_pool;
     std::atomic<int> m_nUnderWay{0};
     QMutex m_mutex;
     QWaitCondition m_released;
+    // Whoever was promised an answer, for the host's end to deliver what is waiting.
+    QVector<QPointer<QObject>> m_receivers;
     bool m_bHeld = false;
     bool m_bQuitting = false;
     // Whether the application object alive now waits for the jobs when it ends.

@@ -12,8 +12,6 @@
 #include <klossreport.h>
 #include <kpngencoder.h>
 
-#include <QBuffer>
-
 namespace {
 
 // More threads than this gained nothing measurable, and each keeps a copy of the PDF open.
@@ -21,7 +19,7 @@ constexpr int MaxDrawingThreads = 8;
 // What the slides drawn ahead may take together, with their encoding.
 constexpr qint64 AheadBudgetBytes = 96 * 1024 * 1024;
 // A slide drawn ahead takes 4 bytes a pixel, and while it is encoded about as much again
-// for its filtered rows and their compressed form, or for its JPEG trial (the whole
+// for its filtered rows and their compressed form, or for its kept JPEG (the whole
 // picture's coefficients, which progressive scans need, and the file).
 constexpr qint64 AheadBytesPerPixel = 8;
 // A worker's Poppler document keeps the page tree up to the last page it drew, some
@@ -132,10 +130,8 @@ void KDeckSlideRenderer::drawAhead()
             KDrawnSlide drawn{m_pages.renderSlide(next, pixelSize, dotsPerInch), QByteArray(), std::nullopt};
             if (drawn.image.isNull())
                 return drawn;
-            QBuffer file(&drawn.png);
-            if (!file.open(QIODevice::WriteOnly) || !KPngEncoder::encode(drawn.image, -1, &file))
-                drawn.png.clear();
-            else if (judged)
+            drawn.png = KPngEncoder::encode(drawn.image, -1);
+            if (!drawn.png.isEmpty() && judged)
                 drawn.compact = KCompactPicture::compactForm(drawn.image, drawn.png.size());
             return drawn;
         });

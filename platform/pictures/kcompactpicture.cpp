@@ -19,6 +19,10 @@ namespace {
 constexpr int SampledBandShare = 4;
 // ... and a picture is left out when its sampled JPEG weighs this much more than the limit.
 constexpr double SampleMargin = 1.5;
+// A kept JPEG weighs 0.5 to 0.96 of its trial (the corpus's slides). A trial this much
+// over the limit most likely makes a kept file over it too, which is then the cheaper
+// thing to find out first.
+constexpr double KeptShareOfTrial = 0.8;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -103,13 +107,25 @@ QByteArray compactForm(const QImage &picture, qint64 pngBytes)
 {
     if (picture.isNull() || !sizeAllowsJpeg(picture.size(), pngBytes) || !sampleAllowsJpeg(picture, pngBytes))
         return QByteArray();
+    const double limit = jpegLimit(pngBytes);
     for (const KJpegEncoder::Chroma chroma : {KJpegEncoder::Chroma::Halved, KJpegEncoder::Chroma::Full}) {
-        const QByteArray jpeg = KJpegEncoder::encode(picture, JpegQuality, chroma);
-        // Full colour only ever makes the file larger.
-        if (jpeg.isEmpty() || double(jpeg.size()) > jpegLimit(pngBytes))
+        // A trial decodes to the kept file's pixels, so it is what is compared; the limit
+        // is for the file kept, made once either check is passed.
+        const QByteArray trial = KJpegEncoder::encode(picture, JpegQuality, chroma, KJpegEncoder::Coding::Trial);
+        if (trial.isEmpty())
             break;
-        if (psnrOfJpeg(picture, jpeg) >= MinPsnrDb)
-            return jpeg;
+        QByteArray kept;
+        const auto keptFits = [&] {
+            kept = KJpegEncoder::encode(picture, JpegQuality, chroma);
+            return !kept.isEmpty() && double(kept.size()) <= limit;
+        };
+        // Full colour only ever makes the file larger, so a kept file over the limit ends
+        // the search. Which check goes first only saves time.
+        if (double(trial.size()) * KeptShareOfTrial > limit && !keptFits())
+            break;
+        if (psnrOfJpeg(picture, trial) < MinPsnrDb)
+            continue;
+        return !kept.isEmpty() || keptFits() ? kept : QByteArray();
     }
     return QByteArray();
 }

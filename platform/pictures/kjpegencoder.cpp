@@ -14,7 +14,7 @@ namespace {
 
 // *bytes is libjpeg's buffer (malloc'ed) whether or not this succeeds.
 bool compress(const QImage &rows, J_COLOR_SPACE layout, int quality, KJpegEncoder::Chroma chroma,
-              unsigned char **bytes, unsigned long *size)
+              KJpegEncoder::Coding coding, unsigned char **bytes, unsigned long *size)
 {
     jpeg_compress_struct info;
     KJpegError error;
@@ -31,10 +31,9 @@ bool compress(const QImage &rows, J_COLOR_SPACE layout, int quality, KJpegEncode
     info.in_color_space = layout;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
-    // Huffman tables fitted to the picture, and progressive scans: each some 5 % smaller,
-    // and readable by every reader of the format.
-    info.optimize_coding = TRUE;
-    jpeg_simple_progression(&info);
+    info.optimize_coding = coding != KJpegEncoder::Coding::Trial;
+    if (coding == KJpegEncoder::Coding::Kept)
+        jpeg_simple_progression(&info);
     if (chroma == KJpegEncoder::Chroma::Full) {
         info.comp_info[0].h_samp_factor = 1;
         info.comp_info[0].v_samp_factor = 1;
@@ -53,7 +52,7 @@ bool compress(const QImage &rows, J_COLOR_SPACE layout, int quality, KJpegEncode
 
 namespace KJpegEncoder {
 
-QByteArray encode(const QImage &image, int quality, Chroma chroma)
+QByteArray encode(const QImage &image, int quality, Chroma chroma, Coding coding)
 {
     if (image.isNull())
         return QByteArray();
@@ -64,7 +63,7 @@ QByteArray encode(const QImage &image, int quality, Chroma chroma)
     const J_COLOR_SPACE layout = !asIs ? JCS_RGB : Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     unsigned char *bytes = nullptr;
     unsigned long size = 0;
-    const bool encoded = compress(rows, layout, quality, chroma, &bytes, &size);
+    const bool encoded = compress(rows, layout, quality, chroma, coding, &bytes, &size);
     QByteArray jpeg;
     if (encoded)
         jpeg = QByteArray(reinterpret_cast<const char *>(bytes), int(size));
@@ -79,7 +78,7 @@ qint64 sampledBytes(const QImage &image, int quality, Chroma chroma, int everyNt
     const int bands = (image.height() + BandRows - 1) / BandRows;
     const int sampledBands = (bands + everyNth - 1) / everyNth;
     if (image.isNull() || sampledBands == bands)
-        return encode(image, quality, chroma).size();
+        return encode(image, quality, chroma, Coding::Estimate).size();
     QImage sample(image.width(), sampledBands * BandRows, image.format());
     sample.setColorTable(image.colorTable());
     int sampleRow = 0;
@@ -90,7 +89,7 @@ qint64 sampledBytes(const QImage &image, int quality, Chroma chroma, int everyNt
             std::memcpy(sample.scanLine(sampleRow), image.constScanLine(source), size_t(image.bytesPerLine()));
         }
     }
-    const qint64 sampled = encode(sample, quality, chroma).size();
+    const qint64 sampled = encode(sample, quality, chroma, Coding::Estimate).size();
     return sampled * image.height() / sample.height();
 }
 

@@ -9,6 +9,7 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -23,6 +24,8 @@ constexpr uchar UnitMetre = 1;
 constexpr int DefaultLevel = 6;
 // Readers accept chunks of any length up to 2^31 - 1; stay well below it.
 constexpr size_t MaxChunkBytes = size_t(1) << 30;
+// What one QByteArray holds.
+constexpr qint64 MaxFileBytes = std::numeric_limits<int>::max() - 64;
 
 struct KCompressorDeleter
 {
@@ -76,19 +79,18 @@ void filterRows(const QImage &image, bool alpha, uchar *to)
     }
 }
 
-bool writeChunk(QIODevice *to, const char *type, const uchar *data, size_t size)
+// Writes a chunk of `size` bytes of data at `to`; returns what follows it.
+char *writeChunk(char *to, const char *type, const uchar *data, size_t size)
 {
-    uchar head[8];
+    uchar *head = reinterpret_cast<uchar *>(to);
     qToBigEndian(quint32(size), head);
     std::copy(type, type + 4, head + 4);
-    uchar tail[4];
+    std::copy(data, data + size, head + 8);
     quint32 crc = libdeflate_crc32(0, head + 4, 4);
     if (size > 0) // given no data, libdeflate returns a fresh checksum
-        crc = libdeflate_crc32(crc, data, size);
-    qToBigEndian(crc, tail);
-    return to->write(reinterpret_cast<const char *>(head), sizeof head) == qint64(sizeof head)
-           && (size == 0 || to->write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size))
-           && to->write(reinterpret_cast<const char *>(tail), sizeof tail) == qint64(sizeof tail);
+        crc = libdeflate_crc32(crc, head + 8, size);
+    qToBigEndian(crc, head + 8 + size);
+    return to + 12 + size;
 }
 
 bool hasAlpha(QImage::Format format)
@@ -103,10 +105,10 @@ bool KPngEncoder::canEncode(const QImage &image)
     return (image.format() == QImage::Format_RGB32 || hasAlpha(image.format())) && image.textKeys().isEmpty();
 }
 
-bool KPngEncoder::encode(const QImage &source, int quality, QIODevice *device)
+QByteArray KPngEncoder::encode(const QImage &source, int quality)
 {
     if (!canEncode(source))
-        return false;
+        return QByteArray();
     const bool alpha = hasAlpha(source.format());
     const QImage image = source.format() == QImage::Format_ARGB32_Premultiplied
                              ? source.convertToFormat(QImage::Format_ARGB32)
@@ -114,38 +116,55 @@ bool KPngEncoder::encode(const QImage &source, int quality, QIODevice *device)
     const size_t filteredBytes = size_t(image.height()) * (1 + size_t(image.width()) * (alpha ? 4 : 3));
     libdeflate_compressor *compressor = compressorFor(compressionLevel(quality));
     if (!compressor)
-        return false;
+        return QByteArray();
     const size_t bound = libdeflate_zlib_compress_bound(compressor, filteredBytes);
-    const std::unique_ptr<uchar[]> filtered(new (std::nothrow) uchar[filteredBytes]);
+    std::unique_ptr<uchar[]> filtered(new (std::nothrow) uchar[filteredBytes]);
     const std::unique_ptr<uchar[]> compressed(new (std::nothrow) uchar[bound]);
     if (!filtered || !compressed)
-        return false;
+        return QByteArray();
     filterRows(image, alpha, filtered.get());
     const size_t compressedBytes =
         libdeflate_zlib_compress(compressor, filtered.get(), filteredBytes, compressed.get(), bound);
+    filtered.reset();
     if (compressedBytes == 0)
-        return false;
+        return QByteArray();
 
+    const bool withResolution = image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0;
+    const size_t chunks = (compressedBytes + MaxChunkBytes - 1) / MaxChunkBytes;
+    const size_t fileBytes = sizeof Signature + (12 + 13) + (withResolution ? 12 + 9 : 0) + chunks * 12 + compressedBytes + 12;
+    if (fileBytes > size_t(MaxFileBytes))
+        return QByteArray();
+    // Made at its final size at once: a file grown as it is written takes up to twice that.
+    QByteArray png;
+    try {
+        png = QByteArray(int(fileBytes), Qt::Uninitialized);
+    } catch (const std::bad_alloc &) {
+        return QByteArray();
+    }
+    char *at = std::copy(reinterpret_cast<const char *>(Signature), reinterpret_cast<const char *>(Signature) + sizeof Signature,
+                         png.data());
     uchar header[13] = {};
     qToBigEndian(quint32(image.width()), header);
     qToBigEndian(quint32(image.height()), header + 4);
     header[8] = 8;
     header[9] = alpha ? ColourTypeRgba : ColourTypeRgb;
-    if (device->write(reinterpret_cast<const char *>(Signature), sizeof Signature) != qint64(sizeof Signature)
-        || !writeChunk(device, "IHDR", header, sizeof header))
-        return false;
+    at = writeChunk(at, "IHDR", header, sizeof header);
     // Like Qt's writer, keep the resolution the image carries.
-    if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0) {
+    if (withResolution) {
         uchar resolution[9] = {};
         qToBigEndian(quint32(qMax(image.dotsPerMeterX(), 0)), resolution);
         qToBigEndian(quint32(qMax(image.dotsPerMeterY(), 0)), resolution + 4);
         resolution[8] = UnitMetre;
-        if (!writeChunk(device, "pHYs", resolution, sizeof resolution))
-            return false;
+        at = writeChunk(at, "pHYs", resolution, sizeof resolution);
     }
-    for (size_t offset = 0; offset < compressedBytes; offset += MaxChunkBytes) {
-        if (!writeChunk(device, "IDAT", compressed.get() + offset, qMin(MaxChunkBytes, compressedBytes - offset)))
-            return false;
-    }
-    return writeChunk(device, "IEND", nullptr, 0);
+    for (size_t offset = 0; offset < compressedBytes; offset += MaxChunkBytes)
+        at = writeChunk(at, "IDAT", compressed.get() + offset, qMin(MaxChunkBytes, compressedBytes - offset));
+    writeChunk(at, "IEND", nullptr, 0);
+    return png;
+}
+
+bool KPngEncoder::encode(const QImage &image, int quality, QIODevice *device)
+{
+    const QByteArray png = encode(image, quality);
+    return !png.isEmpty() && device->write(png) == png.size();
 }

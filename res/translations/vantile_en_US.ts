@@ -44,7 +44,7 @@
     <name>KExportLoadingTips</name>
     <message>
         <source>Exporting picture ppt, please wait</source>
-        <translation>Exporting the picture deck, please wait</translation>
+        <translation>Exporting the picture deck, please wait…</translation>
     </message>
     <message>
         <source>%1cancel%2</source>
@@ -244,8 +244,8 @@
         <translation>Choose a folder</translation>
     </message>
     <message>
-        <source>Some things a picture deck cannot keep: %1</source>
-        <translation>Some things a picture deck cannot keep: %1</translation>
+        <source>Changes in the picture deck: %1</source>
+        <translation>Changes in the picture deck: %1</translation>
     </message>
     <message>
         <source>%1 is not the whole path of a folder. Type it from the start, such as %2.</source>

@@ -44,7 +44,7 @@
     <name>KExportLoadingTips</name>
     <message>
         <source>Exporting picture ppt, please wait</source>
-        <translation>正在输出图片PPT，请稍候</translation>
+        <translation>正在输出图片PPT，请稍候…</translation>
     </message>
     <message>
         <source>%1cancel%2</source>
@@ -252,8 +252,8 @@
         <translation>请登录后导出。</translation>
     </message>
     <message>
-        <source>Some things a picture deck cannot keep: %1</source>
-        <translation>图片PPT无法保留以下内容：%1</translation>
+        <source>Changes in the picture deck: %1</source>
+        <translation>图片PPT中的改变：%1</translation>
     </message>
     <message>
         <source>Choose the export directory</source>

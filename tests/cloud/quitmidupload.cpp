@@ -4,8 +4,11 @@
 //   quitmidupload DISK DECK end-application|exit
 // end-application: the application object ends mid-copy, and the program then tells
 // whether every copy was done by then ("finished"); exit: the program exits with the
-// application object still alive. Prints "copying" once the copy is under way.
+// application object still alive. Prints "copying" once the copy is under way. The
+// export's end event waits for the copy's answer, as the dialog leaves it, and goes to
+// the host's events file.
 #include <cloudhelper.h>
+#include <kbackupendevent.h>
 #include <kavelipcrequests.h>
 #include <kcoreapplication.h>
 #include <khostsettings.h>
@@ -46,7 +49,8 @@ int main(int argc, char *argv[])
         KHostSettings::setValue(KHostSettings::SignedInUser, QStringLiteral("alice"));
         // Held, the copy stays under way with its partial file however fast the disk is.
         holdAvelIpcUploads(true);
-        CloudHelper::instance()->uploadFilesToCloud(deck, QStringLiteral("cloud/app/vantile"));
+        const QString request = CloudHelper::instance()->uploadFilesToCloud(deck, QStringLiteral("cloud/app/vantile"));
+        KBackupEndEvent::postWhenAnswered(deck, request, {{QStringLiteral("outcome"), QStringLiteral("success")}});
         const QDeadlineTimer deadline(60000);
         while (!hasPartialFile(folder)) {
             if (deadline.hasExpired())

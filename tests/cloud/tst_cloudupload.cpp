@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -277,25 +279,46 @@ void TestCloudUpload::quittingMidCopyKeepsTheBackup_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QStringList>("events"); // what the events file holds afterwards
 
-    QTest::newRow("the application object ends") << "end-application" << QByteArray("copying\nfinished\n");
-    QTest::newRow("the process exits with it alive") << "exit" << QByteArray("copying\n");
+    QTest::newRow("the application object ends")
+        << "end-application" << QByteArray("copying\nfinished\n")
+        << QStringList{QStringLiteral("pictureppt_endppt outcome=success backup=done")};
+    // Nothing is left in the process to hear the answer.
+    QTest::newRow("the process exits with it alive") << "exit" << QByteArray("copying\n") << QStringList();
 }
 
 // The user asked for the backup and would never hear that it was lost: the host's end
-// waits for the copy rather than throw it away.
+// waits for the copy rather than throw it away, and the export's end event, which waits
+// for the copy's answer, is posted with it.
 void TestCloudUpload::quittingMidCopyKeepsTheBackup()
 {
     QFETCH(QString, how);
     QFETCH(QByteArray, output);
+    QFETCH(QStringList, events);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString eventsFile = m_strDisk + QStringLiteral(".events");
+    environment.insert(QStringLiteral("VANTILE_EVENTS_FILE"), eventsFile);
     const KProgramRun run =
         KProgramRun::run(QStringLiteral(QUITMIDUPLOAD_PATH), {m_strDisk, m_strDeck, how}, environment);
 
     QVERIFY2(run.nExitCode == 0, run.errors.constData());
     QCOMPARE(run.output, output);
+    QStringList posted;
+    for (const QByteArray &line : contents(eventsFile).split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonObject event = QJsonDocument::fromJson(line).object();
+        const QJsonObject params = event.value(QStringLiteral("params")).toObject();
+        posted.append(QStringLiteral("%1 outcome=%2 backup=%3")
+                          .arg(event.value(QStringLiteral("name")).toString(),
+                               params.value(QStringLiteral("outcome")).toString(),
+                               params.value(QStringLiteral("backup")).toString()));
+    }
+    QFile::remove(eventsFile);
+    QCOMPARE(posted, events);
     QCOMPARE(filesBelow(m_strDisk), QStringList{CloudFolder + QStringLiteral("/deck.pptx")});
     QCOMPARE(contents(m_strDisk + QLatin1Char('/') + CloudFolder + QStringLiteral("/deck.pptx")), m_deckBytes);
     QCOMPARE(contents(m_strDeck), m_deckBytes);

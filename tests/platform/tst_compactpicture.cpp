@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
+Q_DECLARE_METATYPE(KJpegEncoder::Chroma)
+
 namespace {
 
 constexpr QSize SlideSize(640, 360);
@@ -36,6 +40,28 @@ int lumaSampling(const QByteArray &jpeg)
     return frame < 0 || frame + 11 >= jpeg.size() ? -1 : uchar(jpeg[frame + 11]);
 }
 
+// The choice as the kept files alone make it: colour at half resolution, then at full
+// resolution where halving was small enough but not close enough; a JPEG within the limit
+// and close enough is kept.
+QByteArray keptByTheRule(const QImage &picture, qint64 pngBytes)
+{
+    for (const auto chroma : {KJpegEncoder::Chroma::Halved, KJpegEncoder::Chroma::Full}) {
+        const QByteArray kept = KJpegEncoder::encode(picture, KCompactPicture::JpegQuality, chroma);
+        if (kept.size() > KCompactPicture::MaxJpegShare * pngBytes)
+            return QByteArray();
+        if (KCompactPicture::psnr(picture, QImage::fromData(kept, "JPEG")) >= KCompactPicture::MinPsnrDb)
+            return kept;
+    }
+    return QByteArray();
+}
+
+// The PNG size that puts the limit at `share` of the kept JPEG's size.
+qint64 pngBytesForLimit(const QImage &picture, KJpegEncoder::Chroma chroma, double share)
+{
+    const QByteArray kept = KJpegEncoder::encode(picture, KCompactPicture::JpegQuality, chroma);
+    return qint64(std::floor(kept.size() * share / KCompactPicture::MaxJpegShare));
+}
+
 } // namespace
 
 class TestCompactPicture : public QObject
@@ -47,6 +73,10 @@ private slots:
     void psnrOfKnownPairs();
     void choosesJpegOnlyWhereItPays_data();
     void choosesJpegOnlyWhereItPays();
+    void choiceFollowsTheKeptFile_data();
+    void choiceFollowsTheKeptFile();
+    void trialsDecodeToTheKeptPixels_data();
+    void trialsDecodeToTheKeptPixels();
     void unreadableFileStaysAsItIs();
     void noJpegIsSmallerThanTheLeast_data();
     void noJpegIsSmallerThanTheLeast();
@@ -133,6 +163,71 @@ void TestCompactPicture::choosesJpegOnlyWhereItPays()
     QVERIFY2(bytes.size() <= 0.6 * QFileInfo(png).size(), qPrintable(QString::number(bytes.size())));
     const double psnr = KCompactPicture::psnr(QImage(png), QImage::fromData(bytes, "JPEG"));
     QVERIFY2(psnr >= 38.0, qPrintable(QString::number(psnr)));
+}
+
+void TestCompactPicture::choiceFollowsTheKeptFile_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<qint64>("pngBytes");
+    QTest::addColumn<bool>("compact");
+
+    const auto halved = KJpegEncoder::Chroma::Halved;
+    const auto full = KJpegEncoder::Chroma::Full;
+    const QImage photo = KSlidePictures::photograph(SlideSize, 2);
+    const QImage words = KSlidePictures::colouredWordsOnPhotograph(SlideSize);
+    // Limits at, just below and well above the kept file's size: the trial, which is
+    // larger, is over some of them.
+    QTest::newRow("photograph, limit at the JPEG") << photo << pngBytesForLimit(photo, halved, 1.0) + 1 << true;
+    QTest::newRow("photograph, limit a little below") << photo << pngBytesForLimit(photo, halved, 0.98) << false;
+    QTest::newRow("photograph, limit above the trial") << photo << pngBytesForLimit(photo, halved, 2.0) << true;
+    QTest::newRow("coloured words, limit at the full-colour JPEG") << words << pngBytesForLimit(words, full, 1.0) + 1 << true;
+    QTest::newRow("coloured words, limit a little below") << words << pngBytesForLimit(words, full, 0.98) << false;
+    QTest::newRow("coloured words, limit below the halved JPEG") << words << pngBytesForLimit(words, halved, 0.98) << false;
+    QTest::newRow("noise, generous limit") << KSlidePictures::photograph(SlideSize, 12)
+                                           << pngBytesForLimit(KSlidePictures::photograph(SlideSize, 12), full, 2.0) << false;
+}
+
+// The choice is made on cheaper trial files; it must be the one the kept files make, and
+// hand over the kept file itself.
+void TestCompactPicture::choiceFollowsTheKeptFile()
+{
+    QFETCH(QImage, picture);
+    QFETCH(qint64, pngBytes);
+    QFETCH(bool, compact);
+    const QByteArray chosen = KCompactPicture::compactForm(picture, pngBytes);
+    QCOMPARE(chosen, keptByTheRule(picture, pngBytes));
+    QCOMPARE(!chosen.isEmpty(), compact);
+}
+
+void TestCompactPicture::trialsDecodeToTheKeptPixels_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<KJpegEncoder::Chroma>("chroma");
+
+    QTest::newRow("photograph") << KSlidePictures::photograph(SlideSize, 2) << KJpegEncoder::Chroma::Halved;
+    QTest::newRow("photograph, full colour") << KSlidePictures::photograph(SlideSize, 2) << KJpegEncoder::Chroma::Full;
+    QTest::newRow("coloured words, full colour")
+        << KSlidePictures::colouredWordsOnPhotograph(SlideSize) << KJpegEncoder::Chroma::Full;
+    // Half blocks at the edges.
+    QTest::newRow("odd size") << KSlidePictures::photograph(QSize(641, 361), 3) << KJpegEncoder::Chroma::Halved;
+    QTest::newRow("text") << KSlidePictures::textSlide(SlideSize) << KJpegEncoder::Chroma::Halved;
+}
+
+// Pictures are judged by their trial; that holds only while a trial and the file kept
+// differ in how their blocks are written, not in the blocks.
+void TestCompactPicture::trialsDecodeToTheKeptPixels()
+{
+    QFETCH(QImage, picture);
+    QFETCH(KJpegEncoder::Chroma, chroma);
+    const QByteArray kept = KJpegEncoder::encode(picture, KCompactPicture::JpegQuality, chroma);
+    const QImage keptPixels = QImage::fromData(kept, "JPEG");
+    QVERIFY(!keptPixels.isNull());
+    for (const auto coding : {KJpegEncoder::Coding::Trial, KJpegEncoder::Coding::Estimate}) {
+        const QByteArray other = KJpegEncoder::encode(picture, KCompactPicture::JpegQuality, chroma, coding);
+        QVERIFY(other != kept);
+        QCOMPARE(lumaSampling(other), -1); // sequential
+        QCOMPARE(QImage::fromData(other, "JPEG"), keptPixels);
+    }
 }
 
 void TestCompactPicture::unreadableFileStaysAsItIs()

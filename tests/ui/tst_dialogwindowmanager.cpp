@@ -134,6 +134,7 @@ private slots:
     void init();
     void cleanup();
     void staysAboveTheHostWindow();
+    void opensCentredOverTheHostWindow();
     void dragMovesByWhatTheMouseMoved();
     void clickOnTheTitleStripLeavesTheDialogInPlace();
     void exportKeepsTheDialogsPlace();
@@ -216,6 +217,21 @@ void TestDialogWindowManager::staysAboveTheHostWindow()
     // The keys are still the dialog's: Esc closes it as its close button does.
     pressKey("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isVisible(), 3000);
+}
+
+// Over the middle of the host's window, not higher by the frame of the host's own title.
+void TestDialogWindowManager::opensCentredOverTheHostWindow()
+{
+    QPointer<KVantileDlg> dialog = openDialog();
+    QVERIFY(dialog);
+    const QPoint host = realGeometry(m_pHost.get()).center();
+    const QPoint shown = realGeometry(dialog).center();
+    QVERIFY2((shown - host).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("dialog centre %1,%2, host window centre %3,%4")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(host.x())
+                            .arg(host.y())));
 }
 
 void TestDialogWindowManager::dragMovesByWhatTheMouseMoved()

@@ -815,13 +815,13 @@ void TestExportJob::successPageNamesWhatWasLost_data()
     QTest::newRow("kinds the host names")
         << false << QString()
         << QStringList{"hyperlinks do not work in a picture deck: slides 1-3", "charts are drawn flat: slide 2"}
-        << "Some things a picture deck cannot keep: hyperlinks do not work in a picture deck; charts are drawn flat";
+        << "Changes in the picture deck: hyperlinks do not work in a picture deck; charts are drawn flat";
     // Known kinds in the dialog's language, an unknown one as the host says it.
     QTest::newRow("Chinese")
         << false << "zh_CN"
         << QStringList{"pictures linked to an outside address are blank: slide 2",
                        "charts are drawn flat: slide 2", "animations are not kept: slides 1, 3"}
-        << QString::fromUtf8("图片PPT无法保留以下内容：链接到外部地址的图片为空白；charts are drawn flat；动画未保留");
+        << QString::fromUtf8("图片PPT中的改变：链接到外部地址的图片为空白；charts are drawn flat；动画未保留");
     // Every kind the hosts report; also update ui/losskinds.cpp if this changes.
     const QStringList everyKind{"fonts replaced by other families: Frobisher (slide 1)",
                                      "pictures linked to an outside address are blank: slide 2",
@@ -841,7 +841,7 @@ void TestExportJob::successPageNamesWhatWasLost_data()
     QTest::newRow("Chinese, every kind")
         << false << "zh_CN"
         << everyKind
-        << QString::fromUtf8("图片PPT无法保留以下内容：字体被替换为其他字体；链接到外部地址的图片为空白；EPS 图片为空白；"
+        << QString::fromUtf8("图片PPT中的改变：字体被替换为其他字体；链接到外部地址的图片为空白；EPS 图片为空白；"
                              "指向文件、程序、宏、声音或其他文档的链接已去除；指向演示文稿中不存在的幻灯片的链接已去除；"
                              "没有程序能打开的网页或邮件地址链接已去除；带有用户名或密码的网页链接已去除；"
                              "地址中含有换行符或其他控制字符的链接已去除；邮件链接只保留地址、抄送、主题和正文；附件和其他字段已去除；"
@@ -851,7 +851,7 @@ void TestExportJob::successPageNamesWhatWasLost_data()
     QTest::newRow("English, every kind")
         << false << "en_US"
         << everyKind
-        << "Some things a picture deck cannot keep: fonts replaced by other families; pictures linked to an outside "
+        << "Changes in the picture deck: fonts replaced by other families; pictures linked to an outside "
            "address are blank; EPS pictures are blank; links to files, programs, macros, sounds or other documents are dropped; links to "
            "slides that are not in the deck are dropped; links to web or mail addresses that no program can open are "
            "dropped; web links that carry a user name or password are dropped; links whose address holds line breaks "
@@ -862,7 +862,7 @@ void TestExportJob::successPageNamesWhatWasLost_data()
     // A deck with a font the system lacks, a linked picture, a hyperlink, a transition
     // and an animation, drawn by the host's real renderer; the link and the transition are kept.
     QTest::newRow("deck of each kind") << true << QString() << QStringList()
-                                       << "Some things a picture deck cannot keep: fonts replaced by other families; "
+                                       << "Changes in the picture deck: fonts replaced by other families; "
                                           "pictures linked to an outside address are blank; animations are not kept";
 }
 

@@ -13,6 +13,7 @@
 
 #include <kliteshadowborder.h>
 
+#include <kcustomerservicewidget.h>
 #include <kfocusring.h>
 
 #include <keventrecorder.h>
@@ -71,6 +72,13 @@ void closeDialog(KVantileDlg *dialog, CloseBy way)
     }
 }
 
+// Where the focus ring lies around `control`: its width (2 at this scale) outside it.
+QRect ringAround(const QWidget *control)
+{
+    const int width = 2;
+    return QRect(control->mapTo(control->window(), QPoint()), control->size()).adjusted(-width, -width, width, width);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CloseBy)
@@ -102,6 +110,8 @@ private slots:
     void enterPressesThePagesPrimaryButton_data();
     void enterPressesThePagesPrimaryButton();
     void tabWalksTheControlsInReadingOrder();
+    void ringFollowsTheFolderButtonWhenThePageMoves();
+    void ringLeavesWithTheKeys();
     void staysOverTheHostWindow();
 
 private:
@@ -513,7 +523,7 @@ void TestVantileDlg::tabWalksTheControlsInReadingOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
         QCOMPARE(ring->target(), QApplication::focusWidget());
-        QVERIFY(ring->geometry().contains(QApplication::focusWidget()->mapTo(dialog, QPoint(0, 0))));
+        QCOMPARE(ring->geometry(), ringAround(QApplication::focusWidget()));
     }
     QCOMPARE(walked, (QStringList{"cloudRadio", "customerLink", "feedbackButton", "closeButton", "dirEdit",
                                   "selectDirButton", "startButton", "cloudRadio"}));
@@ -524,6 +534,62 @@ void TestVantileDlg::tabWalksTheControlsInReadingOrder()
     auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("dirEdit"));
     QTest::mouseClick(field, Qt::LeftButton);
     QCOMPARE(ring->target(), nullptr);
+}
+
+// One ring shows which control takes the keys: the dialog's goes while the help panel
+// has them, and comes back with them.
+void TestVantileDlg::ringLeavesWithTheKeys()
+{
+    KFakeDeck().open();
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *ring = dialog->findChild<KFocusRing *>();
+    auto *link = dialog->findChild<QPushButton *>(QStringLiteral("customerLink"));
+    QVERIFY(ring && link);
+    while (QApplication::focusWidget() != link)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(ring->target(), link);
+
+    QTest::keyClick(link, Qt::Key_Space);
+    auto *panel = dialog->findChild<KCustomerServiceWidget *>();
+    QVERIFY(panel);
+    // A tool window counts as active with its owner: only the application says which has the keys.
+    QTRY_COMPARE(QApplication::activeWindow(), panel);
+    QCOMPARE(ring->target(), nullptr);
+    QVERIFY(!ring->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!panel->isVisible());
+    // As a window manager hands the keys back to the window below.
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+    QCOMPARE(QApplication::focusWidget(), link);
+    QCOMPARE(ring->target(), link);
+}
+
+// The folder button sits inside its field, and stays where it is in it when the page
+// moves the field: as it does when the window system grows the dialog for a warning line
+// some time after the button took the focus.
+void TestVantileDlg::ringFollowsTheFolderButtonWhenThePageMoves()
+{
+    KFakeDeck().open();
+    QPointer<KVantileDlg> dialog = KDialogDriver::open();
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *ring = dialog->findChild<KFocusRing *>();
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("dirEdit"));
+    auto *folderButton = dialog->findChild<QPushButton *>(QStringLiteral("selectDirButton"));
+    QVERIFY(ring && field && folderButton);
+    while (QApplication::focusWidget() != folderButton)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(ring->geometry(), ringAround(folderButton));
+
+    field->move(field->pos() + QPoint(0, 16));
+    QCOMPARE(ring->target(), folderButton);
+    QCOMPARE(ring->geometry(), ringAround(folderButton));
 }
 
 void TestVantileDlg::staysOverTheHostWindow()

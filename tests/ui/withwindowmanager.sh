@@ -50,27 +50,60 @@ CONF
 }
 
 case $wm in
-  openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-  xfwm4|xfwm4-compositor)
-    session_bus
-    compositor=off; [ "$wm" = xfwm4-compositor ] && compositor=on
-    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus NO_AT_BRIDGE=1 \
-      xfwm4 --compositor=$compositor --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+  openbox) ;;
+  xfwm4|xfwm4-compositor) session_bus ;;
   *) echo "unknown window manager $wm" >&2; exit 2 ;;
 esac
-pids+=($!)
-# A window manager names itself on the root window once it manages the screen.
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+takes_clients() { xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1; }
+for _ in $(seq 200); do takes_clients && break; sleep 0.05; done
+start_wm() {
+  case $wm in
+    openbox) openbox --sm-disable >>"$work/wm.log" 2>&1 & ;;
+    xfwm4|xfwm4-compositor)
+      compositor=off; [ "$wm" = xfwm4-compositor ] && compositor=on
+      DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus NO_AT_BRIDGE=1 \
+        xfwm4 --compositor=$compositor --sm-client-disable >>"$work/wm.log" 2>&1 & ;;
+  esac
+  pids+=($!)
+  wm_pid=$!
+}
+start_wm
+# X servers started beside this one (other runs') take display numbers in the same
+# moments, and now and then one that this server took turns a window manager away as it
+# connects, though the server takes clients before and after: it is started again then.
+wm_starts=1
+# A window manager names itself on the root window once it manages the screen, on a
+# window of its own, and says what it supports and where windows may go: Qt reads all of
+# it as a program starts. Openbox names itself before the rest, xfwm4 after.
+managing() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p')
+  [ -n "$check" ] || return 1
+  xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q ' = "' || return 1
+  local root
+  root=$(xprop -root _NET_SUPPORTED _NET_WORKAREA _NET_CURRENT_DESKTOP 2>/dev/null) || return 1
+  [ "$(grep -c '^_NET_[A-Z_]*(' <<<"$root")" -eq 3 ]
+}
+for _ in $(seq 400); do
+  managing && break
+  # One that has given up will not name itself.
+  if ! kill -0 "$wm_pid" 2>/dev/null; then
+    [ $wm_starts -lt 3 ] && takes_clients || break
+    start_wm
+    wm_starts=$((wm_starts + 1))
+  fi
   sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || {
-  # Whether the X server is still there tells a window manager's fault from the server's.
-  echo "$wm did not start on $DISPLAY (Xvfb $(kill -0 "${pids[0]}" 2>/dev/null && echo running || echo gone))" >&2
+managing || {
+  # Whether the X server is still there and takes clients, and whether the window manager
+  # still runs, tell a window manager's fault from the server's.
+  state() { kill -0 "$1" 2>/dev/null && echo running || echo gone; }
+  reachable=$(takes_clients && echo "takes clients" || echo "takes no client")
+  echo "$wm did not start on $DISPLAY (Xvfb $(state "${pids[0]}"), $reachable; $wm $(state "$wm_pid")," \
+    "started $wm_starts times)" >&2
   cat "$work/wm.log" "$work/xvfb.log" >&2
   exit 1
 }
-sleep 0.5
 atspi=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -n 1 || true)
 if [ -z "$atspi" ]; then
   "$@"

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+
 class QImage;
 class QIODevice;
 
@@ -14,7 +16,9 @@ class KPngEncoder
 public:
     static bool canEncode(const QImage &image);
     // The image as a PNG file, compressed as Qt's writer reads `quality` (0 to 100, or -1
-    // for zlib's default level) and keeping the resolution the image carries; false when
-    // the image is not for this encoder, memory runs out or the device fails.
+    // for zlib's default level) and keeping the resolution the image carries; empty when
+    // the image is not for this encoder or memory runs out.
+    static QByteArray encode(const QImage &image, int quality);
+    // The same file written to the device; false also when the device fails.
     static bool encode(const QImage &image, int quality, QIODevice *device);
 };

@@ -6,10 +6,11 @@
 
 namespace {
 
-// The plug-in's dialog at `scale`, as wide as its longest translation, centred in `window`.
+// The plug-in's dialog at `scale`, as wide as its longest translation and as tall as its
+// tallest page, centred in `window`.
 QRect dialogOver(const QRect &window, double scale)
 {
-    QRect dialog(0, 0, qCeil(720 * scale), qCeil(480 * scale));
+    QRect dialog(0, 0, qCeil(720 * scale), qCeil(500 * scale));
     dialog.moveCenter(window.center());
     return dialog;
 }
@@ -40,7 +41,7 @@ void TestHostWindowGeometry::leavesTheMenusToTheDialog_data()
     QTest::newRow("full HD 150 %") << fullHd << 1.5 << true;
     QTest::newRow("full HD 200 %") << fullHd << 2.0 << false;
     QTest::newRow("laptop 100 %") << laptop << 1.0 << true;
-    QTest::newRow("laptop 125 %") << laptop << 1.25 << true;
+    QTest::newRow("laptop 125 %") << laptop << 1.25 << false;
     QTest::newRow("4K 200 %") << fourK << 2.0 << true;
     QTest::newRow("4K 300 %") << fourK << 3.0 << true;
     QTest::newRow("beside a side panel 150 %") << besidePanel << 1.5 << true;
