@@ -27,7 +27,8 @@ struct KPptxTransition
 // What a click on, or the pointer over, an area of a slide does in the slide show.
 struct KPptxLink
 {
-    enum Action { OpenAddress = 1, JumpToSlide, FirstSlide, LastSlide, NextSlide, PreviousSlide, EndShow };
+    // A fixed type: a number read from a message or a file is held before it is judged.
+    enum Action : int { OpenAddress = 1, JumpToSlide, FirstSlide, LastSlide, NextSlide, PreviousSlide, EndShow };
 
     // The area, in EMU from the slide's top left corner.
     qint64 nX = 0;
@@ -59,7 +60,7 @@ struct KPptxLink
 // How the whole presentation is shown.
 struct KPptxSlideShow
 {
-    enum Kind { Presenter = 1, Window, Kiosk };
+    enum Kind : int { Presenter = 1, Window, Kiosk };
     Kind kind = Presenter;
     bool bLoop = false;       // starts again after the last slide until Esc
     bool bUseTimings = true;  // slides advance after their times
