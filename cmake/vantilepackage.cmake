@@ -19,7 +19,17 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # Qt draws the icons with its SVG plug-in; LibreOffice converts the decks, and draws
 # their text with these fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/platform/settings;${CMAKE_BINARY_DIR}/platform/oleauto;${CMAKE_BINARY_DIR}/platform/files;${CMAKE_BINARY_DIR}/platform/shell;${CMAKE_BINARY_DIR}/platform/hostmodel;${CMAKE_BINARY_DIR}/platform/middleware;${CMAKE_BINARY_DIR}/platform/pptx;${CMAKE_BINARY_DIR}/platform/render;${CMAKE_BINARY_DIR}/platform/pictures;${CMAKE_BINARY_DIR}/platform/vexlite;${CMAKE_BINARY_DIR}/platform/avelipc")
+# Every platform library is ours: their build folders, found rather than listed, so that
+# a new one is not forgotten.
+file(GLOB vantile_platform_folders LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/platform/*)
+set(vantile_private_library_dirs)
+foreach(folder IN LISTS vantile_platform_folders)
+  if(IS_DIRECTORY ${folder})
+    get_filename_component(name ${folder} NAME)
+    list(APPEND vantile_private_library_dirs ${CMAKE_BINARY_DIR}/platform/${name})
+  endif()
+endforeach()
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${vantile_private_library_dirs}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt5svg5, libreoffice-impress-nogui | libreoffice-impress, fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-noto-cjk, fonts-symbola")
 # Qt's own words (the sign-in box's OK and Cancel, the folder chooser) in the user's

@@ -20,7 +20,7 @@ using namespace KDialogParts;
 namespace {
 
 // A flat, underlined text button that never grows past its maximum width: a long path
-// is cut off at the right rather than widening the page.
+// takes more lines rather than widening the page.
 QPushButton *newLinkButton(const QString &text, const QString &objectName, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
@@ -102,11 +102,16 @@ void KSuccessPage::setCloudCaption(const QString &text)
 
 void KSuccessPage::showCloudLocation(const QString &location)
 {
-    m_pCloudPathBtn->ensurePolished();
-    const int room = m_pCloudPathBtn->maximumWidth() - dpiScaledInt(8);
-    m_pCloudPathBtn->setText(breakPathToWidth(location, m_pCloudPathBtn->fontMetrics(), room));
-    m_pCloudPathBtn->setToolTip(location);
+    showPath(m_pCloudPathBtn, location);
     emit contentsResized();
+}
+
+void KSuccessPage::showPath(QPushButton *link, const QString &path)
+{
+    link->ensurePolished();
+    const int room = link->maximumWidth() - dpiScaledInt(8);
+    link->setText(breakPathToWidth(path, link->fontMetrics(), room));
+    link->setToolTip(path);
 }
 
 QString KSuccessPage::cloudLocation() const
@@ -127,7 +132,7 @@ void KSuccessPage::showResult(const QString &fileName, const QString &outputPath
                               const QStringList &losses)
 {
     m_pFileNameLabel->setText(fileName);
-    m_pLocalPathBtn->setText(outputPath);
+    showPath(m_pLocalPathBtn, outputPath);
     setCloudCaption(KVantileDlg::tr("Cloud location:"));
     // Where the copy lies is known once the cloud service has made it.
     m_pCloudPathBtn->setText(KVantileDlg::tr("Copying to the cloud disk..."));

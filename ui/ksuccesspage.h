@@ -39,6 +39,8 @@ signals:
 private:
     // The line under the file name that says what the picture deck could not keep.
     void showLosses(const QStringList &losses);
+    // A row's link names the whole path, broken after separators, and holds it as its tip.
+    void showPath(QPushButton *link, const QString &path);
     // The cloud row's caption, or what it says instead of the location, whole.
     void setCloudCaption(const QString &text);
 

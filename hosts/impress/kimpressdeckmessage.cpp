@@ -59,20 +59,32 @@ void read(QDataStream &stream, KPptxSection *section)
     section->nSlides = slides;
 }
 
+void write(QDataStream &stream, const QString &text)
+{
+    stream << text;
+}
+
+void read(QDataStream &stream, QString *text)
+{
+    stream >> *text;
+}
+
 // Ahead of the lists, which hold slides too.
 void write(QDataStream &stream, const KPptxSlide &slide);
 void read(QDataStream &stream, KPptxSlide *slide);
 
-template<typename T>
-void write(QDataStream &stream, const QVector<T> &items)
+// QVector or QList (QStringList): QDataStream's own reading of a list reserves room for
+// the count it reads, whatever the message holds.
+template<template<typename> class List, typename T>
+void write(QDataStream &stream, const List<T> &items)
 {
     stream << quint32(items.size());
     for (const T &item : items)
         write(stream, item);
 }
 
-template<typename T>
-void read(QDataStream &stream, QVector<T> *items)
+template<template<typename> class List, typename T>
+void read(QDataStream &stream, List<T> *items)
 {
     quint32 count = 0;
     stream >> count;
@@ -90,7 +102,9 @@ void read(QDataStream &stream, QVector<T> *items)
 
 void write(QDataStream &stream, const KPptxSlide &slide)
 {
-    stream << slide.bHidden << slide.strNotes << slide.strTitle << slide.pictureDescriptions << slide.requestedFonts;
+    stream << slide.bHidden << slide.strNotes << slide.strTitle;
+    write(stream, slide.pictureDescriptions);
+    write(stream, slide.requestedFonts);
     write(stream, slide.transition);
     write(stream, slide.links);
     stream << slide.bLinkedPicture << slide.bEpsPicture << slide.bDroppedLink << slide.bJumpToMissingSlide
@@ -101,8 +115,9 @@ void write(QDataStream &stream, const KPptxSlide &slide)
 
 void read(QDataStream &stream, KPptxSlide *slide)
 {
-    stream >> slide->bHidden >> slide->strNotes >> slide->strTitle >> slide->pictureDescriptions
-        >> slide->requestedFonts;
+    stream >> slide->bHidden >> slide->strNotes >> slide->strTitle;
+    read(stream, &slide->pictureDescriptions);
+    read(stream, &slide->requestedFonts);
     read(stream, &slide->transition);
     read(stream, &slide->links);
     stream >> slide->bLinkedPicture >> slide->bEpsPicture >> slide->bDroppedLink >> slide->bJumpToMissingSlide

@@ -211,6 +211,18 @@ void KImpressHost::setDocumentLoader(const Reference<css::frame::XComponentLoade
     m_xLoader = loader;
 }
 
+void KImpressHost::setWindowsTold(std::function<void(bool open)> tell)
+{
+    m_tellWindows = std::move(tell);
+}
+
+void KImpressHost::setWindowOpen(bool open)
+{
+    m_bWindowOpen = open;
+    if (m_tellWindows)
+        m_tellWindows(open);
+}
+
 void KImpressHost::releaseFrame()
 {
     const Reference<css::frame::XFrame> frame = std::exchange(m_xRefusingFrame, nullptr);
@@ -244,7 +256,7 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
         }
         if (command == SignIn) {
             m_pWindows->watch([this] { m_pFacade->account()->login(0, QString(), QString()); });
-            m_bWindowOpen = m_pWindows->isAnyOpen();
+            setWindowOpen(m_pWindows->isAnyOpen());
             if (!m_bWindowOpen)
                 releaseFrame();
             return;
@@ -262,7 +274,7 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
         for (const Reference<css::util::XCloseBroadcaster> &closer :
              {Reference<css::util::XCloseBroadcaster>(model, UNO_QUERY),
               Reference<css::util::XCloseBroadcaster>(frame, UNO_QUERY)}) {
-            if (!closer.is())
+            if (!closer.is() || !m_xVeto.is())
                 continue;
             closer->removeCloseListener(m_xVeto.get());
             closer->addCloseListener(m_xVeto.get());
@@ -273,7 +285,7 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
             else
                 m_pLibrary->acceptHostMessage(FeaturedAppsSource);
         });
-        m_bWindowOpen = m_pWindows->isAnyOpen();
+        setWindowOpen(m_pWindows->isAnyOpen());
         if (!m_bWindowOpen)
             releaseFrame();
     } catch (const css::uno::Exception &exception) {
@@ -317,11 +329,14 @@ bool KImpressHost::setUp(const Reference<css::uno::XComponentContext> &context,
         [this](const QString &path, QString *errorMessage) { return openInImpress(path, errorMessage); });
     m_pWindows = std::make_unique<KPluginWindows>();
     QObject::connect(m_pWindows.get(), &KPluginWindows::allClosed, m_pWindows.get(), [this] {
-        m_bWindowOpen = false;
+        setWindowOpen(false);
         releaseFrame();
     });
-    m_xVeto = new KQuitVeto([this] { return isDialogOpen(); });
-    css::frame::Desktop::create(context)->addTerminateListener(m_xVeto.get());
+    // From the companion LibreOffice refuses to quit or close itself, as it is told.
+    if (!m_tellWindows) {
+        m_xVeto = new KQuitVeto([this] { return isDialogOpen(); });
+        css::frame::Desktop::create(context)->addTerminateListener(m_xVeto.get());
+    }
     m_bSetUp = true;
     return true;
 }

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class KHostDocument;
@@ -75,6 +76,9 @@ public:
     // Where "View document" opens the result, in place of LibreOffice's desktop: from the
     // companion, a loader that loads on LibreOffice's main thread.
     void setDocumentLoader(const css::uno::Reference<css::frame::XComponentLoader> &loader);
+    // In the companion: LibreOffice is told whether a plug-in window is open, and refuses
+    // to quit or close the document itself, without asking this process.
+    void setWindowsTold(std::function<void(bool open)> tell);
     static bool offersTestCommands();
     // Whether a dialog of the plug-in is open.
     bool isDialogOpen() const;
@@ -102,6 +106,7 @@ private:
     std::shared_ptr<KHostDocument> openInImpress(const QString &path, QString *errorMessage);
     // Gives the input back to the frame that refused it under the plug-in's windows.
     void releaseFrame();
+    void setWindowOpen(bool open);
 
     css::uno::Reference<css::uno::XComponentContext> m_xContext;
     std::unique_ptr<KPluginLibrary> m_pLibrary;
@@ -112,9 +117,10 @@ private:
     css::uno::Reference<css::frame::XComponentLoader> m_xLoader;
     std::shared_ptr<KHostDocument> m_pLiveDocument;
     // In the companion: the frame refusing input, and whether a plug-in window is open, as
-    // the quit veto asks it from a thread of the UNO bridge.
+    // a thread of the UNO bridge asks it; and LibreOffice told of it.
     css::uno::Reference<css::frame::XFrame> m_xRefusingFrame;
     std::atomic<bool> m_bWindowOpen{false};
+    std::function<void(bool open)> m_tellWindows;
     bool m_bCompanion = false;
     bool m_bSetUp = false;
 };

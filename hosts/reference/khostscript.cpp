@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTextStream>
 #include <QTimer>
 
@@ -142,6 +143,12 @@ void KHostScript::tick()
 {
     if (m_bDone)
         return;
+    // A screenshot lets the events its step queued run before it paints: the next step
+    // would run among them, and a click on Close would take the dialog out of the picture.
+    if (m_bTakingScreenshot) {
+        schedule(PollMs);
+        return;
+    }
     if (m_nStep >= m_steps.size()) {
         m_bDone = true;
         emit finished(Passed);
@@ -231,6 +238,7 @@ bool KHostScript::act(const Step &step, QString *errorMessage)
 bool KHostScript::saveScreenshot(const QString &name, QString *errorMessage)
 {
     const QString path = QDir(m_strScreenshotDir).filePath(name + QStringLiteral(".png"));
+    const QScopedValueRollback<bool> taking(m_bTakingScreenshot, true);
     const QImage shot = KPluginUiProbe::grabWindowArea(m_pWindow);
     if (!QDir().mkpath(m_strScreenshotDir) || shot.isNull() || !shot.save(path)) {
         *errorMessage = QStringLiteral("cannot save the screenshot %1").arg(QDir::toNativeSeparators(path));

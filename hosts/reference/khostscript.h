@@ -71,6 +71,7 @@ private:
     int m_nTimeoutSeconds = 60;
     int m_nScreenshots = 0;
     bool m_bWaitStarted = false;
+    bool m_bTakingScreenshot = false;
     bool m_bDone = false;
     QElapsedTimer m_waitTimer;
 };

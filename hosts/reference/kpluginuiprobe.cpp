@@ -203,9 +203,12 @@ void click(QWidget *control)
 QImage grabWindowArea(QWidget *window)
 {
     // A step's last change may still wait in the queue for its layout and its painting,
-    // which the user sees a moment later: the picture shows that moment.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // which the user sees a moment later: the picture shows that moment. What those events
+    // change (a link's new text) asks for its layout again, in the queue after them, and
+    // the new layout for its painting, which a real screen shows only once it is done.
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         const QRect frame = window->frameGeometry();
         QScreen *screen = window->screen();

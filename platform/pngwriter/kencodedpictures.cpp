@@ -7,8 +7,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <thread>
-
 namespace {
 
 struct KKeptPicture
@@ -20,10 +18,10 @@ struct KKeptPicture
     // What take() handed over, until its compact form is asked for.
     QByteArray takenPng;
     std::optional<QByteArray> takenCompact;
-    // The picture handed out, and the thread that will write it.
-    qint64 nHandedOutKey = 0;
-    std::thread::id handingOutThread;
 };
+
+// The picture handed out on this thread, which only this thread writes.
+thread_local qint64 t_nHandedOutKey = 0;
 
 KKeptPicture &kept()
 {
@@ -35,27 +33,18 @@ KKeptPicture &kept()
 
 void KEncodedPictures::handOut(const QImage &image)
 {
-    KKeptPicture &picture = kept();
-    QMutexLocker locker(&picture.mutex);
-    picture.nHandedOutKey = image.isNull() ? 0 : image.cacheKey();
-    picture.handingOutThread = std::this_thread::get_id();
+    t_nHandedOutKey = image.isNull() ? 0 : image.cacheKey();
 }
 
 bool KEncodedPictures::awaitsWriting()
 {
-    KKeptPicture &picture = kept();
-    QMutexLocker locker(&picture.mutex);
-    return picture.nHandedOutKey != 0 && picture.handingOutThread == std::this_thread::get_id();
+    return t_nHandedOutKey != 0;
 }
 
 bool KEncodedPictures::takeHandedOut(const QImage &image)
 {
-    KKeptPicture &picture = kept();
-    QMutexLocker locker(&picture.mutex);
-    if (picture.nHandedOutKey == 0 || picture.handingOutThread != std::this_thread::get_id())
-        return false;
-    const bool bHandedOut = !image.isNull() && picture.nHandedOutKey == image.cacheKey();
-    picture.nHandedOutKey = 0;
+    const bool bHandedOut = t_nHandedOutKey != 0 && !image.isNull() && t_nHandedOutKey == image.cacheKey();
+    t_nHandedOutKey = 0;
     return bHandedOut;
 }
 

@@ -13,17 +13,6 @@
 #include <QImageWriter>
 #include <QVariant>
 
-namespace {
-
-thread_local bool t_bDelegating = false;
-
-} // namespace
-
-bool KPngWriteHandler::isDelegating()
-{
-    return t_bDelegating;
-}
-
 bool KPngWriteHandler::canRead() const
 {
     return false;
@@ -80,11 +69,9 @@ bool KPngWriteHandler::writeTo(const QImage &image, QIODevice *device)
 
 bool KPngWriteHandler::writeWithQt(const QImage &image, QIODevice *device)
 {
-    // While this thread hands an image over, the plug-in declines, so Qt falls back to its own writer.
-    t_bDelegating = true;
+    // Nothing waits to be written on this thread any more (takeHandedOut), so the plug-in
+    // declines and Qt falls back to its own writer.
     QImageWriter writer(device, "png");
     writer.setQuality(m_nQuality);
-    const bool written = writer.write(image);
-    t_bDelegating = false;
-    return written;
+    return writer.write(image);
 }

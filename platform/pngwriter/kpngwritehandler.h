@@ -11,9 +11,6 @@
 class KPngWriteHandler : public QImageIOHandler
 {
 public:
-    // True while this thread has Qt's own writer write an image for the handler.
-    static bool isDelegating();
-
     bool canRead() const override;
     bool read(QImage *image) override;
     bool write(const QImage &image) override;

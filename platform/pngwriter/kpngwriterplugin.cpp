@@ -9,8 +9,7 @@
 QImageIOPlugin::Capabilities KPngWriterPlugin::capabilities(QIODevice *device, const QByteArray &format) const
 {
     // Declining leaves the write to Qt's own writer, with every option it offers.
-    if (format.toLower() != "png" || (device && !device->isWritable()) || KPngWriteHandler::isDelegating()
-        || !KEncodedPictures::awaitsWriting())
+    if (format.toLower() != "png" || (device && !device->isWritable()) || !KEncodedPictures::awaitsWriting())
         return {};
     return CanWrite;
 }

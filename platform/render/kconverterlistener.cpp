@@ -9,6 +9,7 @@
 #include <kleftovers.h>
 #include <kprivatefolder.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,6 +47,43 @@ QString fileUrl(const QString &path)
     return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
 }
 
+QString profileDirOf(const QString &folderPath)
+{
+    return QDir(folderPath).filePath(QStringLiteral("profile"));
+}
+
+// The pipe that keeps LibreOffice to one instance per profile: it names it after the MD5 of
+// its profile's URL in UTF-16, so the one of a private profile is that run's alone.
+QString singleInstancePipeName(const QString &folderPath)
+{
+    const QString url = fileUrl(profileDirOf(folderPath));
+    QByteArray units;
+    for (const QChar unit : url) {
+        units.append(char(unit.unicode() & 0xff));
+        units.append(char(unit.unicode() >> 8));
+    }
+    QString name = QStringLiteral("SingleOfficeIPC_");
+    // Each byte in hexadecimal without its leading zero.
+    for (const char byte : QCryptographicHash::hash(units, QCryptographicHash::Md5))
+        name += QString::number(uchar(byte), 16);
+    return name;
+}
+
+// Removes the pipes that LibreOffice, killed, left of the private folder `folderPath`:
+// the one it accepted its driver on and its single-instance one. Both are named from the
+// folder, so no pipe of another run, nor of the user's own LibreOffice, is touched.
+void removePipesOf(const QString &folderPath)
+{
+    const QStringList names{pipeName(QFileInfo(folderPath).fileName()), singleInstancePipeName(folderPath)};
+    for (const QString &pipeFolder : DefaultPipeFolders) {
+        // The pipe's name follows the user id as LibreOffice sees it: 0 in a user namespace.
+        for (const uid_t user : {uid_t(0), ::getuid()}) {
+            for (const QString &name : names)
+                QFile::remove(QStringLiteral("%1/OSL_PIPE_%2_%3").arg(pipeFolder).arg(user).arg(name));
+        }
+    }
+}
+
 // The driver lies beside this library, in the build tree as installed.
 QString driverProgram()
 {
@@ -72,11 +110,8 @@ KConverterListener::KConverterListener(const QString &executable, qint64 memoryL
 KConverterListener::~KConverterListener()
 {
     end();
-    for (const QString &folder : DefaultPipeFolders) {
-        const QStringList pipes = QDir(folder).entryList({QStringLiteral("OSL_PIPE_*_") + m_strPipeName}, QDir::System);
-        for (const QString &pipe : pipes)
-            QFile::remove(QDir(folder).filePath(pipe));
-    }
+    if (m_pFolder && m_pFolder->isValid())
+        removePipesOf(m_pFolder->path());
 }
 
 QString KConverterListener::bootstrapFile(const QString &executable)
@@ -92,14 +127,9 @@ QString KConverterListener::bootstrapFile(const QString &executable)
 
 void KConverterListener::removeOrphans()
 {
-    // A LibreOffice killed outright leaves its pipe, which is named after its folder.
-    for (const QString &folder : KLeftovers::removeOrphans(QDir::tempPath(), FolderPrefix)) {
-        for (const QString &pipeFolder : DefaultPipeFolders) {
-            // The pipe's name follows the user id as LibreOffice sees it: 0 in a user namespace.
-            for (const uid_t user : {uid_t(0), ::getuid()})
-                QFile::remove(QStringLiteral("%1/OSL_PIPE_%2_%3").arg(pipeFolder).arg(user).arg(pipeName(folder)));
-        }
-    }
+    // A LibreOffice killed outright leaves its pipes, which are named after its folder.
+    for (const QString &folder : KLeftovers::removeOrphans(QDir::tempPath(), FolderPrefix))
+        removePipesOf(QDir::tempPath() + QLatin1Char('/') + folder);
 }
 
 bool KConverterListener::serves(const QString &executable, qint64 memoryLimitMb) const
@@ -122,7 +152,7 @@ bool KConverterListener::start(QString *error)
                      .arg(QDir::toNativeSeparators(QDir::tempPath()), m_pFolder->errorString());
         return false;
     }
-    const QString profileDir = m_pFolder->filePath(QStringLiteral("profile"));
+    const QString profileDir = profileDirOf(m_pFolder->path());
     m_profile.seed(profileDir);
     // Named after the folder, so that a later run can tell whose it was.
     m_strPipeName = pipeName(QFileInfo(m_pFolder->path()).fileName());
@@ -201,7 +231,7 @@ bool KConverterListener::convert(const KConversionRequest &request, const std::a
         wait = waitForLine(request, stopping, remaining(), &answer);
         if (wait == KWait::Answered && answer == "ready") {
             m_bReady = true;
-            m_profile.learn(m_pFolder->filePath(QStringLiteral("profile")));
+            m_profile.learn(profileDirOf(m_pFolder->path()));
         }
     }
     if (m_bReady) {

@@ -13,6 +13,7 @@
 #include <kpdfpagecontent.h>
 #include <kencodedpictures.h>
 #include <kleftovers.h>
+#include <klistenedpipes.h>
 #include <kpdfbytes.h>
 #include <khostsettings.h>
 #include <kpptxreader.h>
@@ -153,6 +154,11 @@ QList<pid_t> officeProcesses(const QString &pipe, const QByteArray &name = QByte
             found.append(pid_t(entry.toInt()));
     }
     return found;
+}
+
+QList<qint64> toIds(const QList<pid_t> &processes)
+{
+    return QList<qint64>(processes.begin(), processes.end());
 }
 
 // One render request of the host's document, and the colour its picture must have.
@@ -1213,14 +1219,17 @@ void TestPdfSlideRenderer::keepsOneLibreOfficeForEveryDeck()
     QVERIFY2(profile.first().contains(QStringLiteral("/vantile-converter-") + pipe.mid(QStringLiteral("vantile-").size()) + QLatin1Char('/')),
              qPrintable(profile.first()));
     QVERIFY(!officeProcesses(pipe).isEmpty());
+    // The one it accepts its driver on, and the one that keeps it single for its profile.
+    const QStringList pipes = KListenedPipes::of(toIds(officeProcesses(pipe, "soffice.bin")));
+    QCOMPARE(pipes.filter(QStringLiteral("_SingleOfficeIPC_")).size(), 1);
+    QCOMPARE(pipes.filter(QStringLiteral("_") + pipe).size(), 1);
 
     KConverterService::instance().stop();
     QTRY_VERIFY2(officeProcesses(pipe).isEmpty(), "LibreOffice outlived its service");
     QCOMPARE(QDir::temp().entryList({QStringLiteral("vantile-converter-%1-*").arg(QCoreApplication::applicationPid())},
                                     QDir::AllEntries),
              QStringList());
-    for (const QString &folder : {QStringLiteral("/tmp"), QStringLiteral("/var/tmp")})
-        QCOMPARE(QDir(folder).entryList({QStringLiteral("OSL_PIPE_*_") + pipe}, QDir::System), QStringList());
+    QTRY_COMPARE(KListenedPipes::remaining(pipes).join(QLatin1Char(' ')), QString());
 }
 
 void TestPdfSlideRenderer::aDeckThatBreaksLibreOfficeFailsAlone_data()
@@ -1269,11 +1278,14 @@ void TestPdfSlideRenderer::aDeckThatBreaksLibreOfficeFailsAlone()
 
     KHostSettings::setValue(KHostSettings::SofficeTimeoutSeconds, 3);
     QString error;
+    QStringList brokenPipes;
     {
         KPdfSlideRenderer renderer(m_strDeck, 4);
         std::future<bool> converting = std::async(std::launch::async, [&renderer] { return renderer.prepare(); });
         const QList<pid_t> office = officeProcesses(broken, "soffice.bin");
         QCOMPARE(office.size(), 1);
+        brokenPipes = KListenedPipes::of(toIds(office));
+        QCOMPARE(brokenPipes.size(), 2);
         ::kill(office.first(), signal);
         if (cancelled) {
             // Once the deck's PDF has a folder, the deck goes to LibreOffice, not before.
@@ -1295,6 +1307,7 @@ void TestPdfSlideRenderer::aDeckThatBreaksLibreOfficeFailsAlone()
     KHostSettings::reset(KHostSettings::SofficeTimeoutSeconds);
     QVERIFY2(error.startsWith(cancelled ? reason : reason + QDir::toNativeSeparators(m_strDeck)), qPrintable(error));
     QTRY_VERIFY2(officeProcesses(broken).isEmpty(), "the broken LibreOffice is still running");
+    QTRY_COMPARE(KListenedPipes::remaining(brokenPipes).join(QLatin1Char(' ')), QString());
 
     QVERIFY(converts());
     QCOMPARE(pipes().size(), 2);

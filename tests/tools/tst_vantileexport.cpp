@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The batch exporter as a user runs it: arguments, exit status, messages, Ctrl-C.
 #include <kdeckpackage.h>
+#include <klistenedpipes.h>
 #include <kpdfbytes.h>
 #include <kprogramrun.h>
 #include <kpicturedeck.h>
@@ -488,6 +489,12 @@ void TestVantileExport::killLeavesNothingAfterTheNextRun()
                                          .arg(killed.state() == QProcess::Running ? QStringLiteral("runs")
                                                                                   : QStringLiteral("ended"))
                                          .arg(QString::fromLocal8Bit(killed.readAllStandardError()))));
+    // LibreOffice's pipes, which it cannot remove once killed: its single-instance one is
+    // there once it listens on it.
+    const auto pipesNow = [&temporary] { return KListenedPipes::of(processesOn(temporary.path())); };
+    if (libreOffice)
+        QTRY_COMPARE_WITH_TIMEOUT(pipesNow().filter(QStringLiteral("_SingleOfficeIPC_")).size(), 1, 60000);
+    const QStringList pipes = pipesNow();
     ::kill(pid_t(killed.processId()), SIGKILL);
     QVERIFY(killed.waitForFinished(5000));
     const QStringList left = folderEntries(temporary.path()).filter(QStringLiteral("vantile-slides-"));
@@ -495,6 +502,7 @@ void TestVantileExport::killLeavesNothingAfterTheNextRun()
     QVERIFY2(temporary.filePath(left.first()).startsWith(work), qPrintable(left.first()));
     if (libreOffice)
         QTRY_COMPARE_WITH_TIMEOUT(processesOn(temporary.path()), QList<qint64>(), 5000);
+    QCOMPARE(KListenedPipes::remaining(pipes), pipes);
     // As a kill while saving leaves it, beside a file and a folder of the user's named alike.
     const QStringList others{QStringLiteral(".vantile-save-%1-7f3k").arg(::getppid()), QStringLiteral(".vantile-save-notes")};
     for (const QString &name : others)
@@ -517,6 +525,7 @@ void TestVantileExport::killLeavesNothingAfterTheNextRun()
     QVERIFY2(next.exitCode() == 0, next.readAllStandardError().constData());
     QTRY_COMPARE_WITH_TIMEOUT(processesOn(temporary.path()), QList<qint64>(), 5000);
     QCOMPARE(folderEntries(temporary.path()), QStringList());
+    QCOMPARE(KListenedPipes::remaining(pipes).join(QLatin1Char(' ')), QString());
     QStringList expected = others + folderEntries(folder.path()).filter(QStringLiteral("vantile-sample_"));
     expected.sort();
     QCOMPARE(folderEntries(folder.path()), expected);
@@ -1231,16 +1240,19 @@ void TestVantileExport::signalsEndTheLibreOfficeKeptForTheRun()
         // The next deck waits for LibreOffice while this one is drawn.
         QTRY_VERIFY_WITH_TIMEOUT(converted() && spooledPictures(temporary.path()) > 0, 60000);
     }
+    // As LibreOffice has made them by then; both are named after its private profile.
+    const QStringList pipes = KListenedPipes::of(processesOn(temporary.path()));
     expectCancelledBySignal(exporter, signal, first, 1, folder.path(), temporary.path(),
                             phase == QLatin1String("converting") ? std::function<bool()>([&] { return !converted(); })
                                                                  : std::function<bool()>());
     if (QTest::currentTestFailed())
         return;
     QTRY_COMPARE_WITH_TIMEOUT(processesOn(temporary.path()), QList<qint64>(), 5000);
-    for (const QString &pipes : {QStringLiteral("/tmp"), QStringLiteral("/var/tmp")}) {
-        QCOMPARE(QDir(pipes).entryList({QStringLiteral("OSL_PIPE_*_vantile-%1-*").arg(exporter.processId())}, QDir::System),
+    for (const QString &pipeFolder : {QStringLiteral("/tmp"), QStringLiteral("/var/tmp")}) {
+        QCOMPARE(QDir(pipeFolder).entryList({QStringLiteral("OSL_PIPE_*_vantile-%1-*").arg(exporter.processId())}, QDir::System),
                  QStringList());
     }
+    QCOMPARE(KListenedPipes::remaining(pipes).join(QLatin1Char(' ')), QString());
 }
 
 // A folder and a deck named in Latin-1 on a UTF-8 system: the deck exports beside itself,

@@ -324,7 +324,7 @@ void TestExportJob::startButtonRunsTheExport()
 
     const QString output = m_pFolder->filePath(left.first());
     auto *localLink = static_cast<QPushButton *>(button(dialog, "localPathButton"));
-    QCOMPARE(localLink->text(), QDir::toNativeSeparators(output));
+    QCOMPARE(localLink->toolTip(), QDir::toNativeSeparators(output));
     QCOMPARE(dialog->findChild<QLabel *>("fileNameLabel")->text(), left.first());
     QCOMPARE(dialog->findChild<QLabel *>("cloudTitleLabel")->isVisible(), backUp);
     QCOMPARE(button(dialog, "cloudPathButton")->isVisible(), backUp);
@@ -441,7 +441,7 @@ void TestExportJob::neverReplacesAFileOfTheSameName()
 
     const QString shown = dialog->findChild<QLabel *>("fileNameLabel")->text();
     QVERIFY2(shown.endsWith(QStringLiteral("-2.pptx")), qPrintable(shown));
-    QCOMPARE(button(dialog, "localPathButton")->text(), QDir::toNativeSeparators(m_pFolder->filePath(shown)));
+    QCOMPARE(button(dialog, "localPathButton")->toolTip(), QDir::toNativeSeparators(m_pFolder->filePath(shown)));
     QVERIFY(QFile::exists(m_pFolder->filePath(shown)));
     for (qint64 second = now; second < now + 30; ++second) {
         QFile taken(m_pFolder->filePath(QStringLiteral("Deck_%1.pptx").arg(second)));

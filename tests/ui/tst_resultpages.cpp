@@ -42,7 +42,7 @@ private slots:
     void refusedBackupIsNeverReportedDone();
     void viewDocumentOpensTheFileInTheHost_data();
     void viewDocumentOpensTheFileInTheHost();
-    void longPathDoesNotWidenTheLink();
+    void longPathTakesMoreLines();
     void cloudRowSaysTheBackupFailed();
     void failurePageNamesTheDeckAsItOpened();
 
@@ -102,7 +102,7 @@ QPointer<KVantileDlg> TestResultPages::exportedDialog(const QString &folder, boo
 
 QString TestResultPages::output(KVantileDlg *dialog) const
 {
-    return button(dialog, "localPathButton")->text();
+    return button(dialog, "localPathButton")->toolTip();
 }
 
 void TestResultPages::localLinkShowsTheFile_data()
@@ -312,7 +312,7 @@ void TestResultPages::viewDocumentOpensTheFileInTheHost()
     QCOMPARE(active->slideCount(), 3);
 }
 
-void TestResultPages::longPathDoesNotWidenTheLink()
+void TestResultPages::longPathTakesMoreLines()
 {
     const QString deep = m_pFolder->filePath(QStringLiteral("a folder with a rather long name/and another "
                                                             "one below it/and a third to be sure"));
@@ -320,10 +320,17 @@ void TestResultPages::longPathDoesNotWidenTheLink()
     QPointer<KVantileDlg> dialog = exportedDialog(deep, true);
     QVERIFY(dialog);
     auto *link = static_cast<QPushButton *>(button(dialog, "localPathButton"));
-    QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) > 408);
-    QCOMPARE(link->width(), 408);
-    QCOMPARE(link->height(), button(dialog, "cloudPathButton")->height());
-    QVERIFY(link->height() < 2 * link->fontMetrics().height());
+    const QString path = link->toolTip();
+    QVERIFY2(path.startsWith(QDir::toNativeSeparators(deep)), qPrintable(path));
+    QVERIFY(link->fontMetrics().horizontalAdvance(path) > 408);
+    // Whole, on lines that each fit, and never wider than the page lets it be.
+    QCOMPARE(link->text().remove(QLatin1Char('\n')), path);
+    const QStringList lines = link->text().split(QLatin1Char('\n'));
+    QVERIFY(lines.size() > 1);
+    QVERIFY(link->width() <= 408);
+    for (const QString &line : lines)
+        QVERIFY2(link->fontMetrics().horizontalAdvance(line) <= link->width(), qPrintable(line));
+    QVERIFY(link->height() >= lines.size() * link->fontMetrics().height());
     QVERIFY(link->font().underline());
     // The page is as wide as the home page was.
     QCOMPARE(dialog->width(), dialog->findChild<QWidget *>("pPrevierWidget")->width() + 64);

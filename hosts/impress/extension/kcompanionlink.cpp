@@ -2,18 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kcompanionlink.h"
 
+#include "kcompanionwindows.h"
 #include "kvantilecommand.h"
 
 #include <kimpresshost.h>
 #include <kimpresstext.h>
 #include <kmainthreadcall.h>
 #include <kmainthreadloader.h>
+#include <kquitveto.h>
 #include <kunostring.h>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/bridge/BridgeFactory.hpp>
 #include <com/sun/star/bridge/XBridge.hpp>
 #include <com/sun/star/connection/Acceptor.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/util/XCloseBroadcaster.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <osl/file.hxx>
 #include <osl/process.h>
@@ -92,6 +97,10 @@ void KCompanionLink::start(const Reference<css::uno::XComponentContext> &context
     if (m_state != Stopped)
         return;
     m_xContext = context;
+    if (!m_xVeto.is()) {
+        m_xVeto = new KQuitVeto([this] { return m_bWindowsOpen.load(); });
+        css::frame::Desktop::create(context)->addTerminateListener(m_xVeto.get());
+    }
     // The extension's own messages, in this process, in LibreOffice's language too; the
     // companion reports a refused settings file.
     KImpressHost::loadHostOptions(context, nullptr);
@@ -210,6 +219,7 @@ void KCompanionLink::hand(const Reference<css::uno::XComponentContext> &context,
     };
     if (frame.is() && std::none_of(m_frames.begin(), m_frames.end(), known))
         m_frames.emplace_back(frame);
+    guard(frame);
     if (m_state == Stopped) {
         lock.unlock();
         KImpressHost::tellUser(context, frame, companionUnavailable(KImpressText::translate("KCompanionLink", "its companion program does not start")));
@@ -234,6 +244,8 @@ Reference<css::uno::XInterface> KCompanionLink::getInstance(const OUString &name
         return m_xContext;
     if (name == "vantile.Loader")
         return static_cast<cppu::OWeakObject *>(new KMainThreadLoader(m_xContext));
+    if (name == "vantile.Windows")
+        return static_cast<cppu::OWeakObject *>(new KCompanionWindows([this](bool open) { m_bWindowsOpen = open; }));
     return nullptr;
 }
 
@@ -261,6 +273,7 @@ void KCompanionLink::lose(int generation, const QString &reason)
         if (m_generation != generation || m_state == Stopped)
             return;
         m_state = Stopped;
+        m_bWindowsOpen = false;
         m_xCompanion.clear();
         m_xBridge.clear();
         acceptor = std::exchange(m_xAcceptor, nullptr);
@@ -287,4 +300,17 @@ void KCompanionLink::lose(int generation, const QString &reason)
     const Reference<css::frame::XFrame> frame = pending.back().frame;
     const QString text = companionUnavailable(reason);
     KMainThreadCall::post(context, [context, frame, text] { KImpressHost::tellUser(context, frame, text); });
+}
+
+void KCompanionLink::guard(const Reference<css::frame::XFrame> &frame)
+{
+    const Reference<css::frame::XController> controller = frame.is() ? frame->getController() : nullptr;
+    for (const Reference<css::util::XCloseBroadcaster> &closer :
+         {Reference<css::util::XCloseBroadcaster>(controller.is() ? controller->getModel() : nullptr, UNO_QUERY),
+          Reference<css::util::XCloseBroadcaster>(frame, UNO_QUERY)}) {
+        if (!closer.is())
+            continue;
+        closer->removeCloseListener(m_xVeto.get());
+        closer->addCloseListener(m_xVeto.get());
+    }
 }

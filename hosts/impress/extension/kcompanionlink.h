@@ -11,10 +11,14 @@
 #include <com/sun/star/util/URL.hpp>
 #include <cppuhelper/implbase2.hxx>
 #include <cppuhelper/weakref.hxx>
+#include <rtl/ref.hxx>
+
+class KQuitVeto;
 
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -61,6 +65,10 @@ private:
               const rtl::OUString &name, const QByteArray &presentation);
     // Gives back the input the companion took from frames, and tells of commands it will not run.
     void lose(int generation, const QString &reason);
+    // LibreOffice refuses to quit, and the frame and its document to close, while the
+    // companion says a window of it is open: asked in this process, the companion would
+    // hold up a quit whenever it does not answer.
+    void guard(const css::uno::Reference<css::frame::XFrame> &frame);
 
     std::mutex m_mutex;
     State m_state = Stopped;
@@ -72,4 +80,6 @@ private:
     std::vector<Pending> m_pending;
     // The frames whose input the companion may have refused.
     std::vector<css::uno::WeakReference<css::frame::XFrame>> m_frames;
+    rtl::Reference<KQuitVeto> m_xVeto;
+    std::atomic<bool> m_bWindowsOpen{false};
 };

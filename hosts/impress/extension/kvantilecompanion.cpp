@@ -6,6 +6,7 @@
 //
 // vantile-impress-companion PIPE OFFICE_PROGRAM_FOLDER
 #include "kcompaniondispatch.h"
+#include "kcompanionwindows.h"
 
 #include <kimpresshost.h>
 #include <kunostring.h>
@@ -24,6 +25,8 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QThread>
+
+#include <unistd.h>
 
 using css::uno::Reference;
 using css::uno::UNO_QUERY;
@@ -60,6 +63,12 @@ Reference<css::connection::XConnection> connectToOffice(const Reference<css::uno
 
 int main(int argc, char **argv)
 {
+    // LibreOffice starts this program with every descriptor it has open, its own pipes
+    // included. Under its X11 interface the clipboard thread's wake-up pipe is one: as it
+    // quits, LibreOffice fills that pipe until the thread ends and closes it, and a copy
+    // kept open here leaves its main thread blocked on the full pipe for good, while this
+    // program waits for LibreOffice to end.
+    closefrom(STDERR_FILENO + 1);
     QApplication application(argc, argv);
     // It lives as long as LibreOffice, with or without a window.
     application.setQuitOnLastWindowClosed(false);
@@ -83,6 +92,17 @@ int main(int argc, char **argv)
         dispatch->setOffice(Reference<css::uno::XComponentContext>(link->getInstance("ComponentContext"), UNO_QUERY_THROW));
         KImpressHost::instance().setDocumentLoader(
             Reference<css::frame::XComponentLoader>(link->getInstance("vantile.Loader"), UNO_QUERY_THROW));
+        const Reference<css::frame::XDispatch> windows(link->getInstance("vantile.Windows"), UNO_QUERY_THROW);
+        KImpressHost::instance().setWindowsTold([windows](bool open) {
+            css::util::URL command;
+            command.Complete = rtl::OUString::createFromAscii(open ? KCompanionWindows::OpenCommand
+                                                                   : KCompanionWindows::ClosedCommand);
+            try {
+                windows->dispatch(command, css::uno::Sequence<css::beans::PropertyValue>());
+            } catch (const css::uno::RuntimeException &) {
+                // Gone with LibreOffice: nothing is left to refuse.
+            }
+        });
     } catch (const css::uno::Exception &exception) {
         qCWarning(lcCompanion).noquote() << "Cannot reach LibreOffice:" << toQString(exception.Message);
         return 1;

@@ -15,9 +15,9 @@ class QString;
 // known by QImage::cacheKey(), which any change to its pixels or its resolution changes.
 // The drawing thread may also have judged the picture's compact form (the JPEG it is
 // stored as), while the picture was still in memory; that choice goes with the PNG file.
-// The host's PNG writer writes only the picture the host handed out last, so that every
-// other PNG file of the process (the ones a program embedding the host writes through Qt)
-// stays Qt's own.
+// The host's PNG writer writes only the picture the host handed out last on the writing
+// thread, so that every other PNG file of the process (the ones a program embedding the
+// host writes through Qt) stays Qt's own.
 class KEncodedPictures
 {
 public:

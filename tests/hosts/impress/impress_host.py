@@ -5,7 +5,7 @@
 installed with unopkg into a private profile, Impress started on a deck under Xvfb with
 a window manager, the File menu's command dispatched over a UNO socket, the dialog's
 controls clicked on the screen. With --vcl qt5 or kf5 the plug-in runs inside LibreOffice; with
-another interface (gtk3, x11) in the extension's companion program.
+another interface (gtk3, gen) in the extension's companion program.
 
 impress_host.py (--install-dir DIR | --build-dir DIR) --deck DECK [--work-dir DIR] [--vcl qt5|kf5|gtk3|gen]
                 [--installed-as unopkg|bundled]
@@ -18,6 +18,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -236,6 +237,32 @@ class Session:
             found += subprocess.run(["pgrep", "-P", pid, "-f", "vantile-impress-companion"], capture_output=True,
                                     text=True).stdout.split()
         return found
+
+    def channels(self, pid):
+        """The pipes and sockets the process holds open, each named by its inode."""
+        folder = "/proc/%s/fd" % pid
+        held = set()
+        for fd in os.listdir(folder):
+            try:
+                target = os.readlink(os.path.join(folder, fd))
+            except OSError:  # closed meanwhile
+                continue
+            if target.startswith(("pipe:", "socket:")):
+                held.add(target)
+        return held
+
+    def shared_channels(self, companions):
+        """The pipes and sockets of LibreOffice's process the companion programs have a
+        copy of: one kept open stops LibreOffice from seeing the other end close. Under
+        its X11 interface, LibreOffice hung as it quit on a pipe of its own the companion
+        held."""
+        office = set()
+        for pid in self.office_pids():
+            office |= self.channels(pid)
+        shared = set()
+        for pid in companions:
+            shared |= self.channels(pid) & office
+        return sorted(shared)
 
     def memory_kb(self, field):
         """VmRSS or VmHWM of LibreOffice's own process and of its companion program."""
@@ -581,6 +608,9 @@ def run_dialog(args, session, deck):
     companions = session.companions()
     if (args.vcl in QT_INTERFACES) == bool(companions):
         raise Failure("with the %s interface, companion programs %s" % (args.vcl, companions))
+    shared = session.shared_channels(companions)
+    if shared:
+        raise Failure("the companion program holds LibreOffice's own %s" % ", ".join(shared))
     # The host answers on LibreOffice's main thread, so once the previews are drawn.
     session.locate("startButton")
     responsive = time.monotonic() - started
@@ -692,8 +722,13 @@ def run_dialog(args, session, deck):
     companions = session.companions()
     # The companion's first argument names its pipe.
     pipe_names = [open("/proc/%s/cmdline" % p, "rb").read().split(b"\0")[1].decode() for p in companions]
-    # The dialog is gone, so quitting is no longer refused.
+    # The dialog is gone, so quitting is no longer refused; and a companion that does not
+    # answer does not hold it up.
+    for pid in companions:
+        os.kill(int(pid), signal.SIGSTOP)
     session.quit()
+    for pid in companions:
+        os.kill(int(pid), signal.SIGCONT)
     log("LibreOffice ended")
     # The companion ends with the pipe to LibreOffice, and the pipe leaves no file behind.
     wait_for("the companion program to end", lambda: not any(os.path.exists("/proc/" + p) for p in companions), 30)

@@ -148,6 +148,16 @@ void TestImpressDeckMessage::refusesWhatIsNotAMessage_data()
     const int countAt = int(header.device()->pos());
     manySlides[countAt] = char(0x7f);
     QTest::newRow("more slides than it holds") << manySlides;
+    // The first slide's picture descriptions follow its hidden flag, notes and title.
+    quint32 slides = 0;
+    bool hidden = false;
+    QString notes;
+    QString title;
+    header >> slides >> hidden >> notes >> title;
+    QByteArray manyDescriptions = good;
+    const int descriptionsAt = int(header.device()->pos());
+    manyDescriptions.replace(descriptionsAt, 4, QByteArray("\x7f\xff\xff\xff", 4));
+    QTest::newRow("more picture descriptions than it holds") << manyDescriptions;
 }
 
 void TestImpressDeckMessage::refusesWhatIsNotAMessage()

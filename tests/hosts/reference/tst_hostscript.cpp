@@ -18,6 +18,20 @@ namespace {
 
 const QString Sample = QStringLiteral(VANTILE_SAMPLE_DECK);
 
+int differingPixels(const QImage &one, const QImage &other)
+{
+    if (one.size() != other.size())
+        return one.width() * one.height();
+    const QImage a = one.convertToFormat(QImage::Format_RGB32);
+    const QImage b = other.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return differing;
+}
+
 } // namespace
 
 class TestHostScript : public QObject
@@ -137,9 +151,20 @@ void TestHostScript::drivesTheDialog()
     QVERIFY2(!host.messages().contains(QLatin1String("XDG_RUNTIME_DIR"))
                  && !host.messages().contains(QLatin1String("propagateSizeHints")),
              qPrintable(host.messages()));
+    const auto shot = [this](const char *name) {
+        return QImage(m_pDir->filePath(QStringLiteral("screenshots/%1.png").arg(QLatin1String(name))));
+    };
     for (const char *name : {"01-slides", "02-home", "03-closed", "04-home", "again"}) {
-        const QImage shot(m_pDir->filePath(QStringLiteral("screenshots/%1.png").arg(QLatin1String(name))));
-        QVERIFY2(shot.width() > 400 && shot.height() > 300, name);
+        QVERIFY2(shot(name).width() > 400 && shot(name).height() > 300, name);
+    }
+    // Each picture shows the state its step reached, whatever the steps after it do at
+    // once (the click on Close right after "02-home"): the dialog covers most of the host.
+    for (const char *dialogShown : {"02-home", "04-home", "again"}) {
+        for (const char *hostAlone : {"01-slides", "03-closed"}) {
+            const QImage withDialog = shot(dialogShown);
+            QVERIFY2(differingPixels(withDialog, shot(hostAlone)) > withDialog.width() * withDialog.height() / 3,
+                     qPrintable(QStringLiteral("%1 against %2").arg(dialogShown, hostAlone)));
+        }
     }
 
     QStringList flow;
