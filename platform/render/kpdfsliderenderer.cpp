@@ -279,6 +279,8 @@ bool KPdfSlideRenderer::useConvertedPage(int slideNumber, QMutexLocker *locker,
         return false;
     }
     KConvertedPart &part = partOf(slideNumber);
+    const int partIndex = int(&part - m_parts.data());
+    leavePartsBefore(partIndex);
     std::unique_ptr<Poppler::Document> document = takeDocument(&part);
     if (!document)
         return false;
@@ -287,9 +289,13 @@ bool KPdfSlideRenderer::useConvertedPage(int slideNumber, QMutexLocker *locker,
     locker->unlock();
     use(*document, page);
     locker->relock();
-    // A document of a conversion given up meanwhile goes with it.
-    if (round == m_nConversionRound)
-        partOf(slideNumber).idleDocuments.push_back(std::move(document));
+    // A document of a conversion given up meanwhile goes with it, and so does one of a part
+    // drawing has left that keeps one already.
+    if (round != m_nConversionRound)
+        return true;
+    std::vector<std::unique_ptr<Poppler::Document>> &idle = m_parts[size_t(partIndex)].idleDocuments;
+    if (partIndex >= m_nDrawingPart || idle.empty())
+        idle.push_back(std::move(document));
     return true;
 }
 
@@ -356,6 +362,18 @@ KPdfSlideRenderer::KConvertedPart &KPdfSlideRenderer::partOf(int slideNumber)
     const auto after = std::upper_bound(m_parts.begin(), m_parts.end(), slideNumber,
                                         [](int number, const KConvertedPart &part) { return number < part.nFirstSlide; });
     return *(after - 1);
+}
+
+void KPdfSlideRenderer::leavePartsBefore(int part)
+{
+    if (part <= m_nDrawingPart)
+        return;
+    for (int left = m_nDrawingPart; left < part; ++left) {
+        std::vector<std::unique_ptr<Poppler::Document>> &idle = m_parts[size_t(left)].idleDocuments;
+        if (idle.size() > 1)
+            idle.resize(1);
+    }
+    m_nDrawingPart = part;
 }
 
 std::unique_ptr<Poppler::Document> KPdfSlideRenderer::takeDocument(KConvertedPart *part)
@@ -430,6 +448,7 @@ bool KPdfSlideRenderer::convertAgain(int slideNumber, QMutexLocker *locker)
     qCInfo(lcRender, "The conversion of %s is gone (%s); converting it again", qPrintable(m_strDeckPath),
            qPrintable(QDir::toNativeSeparators(partOf(slideNumber).strPdfPath)));
     m_parts.clear();
+    m_nDrawingPart = 0;
     m_pConversion.reset();
     m_pWorkDir.reset();
     m_drawnFonts.clear();

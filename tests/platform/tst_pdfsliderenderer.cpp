@@ -525,6 +525,8 @@ void TestPdfSlideRenderer::drawsALongDeckPartByPart()
                 QCOMPARE(renderer.errorString(), reason.arg(QDir::toNativeSeparators(deck)));
             }
         }
+        // A part drawing has left, which keeps fewer documents open, is still drawn.
+        QVERIFY2(shareNear(renderer.renderSlide(2, QSize(160, 90)), Qt::red) > 0.99, qPrintable(renderer.errorString()));
         // A failed part is not converted again, and no part after it.
         QCOMPARE(converterRuns().size(), reason.isEmpty() ? 3 : 2);
         const QStringList folders = QDir::temp().entryList({QStringLiteral("vantile-slides-%1-*").arg(QCoreApplication::applicationPid())},

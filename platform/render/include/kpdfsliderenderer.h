@@ -126,6 +126,10 @@ private:
     bool writeSourcePdf(QString *pdfPath, QString *error);
     int convertedSlides() const;
     KConvertedPart &partOf(int slideNumber);
+    // Keeps one idle document of each part before `part` once a call draws from it: each
+    // document holds its part's page tree up to the last page it drew, and slides are drawn
+    // in order, so the parts before are seldom drawn again. Called locked.
+    void leavePartsBefore(int part);
     // A document for one call to draw with, opened for it or kept from an earlier call.
     std::unique_ptr<Poppler::Document> takeDocument(KConvertedPart *part);
 
@@ -141,6 +145,8 @@ private:
     std::unique_ptr<KConversion> m_pConversion;
     // The parts converted so far, each with a PDF of the right page count, in order.
     std::vector<KConvertedPart> m_parts;
+    // The furthest part a call has drawn from.
+    int m_nDrawingPart = 0;
     bool m_bConverting = false;
     // How often the deck was converted again since its conversion vanished.
     int m_nConversionRound = 0;
