@@ -562,6 +562,13 @@ void TestPdfSlideRenderer::refusesBadRequests()
     KPdfSlideRenderer renderer(m_strDeck, slideCount);
     QVERIFY(renderer.renderSlide(slideNumber, pixelSize).isNull());
     QVERIFY2(renderer.errorString().contains(reason), qPrintable(renderer.errorString()));
+    // Reading a slide's words refuses a slide the deck does not have as drawing it does.
+    if (reason.startsWith(QLatin1String("slide"))) {
+        KPdfSlideRenderer reader(m_strDeck, slideCount);
+        KPdfPageContent content;
+        QVERIFY(!reader.readSlideContent(slideNumber, &content));
+        QVERIFY2(reader.errorString().contains(reason), qPrintable(reader.errorString()));
+    }
     QCOMPARE(converterRuns().size(), 0);
 }
 

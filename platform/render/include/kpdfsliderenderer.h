@@ -107,6 +107,8 @@ private:
     // Gives up the conversion that is gone and converts the deck again, through slideNumber;
     // false, with m_strConversionError, when that fails. Called locked.
     bool convertAgain(int slideNumber, QMutexLocker *locker);
+    // Whether the deck has slide slideNumber; sets m_strError when not. Called locked.
+    bool hasSlide(int slideNumber);
     // Runs `use` unlocked on the page (from 0) of slideNumber in a document of its part,
     // converting what it needs first; false, with m_strError, when that document cannot
     // be had. Called locked.
