@@ -261,9 +261,15 @@ bool KPdfSlideRenderer::readSlideContent(int slideNumber, KPdfPageContent *conte
         const std::unique_ptr<Poppler::Page> drawn(document.page(page));
         // Reading a page's text builds a drawing state as drawing it does.
         KPopplerThreads::prepare();
-        if (drawn)
-            *content = KPdfPageContent::read(*drawn);
         read = drawn != nullptr;
+        if (!read)
+            return;
+        *content = KPdfPageContent::read(*drawn);
+        // A part's PDF numbers its pages from the part's first slide.
+        for (KPdfLinkArea &link : content->links) {
+            if (link.target == KPdfLinkArea::Page && link.nPage >= 1)
+                link.nPage += slideNumber - page - 1;
+        }
     };
     if (!useConvertedPage(slideNumber, &locker, readPage))
         return false;

@@ -62,8 +62,9 @@ public:
     // the page is drawn at it from its top left corner, as pdftoppm draws it, and cut or
     // padded with white to pixelSize; without one it is stretched over pixelSize.
     QImage renderSlide(int slideNumber, const QSize &pixelSize, double dotsPerInch = 0);
-    // The link areas and words of slide slideNumber as drawn, converting what it needs
-    // first; false, with errorString(), when the slide cannot be read.
+    // The link areas and words of slide slideNumber as drawn, with the deck's slide numbers
+    // for the slides they jump to, converting what it needs first; false, with
+    // errorString(), when the slide cannot be read.
     bool readSlideContent(int slideNumber, KPdfPageContent *content);
     // Converts the deck now unless that was done already (or it has no slides); false,
     // with errorString(), when it cannot be converted.
