@@ -228,11 +228,8 @@ QString KPdfSlideRenderer::errorString() const
 QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, double dotsPerInch)
 {
     QMutexLocker locker(&m_mutex);
-    if (slideNumber < 1 || slideNumber > m_nSlideCount) {
-        m_strError = QStringLiteral("slide %1 does not exist, %2 has %3 slides")
-                         .arg(slideNumber).arg(QDir::toNativeSeparators(m_strDeckPath)).arg(m_nSlideCount);
+    if (!hasSlide(slideNumber))
         return QImage();
-    }
     if (pixelSize.isEmpty()) {
         m_strError = QStringLiteral("cannot draw a slide of %1 x %2 pixels").arg(pixelSize.width()).arg(pixelSize.height());
         return QImage();
@@ -257,18 +254,39 @@ QImage KPdfSlideRenderer::renderSlide(int slideNumber, const QSize &pixelSize, d
 bool KPdfSlideRenderer::readSlideContent(int slideNumber, KPdfPageContent *content)
 {
     QMutexLocker locker(&m_mutex);
-    if (slideNumber < 1 || slideNumber > m_nSlideCount)
+    if (!hasSlide(slideNumber))
         return false;
     bool read = false;
     const auto readPage = [&](const Poppler::Document &document, int page) {
         const std::unique_ptr<Poppler::Page> drawn(document.page(page));
         // Reading a page's text builds a drawing state as drawing it does.
         KPopplerThreads::prepare();
-        if (drawn)
-            *content = KPdfPageContent::read(*drawn);
         read = drawn != nullptr;
+        if (!read)
+            return;
+        *content = KPdfPageContent::read(*drawn);
+        // A part's PDF numbers its pages from the part's first slide.
+        for (KPdfLinkArea &link : content->links) {
+            if (link.target == KPdfLinkArea::Page && link.nPage >= 1)
+                link.nPage += slideNumber - page - 1;
+        }
     };
-    return useConvertedPage(slideNumber, &locker, readPage) && read;
+    if (!useConvertedPage(slideNumber, &locker, readPage))
+        return false;
+    if (!read) {
+        m_strError = QStringLiteral("Poppler could not read slide %1 of %2")
+                         .arg(slideNumber).arg(QDir::toNativeSeparators(m_strDeckPath));
+    }
+    return read;
+}
+
+bool KPdfSlideRenderer::hasSlide(int slideNumber)
+{
+    if (slideNumber >= 1 && slideNumber <= m_nSlideCount)
+        return true;
+    m_strError = QStringLiteral("slide %1 does not exist, %2 has %3 slides")
+                     .arg(slideNumber).arg(QDir::toNativeSeparators(m_strDeckPath)).arg(m_nSlideCount);
+    return false;
 }
 
 bool KPdfSlideRenderer::useConvertedPage(int slideNumber, QMutexLocker *locker,

@@ -98,8 +98,9 @@ void writePages(const QString &path, const QVector<QColor> &colours, int slowPag
     }
 }
 
-// A PDF of 960 x 540 pt pages, each filled with an RGB colour such as "1 0 0", as bytes.
-QByteArray colouredPages(const QList<QByteArray> &colours)
+// A PDF of 960 x 540 pt pages, each filled with an RGB colour such as "1 0 0", as bytes;
+// with `firstPageJump`, the first page has a link over its top left corner to that page.
+QByteArray colouredPages(const QList<QByteArray> &colours, int firstPageJump = 0)
 {
     QVector<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>"};
     QByteArray kids;
@@ -108,8 +109,12 @@ QByteArray colouredPages(const QList<QByteArray> &colours)
     objects.append("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(colours.size()) + " >>");
     for (int page = 0; page < colours.size(); ++page) {
         const QByteArray fill = colours[page] + " rg 0 0 960 540 re f";
+        const QByteArray link = page == 0 && firstPageJump > 0
+                                    ? " /Annots [<< /Type /Annot /Subtype /Link /Rect [0 440 100 540] /Border [0 0 0] /Dest ["
+                                          + QByteArray::number(1 + 2 * firstPageJump) + " 0 R /Fit] >>]"
+                                    : QByteArray();
         objects.append("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 960 540] /Contents " + QByteArray::number(4 + 2 * page)
-                       + " 0 R >>");
+                       + " 0 R" + link + " >>");
         objects.append("<< /Length " + QByteArray::number(fill.size()) + " >>\nstream\n" + fill + "\nendstream");
     }
     return pdfOfObjects(objects);
@@ -502,8 +507,13 @@ void TestPdfSlideRenderer::drawsALongDeckPartByPart()
     const QString pdfs = m_tempDir.filePath(QStringLiteral("parts"));
     QVERIFY(QDir().mkpath(pdfs));
     const QVector<QPair<int, QColor>> parts{{500, Qt::red}, {secondPartPages, Qt::blue}, {1, Qt::green}};
-    for (int i = 0; i < parts.size(); ++i)
+    for (int i : {0, 2})
         writePages(pdfs + QStringLiteral("/part-%1.pdf").arg(i + 1), QVector<QColor>(parts[i].first, parts[i].second));
+    // The second part's first slide jumps to its third, slide 503 of the deck.
+    QFile secondPart(pdfs + QStringLiteral("/part-2.pdf"));
+    QVERIFY(secondPart.open(QIODevice::WriteOnly)
+            && secondPart.write(colouredPages(QVector<QByteArray>(secondPartPages, "0 0 1").toList(), 3)) > 0);
+    secondPart.close();
     const QString converter = m_tempDir.filePath(QStringLiteral("part-soffice"));
     QVERIFY(writeScript(converter, "echo RUN >> '" + m_strLog.toUtf8() + "'\n"
                                    "while [ $# -gt 1 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
@@ -520,6 +530,13 @@ void TestPdfSlideRenderer::drawsALongDeckPartByPart()
             const QImage image = renderer.renderSlide(slide, QSize(160, 90));
             if (reason.isEmpty()) {
                 QVERIFY2(shareNear(image, slide == 1001 ? Qt::green : Qt::blue) > 0.99, qPrintable(renderer.errorString()));
+                KPdfPageContent content;
+                QVERIFY2(renderer.readSlideContent(slide, &content), qPrintable(renderer.errorString()));
+                QCOMPARE(content.links.size(), slide == 501 ? 1 : 0);
+                if (slide == 501) {
+                    QCOMPARE(content.links[0].target, KPdfLinkArea::Page);
+                    QCOMPARE(content.links[0].nPage, 503);
+                }
             } else {
                 QVERIFY(image.isNull());
                 QCOMPARE(renderer.errorString(), reason.arg(QDir::toNativeSeparators(deck)));
@@ -562,6 +579,13 @@ void TestPdfSlideRenderer::refusesBadRequests()
     KPdfSlideRenderer renderer(m_strDeck, slideCount);
     QVERIFY(renderer.renderSlide(slideNumber, pixelSize).isNull());
     QVERIFY2(renderer.errorString().contains(reason), qPrintable(renderer.errorString()));
+    // Reading a slide's words refuses a slide the deck does not have as drawing it does.
+    if (reason.startsWith(QLatin1String("slide"))) {
+        KPdfSlideRenderer reader(m_strDeck, slideCount);
+        KPdfPageContent content;
+        QVERIFY(!reader.readSlideContent(slideNumber, &content));
+        QVERIFY2(reader.errorString().contains(reason), qPrintable(reader.errorString()));
+    }
     QCOMPARE(converterRuns().size(), 0);
 }
 

@@ -62,8 +62,9 @@ public:
     // the page is drawn at it from its top left corner, as pdftoppm draws it, and cut or
     // padded with white to pixelSize; without one it is stretched over pixelSize.
     QImage renderSlide(int slideNumber, const QSize &pixelSize, double dotsPerInch = 0);
-    // The link areas and words of slide slideNumber as drawn, converting what it needs
-    // first; false, with errorString(), when the slide cannot be read.
+    // The link areas and words of slide slideNumber as drawn, with the deck's slide numbers
+    // for the slides they jump to, converting what it needs first; false, with
+    // errorString(), when the slide cannot be read.
     bool readSlideContent(int slideNumber, KPdfPageContent *content);
     // Converts the deck now unless that was done already (or it has no slides); false,
     // with errorString(), when it cannot be converted.
@@ -107,6 +108,8 @@ private:
     // Gives up the conversion that is gone and converts the deck again, through slideNumber;
     // false, with m_strConversionError, when that fails. Called locked.
     bool convertAgain(int slideNumber, QMutexLocker *locker);
+    // Whether the deck has slide slideNumber; sets m_strError when not. Called locked.
+    bool hasSlide(int slideNumber);
     // Runs `use` unlocked on the page (from 0) of slideNumber in a document of its part,
     // converting what it needs first; false, with m_strError, when that document cannot
     // be had. Called locked.
