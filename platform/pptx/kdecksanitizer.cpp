@@ -115,7 +115,8 @@ QString KDeckSanitizer::removedTarget(const QString &address)
         return QString();
     const QString digits = address.mid(marker + RemovedTarget.size() + 1);
     for (const QChar digit : digits) {
-        if (!isxdigit(digit.unicode()) || digit.unicode() > 127)
+        // isxdigit() takes a byte's value only: the address is the converter's, of the deck's words.
+        if (digit.unicode() > 127 || !isxdigit(digit.unicode()))
             return QString();
     }
     return QString::fromUtf8(QByteArray::fromHex(digits.toLatin1()));

@@ -163,6 +163,16 @@ bool isShapeElement(const QStringRef &name)
            || name == QLatin1String("graphicFrame") || name == QLatin1String("contentPart");
 }
 
+// A deck may give a shape any size and groups any scale: far beyond every slide, a place
+// is kept at this distance, which any sum of two still holds, and not made a number the
+// integer cannot hold.
+constexpr double FarOffEmu = 1e15;
+
+qint64 emuOf(double place)
+{
+    return qRound64(qBound(-FarOffEmu, place, FarOffEmu));
+}
+
 // The actions of a finished shape, placed on the slide through the groups it is in.
 void placeActions(const QVector<KShapeFrame> &frames, KShapeFrame &shape, QVector<KSlideAction> *actions)
 {
@@ -194,10 +204,10 @@ void placeActions(const QVector<KShapeFrame> &frames, KShapeFrame &shape, QVecto
         action.bPlaceholder = shape.bPlaceholder;
         action.strPlaceholderType = shape.strPlaceholderType;
         action.nPlaceholderIndex = shape.nPlaceholderIndex;
-        action.nX = qRound64(x);
-        action.nY = qRound64(y);
-        action.nWidth = qRound64(width);
-        action.nHeight = qRound64(height);
+        action.nX = emuOf(x);
+        action.nY = emuOf(y);
+        action.nWidth = emuOf(width);
+        action.nHeight = emuOf(height);
         if (!actions->contains(action))
             actions->append(action);
     }

@@ -7,11 +7,11 @@
 int KThemeFonts::scriptOf(const QStringRef &element)
 {
     if (element == QLatin1String("latin"))
-        return KThemeFonts::Latin;
+        return KRunFonts::Latin;
     if (element == QLatin1String("ea"))
-        return KThemeFonts::EastAsian;
+        return KRunFonts::EastAsian;
     if (element == QLatin1String("cs"))
-        return KThemeFonts::Complex;
+        return KRunFonts::Complex;
     return -1;
 }
 
@@ -45,7 +45,7 @@ QString KThemeFonts::resolve(const QString &typeface) const
         return typeface;
     const QStringRef kind = typeface.midRef(1, 2);
     const QStringRef code = typeface.midRef(4);
-    const int script = code == QLatin1String("lt") ? Latin : scriptOf(code);
+    const int script = code == QLatin1String("lt") ? KRunFonts::Latin : scriptOf(code);
     if (script < 0 || (kind != QLatin1String("mj") && kind != QLatin1String("mn")))
         return typeface;
     return kind == QLatin1String("mj") ? major[script] : minor[script];

@@ -4,24 +4,21 @@
 
 #include "krti18n.h"
 
-#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-KQtTranslation::KQtTranslation()
+static std::unique_ptr<QTranslator> loadQtTranslator()
 {
     auto translator = std::make_unique<QTranslator>();
     // qtbase_zh_CN.qm, else qtbase_zh.qm.
     if (!translator->load(QLocale(krt::i18n::language()), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::location(QLibraryInfo::TranslationsPath))
-        || !QCoreApplication::installTranslator(translator.get()))
-        return;
-    m_pTranslator = std::move(translator);
+                          QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return translator;
 }
 
-KQtTranslation::~KQtTranslation()
+KQtTranslation::KQtTranslation()
+    : KInstalledTranslator(loadQtTranslator())
 {
-    if (m_pTranslator)
-        QCoreApplication::removeTranslator(m_pTranslator.get());
 }

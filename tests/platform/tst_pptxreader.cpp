@@ -607,6 +607,19 @@ void TestPptxReader::readsShowOfSlide_data()
         << QStringList{"50,250 400x300 open http://example.org/", "3,153 495x495 open http://example.org/",
                        "3,153 495x495 open http://example.org/ text", "100,200 300x400 open http://example.org/"}
         << "";
+    // Sizes the integers cannot hold once turned or scaled stay far off the slide.
+    QTest::newRow("links of shapes far larger than any slide")
+        << shapes(placedShape("<a:hlinkClick r:id=\"rId3\"/>", "",
+                              "<a:off x=\"9000000000000000000\" y=\"0\"/><a:ext cx=\"9000000000000000000\" cy=\"400\"/>",
+                              " rot=\"2700000\"")
+                  + "<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"5\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
+                    "<p:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"9000000000000000000\" cy=\"800\"/>"
+                    "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"1\" cy=\"400\"/></a:xfrm></p:grpSpPr>"
+                  + placedShape("<a:hlinkClick r:id=\"rId3\"/>", "") + "</p:grpSp>")
+        << relationship("rId3", "hyperlink", "http://example.org/", true) << "none 0 ms"
+        << QStringList{"1000000000000000,-1000000000000000 1000000000000000x1000000000000000 open http://example.org/",
+                       "1000000000000000,400 1000000000000000x800 open http://example.org/"}
+        << "";
     QTest::newRow("words whose shape takes its size from them")
         << shapes("<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"\"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr/><p:txBody>"
                   "<a:bodyPr/><a:p><a:r><a:rPr><a:hlinkClick r:id=\"rId3\"/></a:rPr><a:t>x</a:t></a:r></a:p></p:txBody></p:sp>")

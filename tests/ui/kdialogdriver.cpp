@@ -77,6 +77,18 @@ int currentPage(KVantileDlg *dialog)
     return stack ? stack->currentIndex() : -1;
 }
 
+void addLanguageAndScaleRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("scale");
+    for (const char *language : {"zh_CN", "en_US"}) {
+        for (double scale : {1.0, 1.25, 1.5, 2.0}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2 %").arg(QLatin1String(language)).arg(scale * 100)))
+                << QString::fromLatin1(language) << scale;
+        }
+    }
+}
+
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);

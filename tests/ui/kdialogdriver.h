@@ -27,6 +27,10 @@ bool chooseDirectory(KVantileDlg *dialog, const QString &folder);
 bool exportInto(KVantileDlg *dialog, const QString &folder, bool backUp);
 int currentPage(KVantileDlg *dialog);
 
+// A test's _data rows "language" and "scale": each interface language at each scale the
+// host offers.
+void addLanguageAndScaleRows();
+
 // Names of the files and folders directly in `folder`, sorted.
 QStringList entries(const QString &folder);
 

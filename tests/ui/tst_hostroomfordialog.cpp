@@ -52,14 +52,7 @@ void TestHostRoomForDialog::cleanup()
 
 void TestHostRoomForDialog::tallestPageClearsTheMenus_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<double>("scale");
-    for (const char *language : {"zh_CN", "en_US"}) {
-        for (double scale : {1.0, 1.25, 1.5, 2.0}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 at %2 %").arg(QLatin1String(language)).arg(scale * 100)))
-                << QString::fromLatin1(language) << scale;
-        }
-    }
+    addLanguageAndScaleRows();
 }
 
 void TestHostRoomForDialog::tallestPageClearsTheMenus()

@@ -11,7 +11,7 @@ shift
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}" ${wm_pid:+"$wm_pid"}; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -64,7 +64,8 @@ start_wm() {
       DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus NO_AT_BRIDGE=1 \
         xfwm4 --compositor=$compositor --sm-client-disable >>"$work/wm.log" 2>&1 & ;;
   esac
-  pids+=($!)
+  # Only the last one started is ended at the end: the pid of one that gave up may have
+  # gone to another process since.
   wm_pid=$!
 }
 start_wm
