@@ -290,6 +290,9 @@ void KImpressHost::run(Command command, const QString &argument, const Reference
             releaseFrame();
     } catch (const css::uno::Exception &exception) {
         qCWarning(lcImpress).noquote() << "The command failed:" << toQString(exception.Message);
+        // A frame refused for a dialog that never opened would refuse input for good.
+        if (!isDialogOpen())
+            releaseFrame();
     }
 }
 
@@ -349,9 +352,15 @@ std::shared_ptr<KHostDocument> KImpressHost::takeDocument(const Reference<css::f
     const bool handedOver = !presentation.isEmpty() && KImpressDeckMessage::decode(presentation, &contents);
     if (!presentation.isEmpty() && !handedOver)
         qCWarning(lcImpress) << "The presentation handed over cannot be read; reading it from the document";
-    const std::shared_ptr<KHostDocument> document =
-        handedOver ? KImpressDeck::documentOf(m_xContext, model, contents, building)
-                   : KImpressDeck::read(m_xContext, model, errorMessage, building);
+    std::shared_ptr<KHostDocument> document;
+    try {
+        document = handedOver ? KImpressDeck::documentOf(m_xContext, model, contents, building)
+                              : KImpressDeck::read(m_xContext, model, errorMessage, building);
+    } catch (const css::uno::Exception &exception) {
+        // A document closed under the read, or a pipe to it broken: no presentation to take,
+        // which the dialog says, rather than a command that ends with nothing shown.
+        *errorMessage = toQString(exception.Message);
+    }
     if (!document)
         return nullptr;
     dropLiveDocument();

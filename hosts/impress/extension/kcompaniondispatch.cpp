@@ -9,6 +9,7 @@
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <rtl/ref.hxx>
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -29,7 +30,7 @@ void KCompanionDispatch::dispatch(const css::util::URL &url,
                                   const css::uno::Sequence<css::beans::PropertyValue> &arguments)
 {
     const int command = vantileCommandOf(url);
-    if (command < 0 || !m_xOffice.is())
+    if (command < 0)
         return;
     OUString name;
     css::uno::Reference<css::frame::XFrame> frame;
@@ -45,14 +46,17 @@ void KCompanionDispatch::dispatch(const css::util::URL &url,
         else if (argument.Name == "Presentation")
             argument.Value >>= presentation;
     }
-    const css::uno::Reference<css::uno::XComponentContext> office = m_xOffice;
     const QString text = toQString(name);
     const QByteArray message(reinterpret_cast<const char *>(presentation.getConstArray()), presentation.getLength());
+    const rtl::Reference<KCompanionDispatch> self(this);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [command, text, office, frame, frameWindow, message] {
-            KImpressHost::instance().runInCompanion(KImpressHost::Command(command), text, office, frame, frameWindow,
-                                                    message);
+        [self, command, text, frame, frameWindow, message] {
+            // Taken on the GUI thread, which sets it before it runs any command: the first
+            // command may arrive on the bridge's thread before then.
+            if (self->m_xOffice.is())
+                KImpressHost::instance().runInCompanion(KImpressHost::Command(command), text, self->m_xOffice, frame,
+                                                        frameWindow, message);
         },
         Qt::QueuedConnection);
 }

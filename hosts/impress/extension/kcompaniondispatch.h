@@ -19,6 +19,7 @@ public:
     // onLost is called once the pipe to LibreOffice is gone.
     explicit KCompanionDispatch(std::function<void()> onLost);
 
+    // On the GUI thread, before it runs events.
     void setOffice(const css::uno::Reference<css::uno::XComponentContext> &office);
 
     // XDispatch: a command with its arguments Name, Frame, FrameWindow and Presentation.
